@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/layer/field_access.h"
+#include "app/layer/geometry.h"
+
+namespace tarvex {
+
+struct NumericConv;
+
+// The window menu ("system menu"). On Linux the layer shows these entries in
+// the dialog's context menu; command identifiers keep their meaning.
+inline constexpr unsigned kMenuString = 0x0000;
+inline constexpr unsigned kMenuSeparator = 0x0800;
+
+class SystemMenu {
+public:
+    virtual ~SystemMenu() = default;
+    virtual void AppendMenu(unsigned flags, unsigned commandId, const char* text) = 0;
+};
+
+// A colour as 0x00BBGGRR; kInvalidColor for a pixel outside the surface.
+using ColorRef = std::uint32_t;
+inline constexpr ColorRef kInvalidColor = 0xFFFFFFFFu;
+
+// What the paint handler draws with, for the duration of one paint.
+class PaintContext {
+public:
+    virtual ~PaintContext() = default;
+    virtual Rect GetClientRect() = 0;
+    // Loads a bitmap by resource number and copies it at its own size to (x, y).
+    virtual void BitBlt(int bitmapId, int x, int y) = 0;
+    virtual ColorRef GetPixel(int x, int y) = 0;
+    // Every pixel of `color` connected to (x, y) takes the window's face colour.
+    virtual void ExtFloodFillWithFace(int x, int y, ColorRef color) = 0;
+    virtual Point GetIconSize() = 0;
+    virtual void DrawIcon(int x, int y, int iconId) = 0;
+};
+
+// Everything else the converter dialog's handlers ask of their window.
+class DialogHost : public FieldAccess {
+public:
+    // Whether the dialog has a control with this ID (GetDlgItem != null).
+    virtual bool HasDlgItem(int id) = 0;
+    virtual void SetWindowText(const char* text) = 0;
+    // Null when the window has no system menu.
+    virtual SystemMenu* GetSystemMenu() = 0;
+    virtual void SetIcon(int iconId, bool big) = 0;
+    virtual void CheckDlgButton(int id, int state) = 0;
+    virtual int IsDlgButtonChecked(int id) = 0;
+    virtual void SetFocus(int id) = 0;
+
+    // The user's UI language (low 10 bits: 7 is German) and the numeric
+    // conventions of the user's LC_NUMERIC locale. The pointer stays valid for
+    // the life of the host.
+    virtual unsigned short GetUserDefaultLangID() = 0;
+    virtual const NumericConv* GetUserNumericConv() = 0;
+
+    virtual bool IsIconic() = 0;
+    virtual bool IsZoomed() = 0;
+    virtual Rect GetWindowRect() = 0;
+    virtual bool GetWindowPlacement(WindowPlacement* placement) = 0;
+    virtual void SetWindowPlacement(const WindowPlacement& placement) = 0;
+
+    // A control's rectangle in the dialog's client coordinates, in pixels.
+    virtual Rect GetDlgItemClientRect(int id) = 0;
+    virtual void SetCursor(int cursorId) = 0;
+    // Opens an address in the default browser; the result is not examined.
+    virtual void ShellExecute(const char* address) = 0;
+
+    // Runs the About box modally over the dialog.
+    virtual void RunAboutBox() = 0;
+    // The default handling of the close request: ends the dialog with cancel.
+    virtual void DefaultClose() = 0;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "app/layer/geometry.h"
+
+// The per-user settings, reached as the handlers know them. Every write is
+// stored the moment it is made; a read that fails yields its default.
+
+namespace tarvex {
+
+inline constexpr const char* kSection = "Einstellungen";
+inline constexpr const char* kEntryPlaces = "Kommastellen";
+inline constexpr const char* kEntryRound = "Runden";
+inline constexpr const char* kEntryAmount = "Betrag";
+inline constexpr const char* kEntryId = "ID";
+inline constexpr const char* kEntryPlacement = "WindowPosition1";
+
+class ProfileStore {
+public:
+    virtual ~ProfileStore() = default;
+
+    // The stored 32-bit number, or defaultValue when absent or not a number.
+    virtual unsigned GetProfileInt(const char* section, const char* entry, int defaultValue) = 0;
+    // The stored text (Windows-1252 bytes), or defaultValue ("" when null).
+    virtual std::string GetProfileString(const char* section, const char* entry,
+                                         const char* defaultValue) = 0;
+    // Both return false when the value could not be stored; callers may ignore it.
+    virtual bool WriteProfileInt(const char* section, const char* entry, int value) = 0;
+    virtual bool WriteProfileString(const char* section, const char* entry, const char* value) = 0;
+};
+
+// "WindowPosition1" as "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d" (flags, showCmd, min x,
+// min y, max x, max y, normal left, top, right, bottom), read with sscanf's
+// rules: fewer than ten numbers is no placement, text after the tenth is ignored.
+bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement);
+void SaveWindowPlacement(ProfileStore& store, const WindowPlacement* placement);
+
+}  // namespace tarvex

@@ -1,0 +1,1 @@
+#include "app/layer/profile_store.h"

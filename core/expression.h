@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+
+// EvaluateExpression: a small recursive evaluator of infix expressions over
+// doubles. Numbers are read by rule B under g_pNumericConv's decimal point.
+// It keeps no state and allocates nothing: each nesting level works in two
+// fixed kWorkBufferSize buffers.
+//   "1+2*3" -> 7;  "2^3^2" -> 64;  "-2^2" -> -4;  "1,5*2" (decimal comma) -> 3
+//   "2*-3" -> -1.0 with error kExprSyntax
+
+struct ExprVariable {
+    char name[16];  // NUL-terminated, compared exactly
+    double value;
+};
+
+namespace tarvex {
+
+inline constexpr int kWorkBufferSize = 128;
+
+enum ExprError : int {
+    kExprOk = 0,
+    kExprSyntax = 1,
+    kExprDivisionByZero = 2,
+    kExprInvalidPower = 3,
+    kExprUndefinedVariable = 4,
+    kExprUndefinedFunction = 5,
+};
+
+// Thrown by "%" when its divisor truncates to 0: the integer division is never
+// attempted. The recalculation's guard catches it.
+class IntegerDivisionByZero : public std::exception {
+public:
+    const char* what() const noexcept override { return "integer division by zero"; }
+};
+
+}  // namespace tarvex
+
+// Returns the value with *error = 0, or -1.0 with *error set to the first
+// failure's code. variables may be null when count is 0.
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count,
+                          int* error);

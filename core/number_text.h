@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The two rules by which numbers become texts and texts numbers.
+//
+// Rule A, FormatFixed: fixed-point text with N decimals. The exact decimal
+// expansion of the double is cut after 18 significant digits, rounded half
+// away from zero to 17 significant digits, and that 17-digit form is rounded
+// half away from zero to N decimals:
+//   FormatFixed(1.115, 2, '.') -> "1.12"   (glibc's printf gives "1.11")
+//   FormatFixed(0.125, 2, '.') -> "0.13"
+//   FormatFixed(2.675, 2, '.') -> "2.67"   (17 digits: 2.6749999999999998)
+//   FormatFixed(-0.001, 2, ',') -> "-0,00"; a zero of either sign -> "0,00"
+//
+// Rule B, ReadNumber: leading white space, an optional sign, digits,
+// optionally the decimal-point character and digits, optionally an exponent
+// (e, E, d or D, optional sign, digits); the rest of the text is ignored.
+// The part read becomes the nearest double; no digit read gives 0.
+//   ReadNumber("12,5+3", ',') -> 12.5;  ReadNumber("1.234", ',') -> 1
+//   ReadNumber("*5", ',') -> 0;  ReadNumber("1d3", '.') -> 1000
+
+namespace tarvex {
+
+// Decimals are clamped into 0..kMaxFixedDecimals. Infinities and NaN give
+// "inf", "-inf" and "nan".
+inline constexpr int kMaxFixedDecimals = 40;
+
+// Longest text FormatFixed can produce: sign, 309 integer digits, point,
+// kMaxFixedDecimals decimals.
+inline constexpr std::size_t kMaxFixedTextLength = 1 + 309 + 1 + kMaxFixedDecimals;
+
+// Writes rule A's text of x into dest (capacity bytes, terminator included)
+// and returns the length of the full text. When the text does not fit it is
+// cut at capacity - 1 characters; dest is always terminated when capacity > 0.
+std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals,
+                        char decimalPoint);
+
+// Rule B over a terminated text or a view.
+double ReadNumber(const char* text, char decimalPoint);
+double ReadNumber(std::string_view text, char decimalPoint);
+
+// Entry points under g_pNumericConv: sprintf("%.Nlf") and atof.
+std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals);
+double ReadNumber(const char* text);
+
+}  // namespace tarvex

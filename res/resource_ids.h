@@ -1,0 +1,37 @@
+#pragma once
+
+// Resource and control numbers of the converter dialog and the About box.
+
+namespace tarvex {
+
+// Dialog templates.
+inline constexpr int kIdAboutTemplate = 100;
+inline constexpr int kIdConverterTemplate = 102;
+
+// Pictures.
+inline constexpr int kIdAppIcon = 128;
+inline constexpr int kIdFirstFlagBitmap = 129;  // 129..141
+inline constexpr int kIdLastFlagBitmap = 141;
+inline constexpr int kIdLogoBitmap = 142;
+inline constexpr int kIdHandCursor = 218;
+
+// Converter dialog controls. Amount fields are 1000 + row, their code labels 1016 + row.
+inline constexpr int kIdEuroField = 1000;
+inline constexpr int kIdLastAmountField = 1012;
+inline constexpr int kIdPlacesLabel = 1013;
+inline constexpr int kIdValueField = 1014;
+inline constexpr int kIdValueCodeLabel = 1015;
+inline constexpr int kIdLogoFrame = 1031;
+inline constexpr int kIdPlacesScrollBar = 1128;
+inline constexpr int kIdRoundCheckBox = 1129;
+
+// About box controls.
+inline constexpr int kIdAboutVersionText = 1030;
+inline constexpr int kIdAboutHomePageButton = 1134;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// The window-menu command that opens the About box.
+inline constexpr unsigned kIdmAboutBox = 16;
+
+}  // namespace tarvex

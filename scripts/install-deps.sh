@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what Tarvex needs to build, test, benchmark and fuzz on Debian.
+# Idempotent: packages that are already present are left alone, and apt is
+# only asked when something is missing.
+set -euo pipefail
+
+packages=(
+  # compilers and build
+  g++ cmake ninja-build pkg-config
+  # the window and its platform plugins
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing with libFuzzer and the sanitizer runtime
+  clang libclang-rt-14-dev
+  # headless window tests, screenshots and installation checks
+  xvfb xauth x11-utils imagemagick desktop-file-utils appstream fonts-dejavu-core
+  # reference parser for the evaluator benchmark
+  libmuparser-dev
+  # python for the picture script and the test helpers
+  python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

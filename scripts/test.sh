@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Tarvex with warnings as errors and runs every test through CTest.
+# Window tests run on Qt's offscreen platform, so no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build} scripts/build.sh -DTARVEX_WERROR=ON
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,18 @@
+#include "ui/globals.h"
+
+#include "core/numeric_conv.h"
+
+int g_nDecimalPlaces = 2;
+int g_bRoundEuro = 0;
+int g_nLastEditId = 1000;
+int g_bRecalcBusy = 0;
+int g_wPrimaryLang = 0;
+
+void ResetConverterGlobals() {
+    g_nDecimalPlaces = 2;
+    g_bRoundEuro = 0;
+    g_nLastEditId = 1000;
+    g_bRecalcBusy = 0;
+    g_wPrimaryLang = 0;
+    g_pNumericConv = &tarvex::kDefaultNumericConv;
+}

@@ -1,0 +1,1 @@
+#include "ui/tarvex_dlg.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/layer/dialog_host.h"
+#include "app/layer/profile_store.h"
+
+// The converter dialog's handlers. The layer builds the window from template
+// 102 and routes its events here, as a message map would; the handlers reach
+// the window only through DialogHost and the settings only through
+// ProfileStore, so they run the same over real widgets and in memory.
+class CTarvexDlg {
+public:
+    CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile);
+
+    // Set-up, restore and shutdown.
+    bool OnInitDialog();                 // false: the handler has set the focus itself
+    bool OnSysCommand(unsigned command);  // true when handled (the About box)
+    void OnClose();
+    void OnOK();
+
+    // Change notification of any amount field 1000..1012.
+    void OnChangeAmount();
+
+    // Decimal places arrows (scroll codes below) and the rounding check box.
+    void OnHScroll(unsigned scrollCode);
+    void OnRoundEuroClicked();
+
+    // Logo and minimised icon.
+    void OnPaint(tarvex::PaintContext& dc);
+    int OnQueryDragIcon() const { return m_hIcon; }
+    void OnMouseMove(tarvex::Point point);
+    void OnLButtonUp(tarvex::Point point);
+
+    static constexpr unsigned kScrollLineLeft = 0;
+    static constexpr unsigned kScrollLineRight = 1;
+    static constexpr unsigned kScrollEnd = 8;
+
+private:
+    // Writes the last edited field's own text back into it, which recalculates.
+    void RefreshLastEdited();
+    void ShowPlacesLabel();
+    tarvex::Rect LogoRect();
+
+    tarvex::DialogHost& m_host;
+    tarvex::ProfileStore& m_profile;
+    int m_hIcon;
+};
