@@ -1,0 +1,22 @@
+#pragma once
+
+// Pictures addressed by number, as the handlers know them: bitmaps 129..142,
+// icon group 128 and cursor group 218. Each maps to a path in the program's
+// compiled-in Qt resources (":/..."). Qt-free so the data can be checked alone.
+
+namespace tarvex {
+
+enum class ResourceKind { Bitmap, Icon, Cursor };
+
+struct ResourceEntry {
+    int id;
+    ResourceKind kind;
+    const char* path;  // ":/res/..." inside the Qt resource system
+    int hotSpotX;      // cursors only
+    int hotSpotY;
+};
+
+// nullptr when the number is not a resource of the program.
+const ResourceEntry* FindResource(int id);
+
+}  // namespace tarvex
