@@ -14,6 +14,7 @@ struct ResourceEntry {
     const char* path;  // ":/res/..." inside the Qt resource system
     int hotSpotX;      // cursors only
     int hotSpotY;
+    const char* smallPath;  // icons only: the 16 x 16 image beside the 32 x 32 one at `path`
 };
 
 // nullptr when the number is not a resource of the program.

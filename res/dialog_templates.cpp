@@ -1,0 +1,119 @@
+#include "res/dialog_template.h"
+
+#include <array>
+
+#include "res/resource_ids.h"
+
+namespace tarvex {
+namespace {
+
+// The style sets most controls of the converter share.
+constexpr std::uint32_t kAmountFieldStyle = 0x50810080u;  // child, visible, border, tab stop, auto scroll
+constexpr std::uint32_t kValueFieldStyle = 0x50810880u;   // the same, read-only
+constexpr std::uint32_t kCodeLabelStyle = 0x50020200u;    // group, left text centred vertically
+constexpr std::uint32_t kFlagStyle = 0x5000000Eu;         // bitmap picture
+constexpr std::uint32_t kPlacesTextStyle = 0x50020000u;   // group, left text
+constexpr std::uint32_t kScrollBarStyle = 0x50000000u;    // horizontal scroll bar
+constexpr std::uint32_t kCheckBoxStyle = 0x50012003u;     // tab stop, auto check box, multiline
+constexpr std::uint32_t kLogoFrameStyle = 0x40000007u;    // black frame, never visible
+
+constexpr int kNoId = -1;
+
+constexpr ControlTemplate Amount(int id, int y) {
+    return {id, ControlKind::Edit, 25, y, 63, 14, kAmountFieldStyle, 0, "", 0};
+}
+constexpr ControlTemplate CodeLabel(int id, int x, int y, int cx, int cy, const char* text) {
+    return {id, ControlKind::Static, x, y, cx, cy, kCodeLabelStyle, 0, text, 0};
+}
+constexpr ControlTemplate Flag(int bitmap, int y, int cy) {
+    return {kNoId, ControlKind::Picture, 96, y, 33, cy, kFlagStyle, 0, nullptr, bitmap};
+}
+
+// Creation order is stacking order and, among tab stops, tab order: the amount
+// fields first, then the value field, then the check box near the end.
+constexpr std::array<ControlTemplate, 45> kConverterControls{{
+    Amount(1000, 20),
+    Amount(1001, 38),
+    Amount(1002, 56),
+    Amount(1003, 74),
+    Amount(1004, 92),
+    Amount(1005, 111),
+    Amount(1006, 129),
+    Amount(1007, 147),
+    Amount(1008, 165),
+    Amount(1009, 183),
+    Amount(1010, 201),
+    Amount(1011, 219),
+    Amount(1012, 237),
+    {kIdValueField, ControlKind::Edit, 25, 2, 63, 14, kValueFieldStyle, kWsExDlgModalFrame, "", 0},
+    {kIdPlacesScrollBar, ControlKind::ScrollBar, 3, 267, 16, 11, kScrollBarStyle, 0, nullptr, 0},
+    CodeLabel(1016, 5, 20, 20, 14, "EUR"),
+    CodeLabel(1017, 5, 38, 20, 18, "DEM"),
+    CodeLabel(1018, 5, 56, 20, 18, "BEF"),
+    CodeLabel(1019, 5, 74, 20, 14, "ESP"),
+    CodeLabel(1020, 5, 92, 20, 14, "FRF"),
+    CodeLabel(1021, 5, 111, 20, 14, "IEP"),
+    CodeLabel(1022, 5, 129, 20, 14, "ITL"),
+    CodeLabel(1023, 5, 147, 20, 14, "LUF"),
+    CodeLabel(1024, 5, 165, 20, 14, "NLG"),
+    CodeLabel(1025, 5, 183, 20, 14, "ATS"),
+    CodeLabel(1026, 5, 201, 20, 14, "PTE"),
+    CodeLabel(1027, 5, 219, 20, 18, "FIM"),
+    Flag(133, 111, 18),
+    Flag(129, 38, 18),
+    Flag(130, 56, 17),
+    Flag(131, 74, 17),
+    Flag(132, 92, 17),
+    Flag(134, 129, 17),
+    Flag(135, 147, 17),
+    Flag(136, 165, 17),
+    Flag(137, 183, 17),
+    Flag(138, 201, 17),
+    Flag(139, 219, 17),
+    {kIdPlacesLabel, ControlKind::Static, 4, 257, 66, 9, kPlacesTextStyle, 0, "W", 0},
+    Flag(140, 20, 17),
+    CodeLabel(kIdValueCodeLabel, 5, 2, 19, 14, "-"),
+    CodeLabel(1028, 4, 237, 20, 18, "GRD"),
+    Flag(141, 237, 17),
+    {kIdRoundCheckBox, ControlKind::CheckBox, 70, 255, 59, 23, kCheckBoxStyle, 0,
+     "Runden nach (EG) 1103/97", 0},
+    {kIdLogoFrame, ControlKind::Frame, 89, 0, 40, 22, kLogoFrameStyle, 0, nullptr, 0},
+}};
+
+// The web button's template text is the home page (a build setting); the
+// About box sets it again when it opens.
+
+// The OK button comes before the web button although it sits below it, so
+// OK is the first tab stop and gets the focus.
+constexpr std::array<ControlTemplate, 4> kAboutControls{{
+    {kNoId, ControlKind::Picture, 82, 7, 20, 20, 0x50000003u, 0, nullptr, kIdAppIcon},
+    {kIdAboutVersionText, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0,
+     "Tarvex Version 2.4", 0},
+    {kIdOk, ControlKind::PushButton, 65, 65, 50, 14, 0x50030001u, 0, "OK", 0},
+    {kIdAboutHomePageButton, ControlKind::PushButton, 38, 40, 105, 14, 0x50010000u, 0,
+     TARVEX_HOME_PAGE, 0},
+}};
+
+// WS_EX_APPWINDOW: the converter has its own taskbar button.
+constexpr std::uint32_t kWsExAppWindow = 0x00040000u;
+
+// Texts are Windows-1252; "\xFC" is the u with diaeresis.
+constexpr DialogTemplate kConverter{kIdConverterTemplate, 0, 0, 130, 281, 0x90CA00C0u,
+                                    kWsExAppWindow, "Tarvex", 8, kConverterControls};
+constexpr DialogTemplate kAbout{kIdAboutTemplate, 0, 0, 181, 89, 0x80C800C0u,
+                                0, "Info \xFC" "ber Tarvex", 8, kAboutControls};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    switch (id) {
+        case kIdConverterTemplate:
+            return &kConverter;
+        case kIdAboutTemplate:
+            return &kAbout;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace tarvex

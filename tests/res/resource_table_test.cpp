@@ -1,0 +1,60 @@
+#include "res/resource_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
+
+namespace tarvex {
+namespace {
+
+TEST(ResourceTable, EveryProgramPictureHasAnEntryOfItsKind) {
+    std::set<std::string> paths;
+    for (int id = 129; id <= 142; ++id) {
+        const ResourceEntry* e = FindResource(id);
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(e->id, id);
+        EXPECT_EQ(e->kind, ResourceKind::Bitmap) << id;
+        EXPECT_EQ(std::string(e->path).rfind(":/res/", 0), 0u) << e->path;
+        paths.insert(e->path);
+    }
+    // Fourteen different files: no two bitmaps share a picture by mistake.
+    EXPECT_EQ(paths.size(), 14u);
+
+    const ResourceEntry* icon = FindResource(kIdAppIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->kind, ResourceKind::Icon);
+    ASSERT_NE(icon->smallPath, nullptr);
+    EXPECT_STRNE(icon->path, icon->smallPath);
+
+    const ResourceEntry* hand = FindResource(kIdHandCursor);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->kind, ResourceKind::Cursor);
+    EXPECT_EQ(hand->hotSpotX, 14);
+    EXPECT_EQ(hand->hotSpotY, 5);
+}
+
+TEST(ResourceTable, NumbersOutsideTheProgramGiveNull) {
+    for (int id : {0, 1, 100, 102, 127, 143, 217, 219, 1000, -129}) {
+        EXPECT_EQ(FindResource(id), nullptr) << id;
+    }
+}
+
+TEST(ResourceTable, EveryPictureNamedByATemplateResolves) {
+    for (int tpl : {kIdConverterTemplate, kIdAboutTemplate}) {
+        const DialogTemplate* dlg = FindDialogTemplate(tpl);
+        ASSERT_NE(dlg, nullptr);
+        for (const ControlTemplate& c : dlg->controls) {
+            if (c.kind != ControlKind::Picture) continue;
+            const ResourceEntry* e = FindResource(c.image);
+            ASSERT_NE(e, nullptr) << "template " << tpl << " image " << c.image;
+            EXPECT_NE(e->kind, ResourceKind::Cursor);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvex
