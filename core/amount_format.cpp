@@ -1,1 +1,59 @@
 #include "core/amount_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/number_text.h"
+#include "core/numeric_conv.h"
+
+namespace tarvex {
+namespace {
+
+// Rule A's text with at most kMaxPlaces decimals, and that text with a
+// separator after every third integer digit.
+constexpr std::size_t kFixedBufferSize = 1 + 309 + 1 + kMaxPlaces + 1;
+constexpr std::size_t kGroupedBufferSize = kFixedBufferSize + 309 / 3 + 1;
+
+}  // namespace
+
+std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places,
+                         char decimalPoint, char separator) {
+    places = std::clamp(places, 0, kMaxPlaces);
+    char fixed[kFixedBufferSize];
+    const std::size_t length = FormatFixed(fixed, sizeof fixed, value, places, decimalPoint);
+
+    // Walk the fixed text from its end back to its second character, copying
+    // into `work` (which comes out reversed) and counting the integer digits.
+    // With decimals the count starts at -1, so the decimal point brings it to
+    // 0 and the decimals are never counted.
+    char work[kGroupedBufferSize];
+    std::size_t workLength = 0;
+    int count = places == 0 ? 0 : -1;
+    bool pointMet = false;
+    for (std::size_t i = length - 1; i >= 1; --i) {
+        const char c = fixed[i];
+        work[workLength++] = c;
+        if (places == 0 || pointMet || c == decimalPoint) {
+            pointMet = true;
+            ++count;
+        }
+        if (count == 3 && fixed[i - 1] != '-') {
+            if (separator != '\0') work[workLength++] = separator;
+            count = 0;
+        }
+    }
+    work[workLength++] = fixed[0];
+
+    const std::size_t written = capacity > 0 ? std::min(workLength, capacity - 1) : 0;
+    for (std::size_t i = 0; i < written; ++i) dest[i] = work[workLength - 1 - i];
+    if (capacity > 0) dest[written] = '\0';
+    return workLength;
+}
+
+}  // namespace tarvex
+
+std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places) {
+    return tarvex::FormatAmount(dest, capacity, value, places,
+                                tarvex::DecimalPointOf(*g_pNumericConv),
+                                tarvex::ThousandsSeparatorOf(*g_pNumericConv));
+}

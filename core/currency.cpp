@@ -1,1 +1,74 @@
 #include "core/currency.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/numeric_conv.h"
+
+namespace tarvex {
+namespace {
+
+// Rows 1..12 carry a rate; anything else (the euro row, a bad index) would
+// divide by zero or read outside the table.
+bool HasRate(int row) { return row > kEuroRow && row < kCurrencyCount; }
+
+// "%.3lf" of any finite double: sign, 309 integer digits, point, 3 decimals.
+constexpr std::size_t kEuroTextSize = 1 + 309 + 1 + 3 + 1;
+
+}  // namespace
+
+int RowOfField(int fieldId) {
+    const int row = fieldId - kFirstAmountFieldId;
+    return row >= 0 && row < kCurrencyCount ? row : -1;
+}
+
+}  // namespace tarvex
+
+// The irrevocable conversion rates of 31 December 1998 (BEF and LUF share
+// theirs); each literal is read as the double nearest to it.
+const tarvex::CurrencyRow g_aCurrency[tarvex::kCurrencyCount] = {
+    {"EUR", 1000, 1016, 0.0},      {"DEM", 1001, 1017, 1.95583},
+    {"BEF", 1002, 1018, 40.3399},  {"ESP", 1003, 1019, 166.386},
+    {"FRF", 1004, 1020, 6.55957},  {"IEP", 1005, 1021, 0.787564},
+    {"ITL", 1006, 1022, 1936.27},  {"LUF", 1007, 1023, 40.3399},
+    {"NLG", 1008, 1024, 2.20371},  {"ATS", 1009, 1025, 13.7603},
+    {"PTE", 1010, 1026, 200.482},  {"FIM", 1011, 1027, 5.94573},
+    {"GRD", 1012, 1028, 340.75},
+};
+
+double ConvertToEuro(double amount, int row) {
+    return tarvex::HasRate(row) ? amount / g_aCurrency[row].rate : amount;
+}
+
+double ConvertFromEuro(double euro, int row) {
+    return tarvex::HasRate(row) ? euro * g_aCurrency[row].rate : euro;
+}
+
+double RoundToPlaces(double x, int n) {
+    n = std::clamp(n, 0, tarvex::kMaxRoundPlaces);
+    const double p = std::pow(10.0, n);
+    const double q = std::pow(10.0, n + 1);
+    const double y = x * q;
+    double t = 0;
+    std::modf(y, &t);
+    // A negative zero is not below zero and takes the +5 branch.
+    if (t < 0) {
+        t = t - 5;
+    } else {
+        t = t + 5;
+    }
+    const double z = t / 10;
+    double u = 0;
+    std::modf(z, &u);
+    return u / p;
+}
+
+double RoundEuroIntermediate(double euro) {
+    // Infinities and NaN have no three-decimal text to read back; they pass on.
+    if (!std::isfinite(euro)) return euro;
+    const char point = tarvex::DecimalPointOf(*g_pNumericConv);
+    char text[tarvex::kEuroTextSize];
+    tarvex::FormatFixed(text, sizeof text, euro, 3, point);
+    return tarvex::ReadNumber(text, point);
+}

@@ -9,6 +9,7 @@ inline constexpr int kCurrencyCount = 13;
 inline constexpr int kEuroRow = 0;
 inline constexpr int kFirstAmountFieldId = 1000;  // row i: field 1000 + i
 inline constexpr int kCodeLabelOffset = 16;       // code label: field ID + 16
+inline constexpr int kMaxRoundPlaces = 9;         // RoundToPlaces clamps n to 0..9
 
 struct CurrencyRow {
     const char* code;  // "EUR", "DEM", ...
@@ -24,9 +25,10 @@ int RowOfField(int fieldId);
 
 extern const tarvex::CurrencyRow g_aCurrency[tarvex::kCurrencyCount];
 
-// amount / rate of row (1..12).
+// amount / rate of row (1..12). Any other row has no rate: the amount is
+// returned as it is, as for a euro amount.
 double ConvertToEuro(double amount, int row);
-// euro * rate of row (1..12).
+// euro * rate of row (1..12); any other row returns the euro amount.
 double ConvertFromEuro(double euro, int row);
 // Cut after the (n+1)-th decimal of x * 10^(n+1), that digit decides, half
 // away from zero: RoundToPlaces(2.675, 2) -> 2.68, RoundToPlaces(1.005, 2) -> 1.00.
@@ -34,4 +36,5 @@ double ConvertFromEuro(double euro, int row);
 double RoundToPlaces(double x, int n);
 // Euro amount rounded to three decimals by way of its "%.3lf" text under
 // g_pNumericConv: RoundEuroIntermediate(1.0005) -> 1.000, (2.0005) -> 2.001.
+// Infinities and NaN are returned unchanged.
 double RoundEuroIntermediate(double euro);

@@ -1,1 +1,324 @@
 #include "core/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include "core/numeric_conv.h"
+
+namespace tarvex {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t kTenTo16 = 10'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
+
+constexpr std::array<std::uint64_t, 20> kPow10 = [] {
+    std::array<std::uint64_t, 20> table{};
+    std::uint64_t p = 1;
+    for (auto& entry : table) {
+        entry = p;
+        p *= 10;
+    }
+    return table;
+}();
+
+// 5^27 is the largest power of five below 2^63.
+constexpr int kMaxPow5 = 27;
+constexpr std::array<std::uint64_t, kMaxPow5 + 1> kPow5 = [] {
+    std::array<std::uint64_t, kMaxPow5 + 1> table{};
+    std::uint64_t p = 1;
+    for (auto& entry : table) {
+        entry = p;
+        p *= 5;
+    }
+    return table;
+}();
+
+Uint128 Pow10Wide(int n) {
+    Uint128 p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// m * 2^e2 * 10^s rounded half up to an integer, computed exactly in 128 bits.
+// Returns false when the operands leave the range where that is possible; the
+// caller then takes the slow path. The callers only ask for results below 10^18.
+bool ScaledRoundHalfUp(std::uint64_t m, int e2, int s, std::uint64_t& out) {
+    if (s >= 0) {
+        if (s > kMaxPow5) return false;
+        // m * 5^s * 2^(e2 + s)
+        Uint128 product = static_cast<Uint128>(m) * kPow5[static_cast<std::size_t>(s)];
+        const int shift = e2 + s;
+        if (shift >= 0) {
+            if (shift > 10) return false;
+            product <<= shift;
+        } else {
+            const int k = -shift;
+            if (k >= 127) return false;
+            product = (product + (static_cast<Uint128>(1) << (k - 1))) >> k;
+        }
+        out = static_cast<std::uint64_t>(product);
+        return true;
+    }
+    // x is at least 10^17 here, so a whole number: divide m * 2^e2 by 10^t.
+    const int t = -s;
+    if (e2 < 0 || e2 > 74 || t > 38) return false;
+    const Uint128 value = static_cast<Uint128>(m) << e2;
+    const Uint128 divisor = Pow10Wide(t);
+    out = static_cast<std::uint64_t>((value + divisor / 2) / divisor);
+    return true;
+}
+
+bool FastSignificantDigits(double magnitude, SignificantDigits& result) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) return false;  // subnormals are far outside the fast range
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int e2 = biased - 1075;  // magnitude = m * 2^e2
+    const int log2Floor = e2 + 52;
+    // floor(log2Floor * log10(2)), exact for every double exponent. E is then
+    // this estimate or one more, never less.
+    int exponent = ((log2Floor * 78913) >> 18) + 1;
+    std::uint64_t digits = 0;
+    if (!ScaledRoundHalfUp(m, e2, 17 - exponent, digits)) return false;
+    if (digits >= kTenTo17) {
+        // Either the estimate was one short, or rounding carried out of d1:
+        // one place further gives the right 17 digits in both cases.
+        ++exponent;
+        if (!ScaledRoundHalfUp(m, e2, 17 - exponent, digits)) return false;
+    }
+    result = {digits, exponent};
+    return true;
+}
+
+// The exact expansion of any double has at most 767 significant digits, so
+// scientific notation with 766 decimals after the first digit shows them all.
+constexpr int kAllDigitsPrecision = 766;
+
+SignificantDigits ExactSignificantDigits(double magnitude) {
+    char buffer[kAllDigitsPrecision + 16];
+    const auto converted = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                         std::chars_format::scientific, kAllDigitsPrecision);
+    // "d.ddd...e+XX": d1 then the rest after the point.
+    const char* const end = converted.ptr;
+    const char* exponentMark = std::find(static_cast<const char*>(buffer), end, 'e');
+    int scientificExponent = 0;
+    std::from_chars(exponentMark + 1 + (exponentMark[1] == '+' ? 1 : 0), end,
+                    scientificExponent);
+    std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
+    const char* p = buffer + 2;
+    for (int i = 1; i < 17; ++i, ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (*p >= '5') ++digits;
+    int exponent = scientificExponent + 1;
+    if (digits >= kTenTo17) {
+        digits = kTenTo16;
+        ++exponent;
+    }
+    return {digits, exponent};
+}
+
+std::size_t WriteUnsigned(char* out, std::uint64_t value) {
+    return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
+}
+
+// Rule A's text of a finite x into out, which holds kMaxFixedTextLength + 1
+// characters. Returns the length.
+std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
+    char* p = out;
+    if (x == 0) {
+        *p++ = '0';
+        if (decimals > 0) {
+            *p++ = decimalPoint;
+            std::memset(p, '0', static_cast<std::size_t>(decimals));
+            p += decimals;
+        }
+        return static_cast<std::size_t>(p - out);
+    }
+    if (std::signbit(x)) *p++ = '-';
+    const SignificantDigits sig = SignificantDigitsOf(x);
+
+    // The kept digits, as the whole number round(value * 10^decimals).
+    char kept[kMaxFixedTextLength];
+    std::size_t keptLength = 0;
+    const int keep = sig.exponent + decimals;
+    if (keep >= 17) {
+        keptLength = WriteUnsigned(kept, sig.digits);
+        const auto zeros = static_cast<std::size_t>(keep - 17);
+        std::memset(kept + keptLength, '0', zeros);
+        keptLength += zeros;
+    } else {
+        const int cut = 17 - keep;
+        std::uint64_t rounded = 0;
+        if (cut <= 18) {
+            const std::uint64_t unit = kPow10[static_cast<std::size_t>(cut)];
+            rounded = (sig.digits + unit / 2) / unit;
+        }
+        keptLength = WriteUnsigned(kept, rounded);
+    }
+
+    const auto places = static_cast<std::size_t>(decimals);
+    if (keptLength > places) {
+        const std::size_t integerLength = keptLength - places;
+        std::memcpy(p, kept, integerLength);
+        p += integerLength;
+        if (decimals > 0) {
+            *p++ = decimalPoint;
+            std::memcpy(p, kept + integerLength, places);
+            p += places;
+        }
+    } else {
+        *p++ = '0';
+        if (decimals > 0) {
+            *p++ = decimalPoint;
+            const std::size_t zeros = places - keptLength;
+            std::memset(p, '0', zeros);
+            p += zeros;
+            std::memcpy(p, kept, keptLength);
+            p += keptLength;
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
+std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {
+    if (capacity > 0) {
+        const std::size_t written = std::min(length, capacity - 1);
+        std::memcpy(dest, text, written);
+        dest[written] = '\0';
+    }
+    return length;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// Halfway points between doubles have at most 768 significant digits, so
+// digits beyond this many only matter as "something non-zero follows",
+// which one extra digit 1 stands for.
+constexpr int kMaxKeptDigits = 780;
+// Any exponent beyond this overflows or underflows whatever the digits.
+constexpr std::int64_t kExponentLimit = 100000;
+
+}  // namespace
+
+SignificantDigits SignificantDigitsOf(double x) {
+    const double magnitude = std::fabs(x);
+    SignificantDigits result{};
+    if (FastSignificantDigits(magnitude, result)) return result;
+    return ExactSignificantDigits(magnitude);
+}
+
+std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals,
+                        char decimalPoint) {
+    decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+    if (std::isnan(x)) return CopyCut(dest, capacity, "nan", 3);
+    if (std::isinf(x)) return x < 0 ? CopyCut(dest, capacity, "-inf", 4)
+                                    : CopyCut(dest, capacity, "inf", 3);
+    char text[kMaxFixedTextLength + 1];
+    const std::size_t length = LayOutFixed(text, x, decimals, decimalPoint);
+    return CopyCut(dest, capacity, text, length);
+}
+
+double ReadNumber(std::string_view text, char decimalPoint) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size && IsSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    // The significant digits without leading zeros; value = digits * 10^scale.
+    char digits[kMaxKeptDigits + 1];
+    int count = 0;
+    bool dropped = false;  // a non-zero digit beyond kMaxKeptDigits
+    bool anyDigit = false;
+    std::int64_t scale = 0;
+    for (; i < size && IsDigit(text[i]); ++i) {
+        anyDigit = true;
+        if (count == 0 && text[i] == '0') continue;
+        if (count < kMaxKeptDigits) {
+            digits[count++] = text[i];
+        } else {
+            ++scale;
+            dropped = dropped || text[i] != '0';
+        }
+    }
+    if (i < size && text[i] == decimalPoint) {
+        ++i;
+        for (; i < size && IsDigit(text[i]); ++i) {
+            anyDigit = true;
+            if (count == 0 && text[i] == '0') {
+                --scale;
+            } else if (count < kMaxKeptDigits) {
+                digits[count++] = text[i];
+                --scale;
+            } else {
+                dropped = dropped || text[i] != '0';
+            }
+        }
+    }
+    if (!anyDigit) return 0.0;
+
+    std::int64_t exponent = 0;
+    if (i < size && IsExponentLetter(text[i])) {
+        std::size_t j = i + 1;
+        bool exponentNegative = false;
+        if (j < size && (text[j] == '+' || text[j] == '-')) {
+            exponentNegative = text[j] == '-';
+            ++j;
+        }
+        for (; j < size && IsDigit(text[j]); ++j) {
+            if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    if (count == 0) return negative ? -0.0 : 0.0;
+    if (dropped) {
+        digits[count++] = '1';
+        --scale;
+    }
+    const std::int64_t total = std::clamp(exponent + scale, -kExponentLimit, kExponentLimit);
+
+    char normal[kMaxKeptDigits + 1 + 16];
+    std::memcpy(normal, digits, static_cast<std::size_t>(count));
+    char* end = normal + count;
+    *end++ = 'e';
+    end = std::to_chars(end, normal + sizeof normal, total).ptr;
+
+    double value = 0;
+    const auto parsed = std::from_chars(normal, end, value, std::chars_format::scientific);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // The digits' magnitude is at least 10^(count - 1 + total).
+        value = count + total > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+double ReadNumber(const char* text, char decimalPoint) {
+    if (text == nullptr) return 0.0;
+    return ReadNumber(std::string_view(text), decimalPoint);
+}
+
+std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals) {
+    return FormatFixed(dest, capacity, x, decimals, DecimalPointOf(*g_pNumericConv));
+}
+
+double ReadNumber(const char* text) { return ReadNumber(text, DecimalPointOf(*g_pNumericConv)); }
+
+}  // namespace tarvex

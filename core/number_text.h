@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // The two rules by which numbers become texts and texts numbers.
@@ -22,6 +23,19 @@
 //   ReadNumber("*5", ',') -> 0;  ReadNumber("1d3", '.') -> 1000
 
 namespace tarvex {
+
+// The digit stage of rule A, on its own so it can be checked alone: the
+// magnitude of a finite, non-zero x as 0.d1 d2 ... d17 x 10^exponent, where
+// d1 ... d17 are the exact decimal digits cut after the 18th and rounded half
+// away from zero on that 18th digit. `digits` holds d1 ... d17 as an integer
+// in [10^16, 10^17); a carry out of d1 gives 10^16 and raises the exponent.
+//   SignificantDigitsOf(1.115) -> {11150000000000000, 1}
+//   SignificantDigitsOf(2.675) -> {26749999999999998, 1}
+struct SignificantDigits {
+    std::uint64_t digits;
+    int exponent;
+};
+SignificantDigits SignificantDigitsOf(double x);
 
 // Decimals are clamped into 0..kMaxFixedDecimals. Infinities and NaN give
 // "inf", "-inf" and "nan".
