@@ -1,1 +1,441 @@
 #include "core/expression.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/expression_scan.h"
+#include "core/number_text.h"
+#include "core/numeric_conv.h"
+
+namespace tarvex::expr {
+
+namespace {
+
+// Byte tests of our own: <cctype> depends on the C locale and is undefined for
+// negative chars, and only ASCII letters and digits belong to the language.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The characters that end an operand. "&" and "|" end it even alone, although
+// OperatorAt does not accept them alone, so "1&1" fails instead of reading on.
+bool IsOperatorChar(char c) {
+    switch (c) {
+        case '!':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '<':
+        case '>':
+        case '=':
+        case '&':
+        case '|':
+        case '%':
+        case '^':
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr std::size_t SymbolLength(int code) {
+    return kOperators[code].symbol[1] == '\0' ? 1 : 2;
+}
+
+}  // namespace
+
+int OperatorAt(const char* text, std::size_t pos) {
+    const char c = text[pos];
+    if (c == '\0') {
+        return kEndOfText;
+    }
+    // c is not the terminator, so the next character is still inside the text.
+    const char d = text[pos + 1];
+    for (int code = 0; code < kOperatorCount; ++code) {
+        const char* symbol = kOperators[code].symbol;
+        if (symbol[1] != '\0' && symbol[0] == c && symbol[1] == d) {
+            return code;
+        }
+    }
+    for (int code = 0; code < kOperatorCount; ++code) {
+        const char* symbol = kOperators[code].symbol;
+        if (symbol[1] == '\0' && symbol[0] == c) {
+            return code;
+        }
+    }
+    return kNoOperator;
+}
+
+std::size_t FindClosingParen(const char* text, std::size_t pos) {
+    int depth = 1;
+    for (std::size_t i = pos; text[i] != '\0'; ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return kNotFound;
+}
+
+std::size_t ScanOperand(const char* text, std::size_t pos) {
+    for (std::size_t i = pos;; ++i) {
+        const char c = text[i];
+        if (c == '\0' || IsOperatorChar(c)) {
+            return i;
+        }
+        if (c == '(') {
+            const std::size_t close = FindClosingParen(text, i + 1);
+            return close == kNotFound ? kNotFound : close + 1;
+        }
+    }
+}
+
+namespace {
+
+// What every nesting level shares: the caller's table, its error variable and
+// the decimal-point character.
+struct Context {
+    const ExprVariable* variables;
+    int count;
+    int* error;
+    char decimalPoint;
+};
+
+using WorkBuffer = char[kWorkBufferSize];
+
+double Fail(const Context& ctx, int code) {
+    *ctx.error = code;
+    return -1.0;
+}
+
+// Copies text[from, to) into buffer and terminates it; false when the piece
+// would not leave room for the terminator.
+bool CopyPiece(WorkBuffer& buffer, const char* text, std::size_t from, std::size_t to) {
+    const std::size_t length = to - from;
+    if (length >= kWorkBufferSize) {
+        return false;
+    }
+    std::memcpy(buffer, text + from, length);
+    buffer[length] = '\0';
+    return true;
+}
+
+double Evaluate(const char* text, const Context& ctx);
+
+// Evaluates text[from, to) as an expression of its own in buffer. On failure
+// the error variable holds the code and false is returned.
+bool EvaluatePiece(const char* text, std::size_t from, std::size_t to, WorkBuffer& buffer,
+                   const Context& ctx, double& value) {
+    if (!CopyPiece(buffer, text, from, to)) {
+        Fail(ctx, kExprSyntax);
+        return false;
+    }
+    value = Evaluate(buffer, ctx);
+    return *ctx.error == kExprOk;
+}
+
+const ExprVariable* FindVariable(const char* name, const Context& ctx) {
+    // strcmp's first-match lookup, bounded to the record's 16 characters so a
+    // record without its terminator cannot lead the comparison into its value.
+    const std::size_t length = std::strlen(name);
+    if (length >= sizeof(ExprVariable::name)) {
+        return nullptr;
+    }
+    for (int i = 0; i < ctx.count; ++i) {
+        const ExprVariable& variable = ctx.variables[i];
+        if (std::memcmp(variable.name, name, length + 1) == 0) {
+            return &variable;
+        }
+    }
+    return nullptr;
+}
+
+bool IsZeroOrNaN(double x) { return !(x < 0.0 || x > 0.0); }
+
+// Truncation toward zero; a value outside the range of int64, an infinity and
+// NaN give INT64_MIN (what the x86 conversion instruction yields for them).
+std::int64_t TruncateToInt64(double x) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (x >= -kTwoTo63 && x < kTwoTo63) {
+        return static_cast<std::int64_t>(x);
+    }
+    return INT64_MIN;
+}
+
+// A negative base takes only exponents that survive truncation to an integer
+// and keeping its low 32 bits as a signed number. NaN passes.
+bool IsInt32Exponent(double b) {
+    if (std::isnan(b)) {
+        return true;
+    }
+    const auto low = static_cast<std::int32_t>(static_cast<std::uint32_t>(TruncateToInt64(b)));
+    return static_cast<double>(low) == b;
+}
+
+double Remainder(double a, double b) {
+    const std::int64_t dividend = TruncateToInt64(a);
+    const std::int64_t divisor = TruncateToInt64(b);
+    if (divisor == 0) {
+        throw IntegerDivisionByZero{};
+    }
+    // Every remainder by -1 is 0; asking the CPU for INT64_MIN % -1 would
+    // overflow and trap.
+    if (divisor == -1) {
+        return 0.0;
+    }
+    return static_cast<double>(dividend % divisor);
+}
+
+// Replaces a by a `op` b. False with the error code set when op refuses.
+bool Apply(int op, double& a, double b, const Context& ctx) {
+    switch (op) {
+        case kOpNot:
+            // "!" between two operands evaluates its right operand and keeps
+            // the left one.
+            return true;
+        case kOpPower:
+            if ((a < 0.0 || std::isnan(a)) && !IsInt32Exponent(b)) {
+                Fail(ctx, kExprInvalidPower);
+                return false;
+            }
+            if ((a == 0.0 || std::isnan(a)) && (b < 0.0 || std::isnan(b))) {
+                Fail(ctx, kExprDivisionByZero);
+                return false;
+            }
+            a = std::pow(a, b);
+            return true;
+        case kOpMultiply:
+            a = a * b;
+            return true;
+        case kOpDivide:
+            if (IsZeroOrNaN(b)) {
+                Fail(ctx, kExprDivisionByZero);
+                return false;
+            }
+            a = a / b;
+            return true;
+        case kOpRemainder:
+            a = Remainder(a, b);
+            return true;
+        case kOpAdd:
+            a = a + b;
+            return true;
+        case kOpSubtract:
+            a = a - b;
+            return true;
+        // An unordered pair (a NaN on either side) makes "<", "=", "==" and
+        // "<=" true and the other three comparisons false.
+        case kOpLess:
+            a = !(a >= b) ? 1.0 : 0.0;
+            return true;
+        case kOpGreater:
+            a = (a > b) ? 1.0 : 0.0;
+            return true;
+        case kOpAssignEqual:
+        case kOpEqual:
+            a = !(a < b || a > b) ? 1.0 : 0.0;
+            return true;
+        case kOpNotEqual:
+            a = (a < b || a > b) ? 1.0 : 0.0;
+            return true;
+        case kOpLessEqual:
+            a = !(a > b) ? 1.0 : 0.0;
+            return true;
+        case kOpGreaterEqual:
+            a = (a >= b) ? 1.0 : 0.0;
+            return true;
+        // NaN counts as 0; both operands have been evaluated already.
+        case kOpAnd:
+            a = (!IsZeroOrNaN(a) && !IsZeroOrNaN(b)) ? 1.0 : 0.0;
+            return true;
+        case kOpOr:
+            a = (!IsZeroOrNaN(a) || !IsZeroOrNaN(b)) ? 1.0 : 0.0;
+            return true;
+        default:
+            return true;
+    }
+}
+
+// Folds "acc pending text[start...]" from the left: each pending operator's
+// right operand runs over every operator that binds more tightly than it.
+double Fold(const char* text, double acc, int pending, std::size_t start, WorkBuffer& work,
+            const Context& ctx) {
+    for (;;) {
+        std::size_t end = start;
+        int next = kEndOfText;
+        for (;;) {
+            end = ScanOperand(text, end);
+            if (end == kNotFound) {
+                return Fail(ctx, kExprSyntax);
+            }
+            next = OperatorAt(text, end);
+            if (next == kNoOperator) {
+                return Fail(ctx, kExprSyntax);
+            }
+            if (next == kEndOfText ||
+                kOperators[next].priority >= kOperators[pending].priority) {
+                break;
+            }
+            end += SymbolLength(next);
+        }
+        // An operator with nothing after it is found before the operand to its
+        // left is evaluated: "1/0+" is a syntax error, not a division by zero.
+        if (next != kEndOfText && text[end + SymbolLength(next)] == '\0') {
+            return Fail(ctx, kExprSyntax);
+        }
+        double operand = 0.0;
+        if (!EvaluatePiece(text, start, end, work, ctx, operand)) {
+            return -1.0;
+        }
+        if (!Apply(pending, acc, operand, ctx)) {
+            return -1.0;
+        }
+        if (next == kEndOfText) {
+            return acc;
+        }
+        pending = next;
+        start = end + SymbolLength(next);
+    }
+}
+
+// One nesting level. Every text it hands on is copied into one of its two
+// buffers, so a nested level's text is at most 127 characters and strictly
+// shorter than its parent's: the depth stays below 128 whatever the input.
+double Evaluate(const char* text, const Context& ctx) {
+    *ctx.error = kExprOk;
+    WorkBuffer work;
+    WorkBuffer name;
+
+    double acc = 0.0;
+    int pending = kOpAdd;
+    std::size_t start = 0;
+    const char first = text[0];
+
+    if (first == '+' || first == '-') {
+        // A leading sign is that operator with 0 on its left.
+        pending = first == '+' ? kOpAdd : kOpSubtract;
+        start = 1;
+    } else if (first == '(') {
+        const std::size_t close = FindClosingParen(text, 1);
+        if (close == kNotFound) {
+            return Fail(ctx, kExprSyntax);
+        }
+        if (!EvaluatePiece(text, 1, close, work, ctx, acc)) {
+            return -1.0;
+        }
+        if (text[close + 1] == '\0') {
+            return acc;
+        }
+        pending = OperatorAt(text, close + 1);
+        if (pending < 0) {
+            return Fail(ctx, kExprSyntax);
+        }
+        start = close + 1 + SymbolLength(pending);
+    } else if (IsLetter(first)) {
+        std::size_t k = 1;
+        while (IsLetter(text[k]) || IsDigit(text[k])) {
+            ++k;
+        }
+        if (!CopyPiece(name, text, 0, k)) {
+            return Fail(ctx, kExprSyntax);
+        }
+        if (text[k] == '(') {
+            // No function is defined, but the argument is evaluated first so
+            // that its own failure is the one reported.
+            const std::size_t end = ScanOperand(text, k);
+            if (end == kNotFound) {
+                return Fail(ctx, kExprSyntax);
+            }
+            double argument = 0.0;
+            if (!EvaluatePiece(text, k + 1, end - 1, work, ctx, argument)) {
+                return -1.0;
+            }
+            return Fail(ctx, kExprUndefinedFunction);
+        }
+        pending = OperatorAt(text, k);
+        if (pending == kNoOperator) {
+            return Fail(ctx, kExprSyntax);
+        }
+        const ExprVariable* variable = FindVariable(name, ctx);
+        if (variable == nullptr) {
+            return Fail(ctx, kExprUndefinedVariable);
+        }
+        if (pending == kEndOfText) {
+            return variable->value;
+        }
+        acc = variable->value;
+        start = k + SymbolLength(pending);
+    } else if (IsDigit(first)) {
+        // Digits and decimal points only: no exponent, and reading stops at a
+        // second decimal point ("1,2,3" is 1.2).
+        const char point = ctx.decimalPoint;
+        std::size_t k = 1;
+        while (IsDigit(text[k]) || (point != '\0' && text[k] == point)) {
+            ++k;
+        }
+        if (!CopyPiece(work, text, 0, k)) {
+            return Fail(ctx, kExprSyntax);
+        }
+        acc = ReadNumber(work, point);
+        if (text[k] == '\0') {
+            return acc;
+        }
+        pending = OperatorAt(text, k);
+        if (pending < 0) {
+            return Fail(ctx, kExprSyntax);
+        }
+        start = k + SymbolLength(pending);
+    } else if (first == '!') {
+        const std::size_t end = ScanOperand(text, 1);
+        if (end == kNotFound) {
+            return Fail(ctx, kExprSyntax);
+        }
+        double operand = 0.0;
+        if (!EvaluatePiece(text, 1, end, work, ctx, operand)) {
+            return -1.0;
+        }
+        acc = IsZeroOrNaN(operand) ? 1.0 : 0.0;
+        if (text[end] == '\0') {
+            return acc;
+        }
+        pending = OperatorAt(text, end);
+        if (pending < 0) {
+            return Fail(ctx, kExprSyntax);
+        }
+        start = end + SymbolLength(pending);
+    } else {
+        return Fail(ctx, kExprSyntax);
+    }
+    return Fold(text, acc, pending, start, work, ctx);
+}
+
+}  // namespace
+
+}  // namespace tarvex::expr
+
+namespace tarvex {
+
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error,
+                          char decimalPoint) {
+    int ignored = 0;
+    int* const errorOut = error != nullptr ? error : &ignored;
+    *errorOut = kExprOk;
+    if (text == nullptr) {
+        *errorOut = kExprSyntax;
+        return -1.0;
+    }
+    const expr::Context ctx{variables, variables != nullptr && count > 0 ? count : 0, errorOut,
+                            decimalPoint};
+    return expr::Evaluate(text, ctx);
+}
+
+}  // namespace tarvex
+
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count,
+                          int* error) {
+    return tarvex::EvaluateExpression(text, variables, count, error,
+                                      tarvex::DecimalPointOf(*g_pNumericConv));
+}

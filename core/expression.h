@@ -34,6 +34,11 @@ public:
     const char* what() const noexcept override { return "integer division by zero"; }
 };
 
+// The evaluator with an explicit decimal-point character; the global entry
+// point below passes g_pNumericConv's.
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error,
+                          char decimalPoint);
+
 }  // namespace tarvex
 
 // Returns the value with *error = 0, or -1.0 with *error set to the first

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/expression.h"
+
+// What one evaluation gave: the value and the error code, so that a table row
+// can state both and a failure message shows both.
+namespace tarvex::test {
+
+struct Outcome {
+    double value;
+    int error;
+};
+
+inline constexpr Outcome Value(double value) { return {value, kExprOk}; }
+// Every failure returns -1.0 together with its code.
+inline constexpr Outcome Error(int code) { return {-1.0, code}; }
+
+inline Outcome Evaluate(const std::string& text, char decimalPoint,
+                        const ExprVariable* variables = nullptr, int count = 0) {
+    Outcome outcome{0.0, -99};
+    outcome.value =
+        EvaluateExpression(text.c_str(), variables, count, &outcome.error, decimalPoint);
+    return outcome;
+}
+
+// Exact comparison: the results are defined to the last bit.
+inline bool operator==(const Outcome& a, const Outcome& b) {
+    return a.value == b.value && a.error == b.error;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+    os.precision(17);
+    return os << "{value " << o.value << ", error " << o.error << "}";
+}
+
+}  // namespace tarvex::test
