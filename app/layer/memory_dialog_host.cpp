@@ -1,0 +1,81 @@
+#include "app/layer/memory_dialog_host.h"
+
+#include <cstring>
+
+#include "core/currency.h"
+
+namespace tarvex {
+
+MemoryDialogHost::MemoryDialogHost() {
+    m_placement.rcNormalPosition = m_windowRect;
+}
+
+std::string MemoryDialogHost::Text(int id) const {
+    const auto it = m_texts.find(id);
+    return it == m_texts.end() ? std::string() : it->second;
+}
+
+void MemoryDialogHost::ClearRecords() {
+    m_beeps.clear();
+    m_writes.clear();
+    m_shellCalls.clear();
+}
+
+int MemoryDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
+    if (buffer == nullptr || maxCount <= 0) return 0;
+    const auto it = m_texts.find(id);
+    std::size_t length = it == m_texts.end() ? 0 : it->second.size();
+    if (length > static_cast<std::size_t>(maxCount - 1)) length = static_cast<std::size_t>(maxCount - 1);
+    if (length > 0) std::memcpy(buffer, it->second.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+void MemoryDialogHost::SetDlgItemText(int id, const char* text) {
+    m_texts[id] = text != nullptr ? text : "";
+    m_writes.push_back({id, m_texts[id]});
+    if (RowOfField(id) < 0 || !m_onChange) return;
+
+    // The notification names the field that changed, for as long as its handler runs.
+    const int previous = m_currentId;
+    m_currentId = id;
+    try {
+        m_onChange();
+    } catch (...) {
+        m_currentId = previous;
+        throw;
+    }
+    m_currentId = previous;
+}
+
+bool MemoryDialogHost::HasDlgItem(int id) {
+    if (m_controls.empty()) return true;
+    return m_controls.count(id) != 0 || m_texts.count(id) != 0;
+}
+
+int MemoryDialogHost::IsDlgButtonChecked(int id) {
+    const auto it = m_checks.find(id);
+    return it == m_checks.end() ? 0 : it->second;
+}
+
+bool MemoryDialogHost::GetWindowPlacement(WindowPlacement* placement) {
+    if (!m_placementAvailable || placement == nullptr) return false;
+    WindowPlacement current = m_placement;
+    current.length = kWindowPlacementLength;
+    current.showCmd = m_iconic ? kShowMinimized : m_zoomed ? kShowMaximized : kShowNormal;
+    *placement = current;
+    return true;
+}
+
+void MemoryDialogHost::SetWindowPlacement(const WindowPlacement& placement) {
+    m_placement = placement;
+    m_windowRect = placement.rcNormalPosition;
+    ++m_placementApplied;
+}
+
+Rect MemoryDialogHost::GetDlgItemClientRect(int id) {
+    const auto it = m_itemRects.find(id);
+    return it == m_itemRects.end() ? Rect{} : it->second;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/layer/dialog_host.h"
+#include "core/numeric_conv.h"
+
+// A dialog without a window: every control is a text (and a check state) in
+// memory. Writing into an amount field (1000..1012) makes that field the
+// current control and runs the change handler synchronously, inside the
+// write, as the real dialog does; the previous current control is restored
+// afterwards. Beeps, writes, shell calls and focus changes are recorded so
+// that tests can look at them.
+
+namespace tarvex {
+
+class MemorySystemMenu : public SystemMenu {
+public:
+    struct Item {
+        unsigned flags;
+        unsigned commandId;
+        std::string text;
+    };
+    void AppendMenu(unsigned flags, unsigned commandId, const char* text) override {
+        m_items.push_back({flags, commandId, text != nullptr ? text : ""});
+    }
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    std::vector<Item> m_items;
+};
+
+class MemoryDialogHost : public DialogHost {
+public:
+    struct Write {
+        int id;
+        std::string text;
+    };
+
+    MemoryDialogHost();
+
+    // Runs for every write into an amount field, with that field current.
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // Stores a text without any notification, as a template's initial text.
+    void SetInitialText(int id, std::string text) { m_texts[id] = std::move(text); }
+    // The control's text ("" for one never written).
+    std::string Text(int id) const;
+    // Sets the current control by hand, for a handler called directly.
+    void SetCurrentControlId(int id) { m_currentId = id; }
+
+    const std::vector<unsigned>& Beeps() const { return m_beeps; }
+    const std::vector<Write>& Writes() const { return m_writes; }
+    const std::vector<std::string>& ShellCalls() const { return m_shellCalls; }
+    int FocusId() const { return m_focusId; }
+    int AboutBoxRuns() const { return m_aboutRuns; }
+    int CloseRequests() const { return m_closeRequests; }
+    const std::string& WindowText() const { return m_windowText; }
+    MemorySystemMenu& Menu() { return m_menu; }
+    void ClearRecords();
+
+    // What the window-related queries answer.
+    void SetUserDefaultLangID(unsigned short langId) { m_langId = langId; }
+    void SetUserNumericConv(const NumericConv* conv) { m_conv = conv; }
+    void SetHasSystemMenu(bool has) { m_hasMenu = has; }
+    void SetIconic(bool iconic) { m_iconic = iconic; }
+    void SetZoomed(bool zoomed) { m_zoomed = zoomed; }
+    void SetWindowRect(Rect rect) { m_windowRect = rect; }
+    void SetPlacementAvailable(bool available) { m_placementAvailable = available; }
+    void SetDlgItemClientRect(int id, Rect rect) { m_itemRects[id] = rect; }
+    // Controls that exist besides those given a text; all IDs exist when none is added.
+    void AddControl(int id) { m_controls[id] = true; }
+
+    // The last placement applied, and the icons and cursor set.
+    const WindowPlacement& AppliedPlacement() const { return m_placement; }
+    int PlacementApplications() const { return m_placementApplied; }
+    int BigIcon() const { return m_bigIcon; }
+    int SmallIcon() const { return m_smallIcon; }
+    int Cursor() const { return m_cursor; }
+
+    // FieldAccess
+    int GetDlgItemText(int id, char* buffer, int maxCount) override;
+    void SetDlgItemText(int id, const char* text) override;
+    int GetCurrentControlId() override { return m_currentId; }
+    void MessageBeep(unsigned type) override { m_beeps.push_back(type); }
+
+    // DialogHost
+    bool HasDlgItem(int id) override;
+    void SetWindowText(const char* text) override { m_windowText = text != nullptr ? text : ""; }
+    SystemMenu* GetSystemMenu() override { return m_hasMenu ? &m_menu : nullptr; }
+    void SetIcon(int iconId, bool big) override { (big ? m_bigIcon : m_smallIcon) = iconId; }
+    void CheckDlgButton(int id, int state) override { m_checks[id] = state; }
+    int IsDlgButtonChecked(int id) override;
+    void SetFocus(int id) override { m_focusId = id; }
+    unsigned short GetUserDefaultLangID() override { return m_langId; }
+    const NumericConv* GetUserNumericConv() override { return m_conv; }
+    bool IsIconic() override { return m_iconic; }
+    bool IsZoomed() override { return m_zoomed; }
+    Rect GetWindowRect() override { return m_windowRect; }
+    bool GetWindowPlacement(WindowPlacement* placement) override;
+    void SetWindowPlacement(const WindowPlacement& placement) override;
+    Rect GetDlgItemClientRect(int id) override;
+    void SetCursor(int cursorId) override { m_cursor = cursorId; }
+    void ShellExecute(const char* address) override {
+        m_shellCalls.emplace_back(address != nullptr ? address : "");
+    }
+    void RunAboutBox() override { ++m_aboutRuns; }
+    void DefaultClose() override { ++m_closeRequests; }
+
+private:
+    std::map<int, std::string> m_texts;
+    std::map<int, int> m_checks;
+    std::map<int, bool> m_controls;
+    std::map<int, Rect> m_itemRects;
+    std::function<void()> m_onChange;
+    int m_currentId = 0;
+
+    std::vector<unsigned> m_beeps;
+    std::vector<Write> m_writes;
+    std::vector<std::string> m_shellCalls;
+    int m_focusId = 0;
+    int m_aboutRuns = 0;
+    int m_closeRequests = 0;
+    std::string m_windowText;
+    MemorySystemMenu m_menu;
+    bool m_hasMenu = true;
+
+    unsigned short m_langId = 0x0407;  // German (Germany)
+    const NumericConv* m_conv = &kDefaultNumericConv;
+    bool m_iconic = false;
+    bool m_zoomed = false;
+    Rect m_windowRect{0, 0, 400, 600};
+    bool m_placementAvailable = true;
+    WindowPlacement m_placement;
+    int m_placementApplied = 0;
+    int m_bigIcon = 0;
+    int m_smallIcon = 0;
+    int m_cursor = 0;
+};
+
+}  // namespace tarvex

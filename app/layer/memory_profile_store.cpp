@@ -1,0 +1,48 @@
+#include "app/layer/memory_profile_store.h"
+
+namespace tarvex {
+
+unsigned MemoryProfileStore::GetProfileInt(const char* section, const char* entry,
+                                           int defaultValue) {
+    const Value* value = Find(section, entry);
+    if (value == nullptr || !std::holds_alternative<unsigned>(*value)) {
+        return static_cast<unsigned>(defaultValue);
+    }
+    return std::get<unsigned>(*value);
+}
+
+std::string MemoryProfileStore::GetProfileString(const char* section, const char* entry,
+                                                 const char* defaultValue) {
+    const Value* value = Find(section, entry);
+    if (value == nullptr || !std::holds_alternative<std::string>(*value)) {
+        return defaultValue != nullptr ? defaultValue : "";
+    }
+    return std::get<std::string>(*value);
+}
+
+bool MemoryProfileStore::WriteProfileInt(const char* section, const char* entry, int value) {
+    if (m_readOnly) return false;
+    m_values[Key(section, entry)] = static_cast<unsigned>(value);
+    m_writeLog.push_back(std::string(section) + "/" + entry);
+    return true;
+}
+
+bool MemoryProfileStore::WriteProfileString(const char* section, const char* entry,
+                                            const char* value) {
+    if (m_readOnly) return false;
+    m_values[Key(section, entry)] = std::string(value != nullptr ? value : "");
+    m_writeLog.push_back(std::string(section) + "/" + entry);
+    return true;
+}
+
+bool MemoryProfileStore::Contains(const char* section, const char* entry) const {
+    return Find(section, entry) != nullptr;
+}
+
+const MemoryProfileStore::Value* MemoryProfileStore::Find(const char* section,
+                                                          const char* entry) const {
+    const auto it = m_values.find(Key(section, entry));
+    return it == m_values.end() ? nullptr : &it->second;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/layer/profile_store.h"
+
+// Settings held in memory, for tests and for the command-line converter,
+// which must never touch the user's own settings. Values keep their type:
+// a number read as a text, or a text read as a number, gives the default.
+
+namespace tarvex {
+
+class MemoryProfileStore : public ProfileStore {
+public:
+    using Value = std::variant<unsigned, std::string>;
+
+    unsigned GetProfileInt(const char* section, const char* entry, int defaultValue) override;
+    std::string GetProfileString(const char* section, const char* entry,
+                                 const char* defaultValue) override;
+    bool WriteProfileInt(const char* section, const char* entry, int value) override;
+    bool WriteProfileString(const char* section, const char* entry, const char* value) override;
+
+    // A read-only store refuses every write, as a settings file that cannot be
+    // written does; reads keep answering from what is held.
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    bool Contains(const char* section, const char* entry) const;
+    const Value* Find(const char* section, const char* entry) const;
+    // Names of the values in the order they were written ("section/entry").
+    const std::vector<std::string>& WriteLog() const { return m_writeLog; }
+
+private:
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, Value> m_values;
+    std::vector<std::string> m_writeLog;
+    bool m_readOnly = false;
+};
+
+}  // namespace tarvex

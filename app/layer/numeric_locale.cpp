@@ -1,0 +1,74 @@
+#include "app/layer/numeric_locale.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdlib>
+
+#include "app/layer/cp1252.h"
+
+namespace tarvex {
+namespace {
+
+constexpr char kNoBreakSpace = '\xA0';
+
+// "de_DE.UTF-8@euro" -> "de_DE": Qt knows locales by language and territory only.
+QString LocalePart(const std::string& name) {
+    const std::size_t end = name.find_first_of(".@");
+    return QString::fromStdString(name.substr(0, end));
+}
+
+char SingleByteOf(const QString& text) {
+    if (text.isEmpty()) return '\0';
+    return Cp1252FromCodePoint(text.at(0).unicode());
+}
+
+}  // namespace
+
+NumericLocale::NumericLocale() { Link(); }
+
+NumericLocale::NumericLocale(const std::string& localeName) {
+    const QString name = LocalePart(localeName);
+    const QLocale locale(name);
+    // QLocale answers an unknown name with the C locale, which has "," as its
+    // group separator; the run-time library's C locale has none.
+    if (!name.isEmpty() && name != QLatin1String("C") && name != QLatin1String("POSIX") &&
+        locale.language() != QLocale::C) {
+        const char decimal = SingleByteOf(locale.decimalPoint());
+        // A decimal mark the code page lacks (the Arabic one) falls back to the point.
+        m_decimal[0] = decimal != '\0' ? decimal : '.';
+        const QString group = locale.groupSeparator();
+        if (!group.isEmpty()) {
+            const char separator = SingleByteOf(group);
+            m_separator[0] = separator != '\0' ? separator : kNoBreakSpace;
+        }
+    }
+    Link();
+}
+
+NumericLocale::NumericLocale(const NumericLocale& other) {
+    m_decimal[0] = other.m_decimal[0];
+    m_separator[0] = other.m_separator[0];
+    Link();
+}
+
+NumericLocale& NumericLocale::operator=(const NumericLocale& other) {
+    m_decimal[0] = other.m_decimal[0];
+    m_separator[0] = other.m_separator[0];
+    Link();
+    return *this;
+}
+
+void NumericLocale::Link() {
+    m_conv.decimal_point = m_decimal;
+    m_conv.thousands_sep = m_separator;
+}
+
+std::string UserNumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "C";
+}
+
+}  // namespace tarvex
