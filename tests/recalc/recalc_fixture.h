@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/layer/memory_dialog_host.h"
+#include "app/layer/memory_profile_store.h"
+#include "core/currency.h"
+#include "core/numeric_conv.h"
+#include "ui/globals.h"
+#include "ui/tarvex_dlg.h"
+
+namespace tarvex::testing {
+
+inline constexpr NumericConv kGerman{",", "."};
+inline constexpr NumericConv kEnglish{".", ","};
+
+inline constexpr int kEur = 1000, kDem = 1001, kBef = 1002, kEsp = 1003, kFrf = 1004,
+                     kIep = 1005, kItl = 1006, kLuf = 1007, kNlg = 1008, kAts = 1009,
+                     kPte = 1010, kFim = 1011, kGrd = 1012;
+inline constexpr int kValueField = 1014;
+inline constexpr int kValueLabel = 1015;
+
+// The converter's fields as the template leaves them: code labels filled in,
+// the value field's label "-", the amounts empty; German conventions, two
+// places, the switch off.
+template <typename Host = MemoryDialogHost, typename Store = MemoryProfileStore>
+class RecalcFixtureT : public ::testing::Test {
+protected:
+    RecalcFixtureT() : dlg(host, store) {
+        ResetConverterGlobals();
+        g_pNumericConv = &kGerman;
+        for (int row = 0; row < kCurrencyCount; ++row) {
+            host.SetInitialText(1016 + row, g_aCurrency[row].code);
+        }
+        host.SetInitialText(kValueLabel, "-");
+        host.SetChangeHandler([this] {
+            ++notifications;
+            dlg.OnChangeAmount();
+        });
+    }
+    ~RecalcFixtureT() override { ResetConverterGlobals(); }
+
+    // What typing does: the field's whole new text, then its change notification.
+    void Type(int id, const std::string& text) { host.SetDlgItemText(id, text.c_str()); }
+
+    int AmountFieldWritesAfter(std::size_t from) const {
+        int count = 0;
+        for (std::size_t i = from; i < host.Writes().size(); ++i) {
+            if (RowOfField(host.Writes()[i].id) >= 0) ++count;
+        }
+        return count;
+    }
+
+    Host host;
+    Store store;
+    CTarvexDlg dlg;
+    int notifications = 0;
+};
+
+using RecalcFixture = RecalcFixtureT<>;
+
+}  // namespace tarvex::testing

@@ -1,0 +1,183 @@
+// What the filter and the evaluator make of typed texts, and how a failed
+// evaluation still fills the fields from the leading number.
+#include <string>
+
+#include "tests/recalc/recalc_fixture.h"
+
+namespace tarvex::testing {
+namespace {
+
+TEST_F(RecalcFixture, RejectedCharacterBeepsAtEveryChange) {
+    Type(kDem, "12a");
+    EXPECT_EQ(host.Beeps().size(), 1u);
+    EXPECT_EQ(host.Beeps()[0], kSimpleBeep);
+    EXPECT_EQ(host.Text(kValueField), "12,00");
+    EXPECT_EQ(host.Text(kDem), "12a");
+
+    Type(kDem, "12a3");
+    EXPECT_EQ(host.Beeps().size(), 2u);
+    EXPECT_EQ(host.Text(kValueField), "123,00");
+    EXPECT_EQ(host.Text(kDem), "12a3");
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "12a3");
+}
+
+TEST_F(RecalcFixture, EveryRejectedCharacterBeepsOnce) {
+    Type(kDem, "1 x2?");
+    EXPECT_EQ(host.Beeps().size(), 3u);
+    EXPECT_EQ(host.Text(kValueField), "12,00");
+}
+
+// The separator test comes before the operator test, so the conventions
+// decide which of point and comma is dropped silently.
+struct ConventionCase {
+    const char* name;
+    const NumericConv* conv;
+    const char* typed;
+    const char* valueText;  // " " for a failed evaluation
+    const char* euroText;   // the DEM amount converted
+};
+
+const ConventionCase kConventionCases[] = {
+    {"GermanPointDropped", &kGerman, "1.234,5", "1.234,50", "631,19"},
+    {"EnglishCommaDropped", &kEnglish, "1,234.5", "1,234.50", "631.19"},
+    // No separator: both reach the evaluator, which fails; the fields come from 1.
+    {"DefaultBothKept", &kDefaultNumericConv, "1,234.5", " ", "0.51"},
+};
+
+class Conventions : public RecalcFixture, public ::testing::WithParamInterface<ConventionCase> {};
+
+TEST_P(Conventions, DecideWhatReachesTheEvaluator) {
+    const ConventionCase& c = GetParam();
+    g_pNumericConv = c.conv;
+    Type(kDem, c.typed);
+    EXPECT_EQ(host.Text(kValueField), c.valueText);
+    EXPECT_EQ(host.Text(kEur), c.euroText);
+    EXPECT_TRUE(host.Beeps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Filter, Conventions, ::testing::ValuesIn(kConventionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A failed evaluation blanks the value field, leaves its label alone and
+// fills the other fields from the leading number of the filtered text.
+struct FailedCase {
+    const char* name;
+    const char* typed;
+    const char* eur;
+    const char* bef;
+    const char* itl;
+    const char* grd;
+};
+
+const FailedCase kFailedCases[] = {
+    {"DivisionByZero", "5/0", "2,56", "103,13", "4.950,00", "871,11"},
+    {"TrailingOperator", "2+", "1,02", "41,25", "1.980,00", "348,45"},
+    // The evaluator refuses a leading decimal mark, the reading rule takes it.
+    {"LeadingDecimalMark", ",5", "0,26", "10,31", "495,00", "87,11"},
+    {"EmptyText", "", "0,00", "0,00", "0,00", "0,00"},
+};
+
+class FailedEvaluation : public RecalcFixture, public ::testing::WithParamInterface<FailedCase> {};
+
+TEST_P(FailedEvaluation, FillsFieldsFromTheLeadingNumber) {
+    const FailedCase& c = GetParam();
+    Type(kDem, c.typed);
+    EXPECT_EQ(host.Text(kValueField), " ");
+    EXPECT_EQ(host.Text(kValueLabel), "-");
+    EXPECT_EQ(host.Text(kEur), c.eur);
+    EXPECT_EQ(host.Text(kBef), c.bef);
+    EXPECT_EQ(host.Text(kItl), c.itl);
+    EXPECT_EQ(host.Text(kGrd), c.grd);
+    EXPECT_EQ(host.Text(kDem), c.typed);
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, "unset"), c.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FailedEvaluation, ::testing::ValuesIn(kFailedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecalcFixture, FailedEvaluationKeepsTheLastLabel) {
+    Type(kDem, "100");
+    Type(kItl, "5/0");
+    EXPECT_EQ(host.Text(kValueField), " ");
+    EXPECT_EQ(host.Text(kValueLabel), "DEM");
+}
+
+TEST_F(RecalcFixture, EmptyTextZeroesEveryField) {
+    Type(kEur, "");
+    for (int id = kDem; id <= kGrd; ++id) EXPECT_EQ(host.Text(id), "0,00") << id;
+    g_nDecimalPlaces = 5;
+    Type(kDem, "");
+    EXPECT_EQ(host.Text(kEur), "0,00000");
+    EXPECT_EQ(host.Text(kGrd), "0,00000");
+}
+
+TEST_F(RecalcFixture, NegativeAmountGivesNegativeFields) {
+    Type(kDem, "-5");
+    EXPECT_EQ(host.Text(kValueField), "-5,00");
+    EXPECT_EQ(host.Text(kEur), "-2,56");
+    EXPECT_EQ(host.Text(kBef), "-103,13");
+    EXPECT_EQ(host.Text(kGrd), "-871,11");
+}
+
+// Rounding to zero drops the sign; formatting a tiny negative keeps it.
+TEST_F(RecalcFixture, TinyNegativeEuroAmount) {
+    Type(kEur, "-0,001");
+    EXPECT_EQ(host.Text(kValueField), "-0,00");
+    EXPECT_EQ(host.Text(kDem), "0,00");
+    EXPECT_EQ(host.Text(kIep), "0,00");
+    EXPECT_EQ(host.Text(kNlg), "0,00");
+    EXPECT_EQ(host.Text(kBef), "-0,04");
+    EXPECT_EQ(host.Text(kEsp), "-0,17");
+    EXPECT_EQ(host.Text(kItl), "-1,94");
+}
+
+// Only the first 49 characters are evaluated; up to 99 are stored.
+TEST_F(RecalcFixture, LongTextIsCutForEvaluationAndStorage) {
+    std::string sixty;
+    for (int i = 0; i < 30; ++i) sixty += "1+";
+    // The whole text ends in an operator and would fail; its first 49
+    // characters are 25 ones joined by pluses.
+    Type(kEur, sixty);
+    EXPECT_EQ(host.Text(kValueField), "25,00");
+    EXPECT_EQ(host.Text(kDem), "48,90");
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), sixty);
+
+    const std::string longText = sixty + sixty;
+    Type(kEur, longText);
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), longText.substr(0, 99));
+}
+
+TEST_F(RecalcFixture, EuroFieldIsNeverRewrittenWhenEdited) {
+    g_bRoundEuro = 1;
+    Type(kEur, "100+0,0004");
+    EXPECT_EQ(host.Text(kEur), "100+0,0004");
+    for (std::size_t i = 1; i < host.Writes().size(); ++i) {
+        EXPECT_NE(host.Writes()[i].id, kEur);
+    }
+    // Carried on unrounded: 100.0004 EUR in ITL is 193.627,77 (193627.77450...).
+    EXPECT_EQ(host.Text(kItl), "193.627,77");
+}
+
+TEST_F(RecalcFixture, PlacesAndSwitchComeFromTheGlobals) {
+    g_nDecimalPlaces = 0;
+    Type(kDem, "100");
+    EXPECT_EQ(host.Text(kValueField), "100");
+    EXPECT_EQ(host.Text(kEur), "51");
+    EXPECT_EQ(host.Text(kItl), "99.000");
+    // Switch on with three places or fewer: the euro field keeps n places.
+    g_nDecimalPlaces = 3;
+    g_bRoundEuro = 1;
+    Type(kItl, "1000");
+    EXPECT_EQ(host.Text(kEur), "0,516");
+}
+
+TEST_F(RecalcFixture, FieldIdOutsideTheAmountsIsIgnored) {
+    host.SetCurrentControlId(kValueField);
+    dlg.OnChangeAmount();
+    EXPECT_TRUE(host.Writes().empty());
+    EXPECT_EQ(g_nLastEditId, 1000);
+    EXPECT_EQ(g_bRecalcBusy, 0);
+}
+
+}  // namespace
+}  // namespace tarvex::testing
