@@ -323,7 +323,7 @@ def draw_logo():
     img = [[LOGO_BACKGROUND] * LOGO_W for _ in range(LOGO_H)]
 
     # A corner of the European flag, seen at the coin's slant.
-    field = polygon([(29, 11), (61, 6), (61, 31), (25, 31)])
+    field = polygon([(40, 10), (61, 6), (61, 31), (35, 31)])
     field_blue = (0, 51, 153)
     for y in range(LOGO_H):
         for x in range(LOGO_W):
@@ -333,7 +333,7 @@ def draw_logo():
     stars = []
     for k in range(12):
         a = math.radians(k * 30)
-        stars.append(star(50 + 15 * math.cos(a), 30 + 12 * math.sin(a), 2.7))
+        stars.append(star(56 + 13 * math.cos(a), 31 + 11 * math.sin(a), 2.7))
     for y in range(LOGO_H):
         for x in range(LOGO_W):
             if img[y][x] != field_blue:
@@ -343,7 +343,7 @@ def draw_logo():
                 img[y][x] = snap(mix(field_blue, star_yellow, c))
 
     # The coin, tilted; its rim shows as a darker band below and to the right.
-    cx, cy, a, b, tilt = 20.0, 14.6, 19.0, 13.0, 30.0
+    cx, cy, a, b, tilt = 18.0, 13.2, 17.0, 12.0, 30.0
     rim = ellipse(cx + 1.3, cy + 1.4, a, b, tilt)
     face = ellipse(cx, cy, a, b, tilt)
     centre = ellipse(cx, cy, a * 0.68, b * 0.68, tilt)
@@ -392,6 +392,27 @@ def draw_logo():
             else:
                 img[y][x] = ring_colour
     return img
+
+
+def check_background(img):
+    """The window repaints the grey connected to the top-left pixel; grey that
+    touches the picture's edge elsewhere but is cut off from that corner would
+    stay grey on a dark face, so such a drawing is refused."""
+    h, w = len(img), len(img[0])
+    seen = {(0, 0)}
+    todo = [(0, 0)]
+    while todo:
+        x, y = todo.pop()
+        for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if 0 <= nx < w and 0 <= ny < h and (nx, ny) not in seen and \
+                    img[ny][nx] == LOGO_BACKGROUND:
+                seen.add((nx, ny))
+                todo.append((nx, ny))
+    for y in range(h):
+        for x in range(w):
+            edge = x in (0, w - 1) or y in (0, h - 1)
+            if edge and img[y][x] == LOGO_BACKGROUND and (x, y) not in seen:
+                raise SystemExit("logo background at %d,%d is cut off from the corner" % (x, y))
 
 
 def palette_of(img):
@@ -500,7 +521,9 @@ def main():
     for _number, code, draw in FLAGS:
         write("flag-%s.bmp" % code, bmp_bytes(FLAG_W, FLAG_H, 4, PALETTE16, draw()))
 
-    palette, indices = palette_of(draw_logo())
+    logo = draw_logo()
+    check_background(logo)
+    palette, indices = palette_of(logo)
     write("logo.bmp", bmp_bytes(LOGO_W, LOGO_H, 8, palette, indices))
 
     for size in (32, 16):

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/res/bmp_reader.h"
+
+namespace tarvex::test {
+namespace {
+
+const std::string kDir = TARVEX_PICTURES_DIR;
+
+// The standard 16-colour palette in its index order.
+const std::vector<Rgb> kStandardPalette = {
+    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
+    {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+};
+const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
+
+struct FlagCase {
+    int bitmap;
+    const char* file;
+    bool bordered;
+};
+
+const FlagCase kFlags[] = {
+    {129, "flag-dem.bmp", true},  {130, "flag-bef.bmp", true},  {131, "flag-esp.bmp", true},
+    {132, "flag-frf.bmp", true},  {133, "flag-iep.bmp", true},  {134, "flag-itl.bmp", true},
+    {135, "flag-luf.bmp", true},  {136, "flag-nlg.bmp", true},  {137, "flag-ats.bmp", true},
+    {138, "flag-pte.bmp", true},  {139, "flag-fim.bmp", true},  {140, "flag-eur.bmp", false},
+    {141, "flag-grd.bmp", false},
+};
+
+int BlackEdgePixels(const Bmp& bmp) {
+    int n = 0;
+    for (int y = 0; y < bmp.height; ++y) {
+        for (int x = 0; x < bmp.width; ++x) {
+            const bool edge = x == 0 || y == 0 || x == bmp.width - 1 || y == bmp.height - 1;
+            if (edge && bmp.At(x, y) == kBlack) ++n;
+        }
+    }
+    return n;
+}
+
+TEST(FlagBitmaps, FourBitUncompressedWithTheStandardPalette) {
+    for (const FlagCase& f : kFlags) {
+        SCOPED_TRACE(f.file);
+        const Bmp bmp = ReadBmp(kDir + "/" + f.file);
+        ASSERT_TRUE(bmp.ok) << bmp.error;
+        EXPECT_EQ(bmp.headerSize, 40u);
+        EXPECT_EQ(bmp.width, 50);
+        EXPECT_EQ(bmp.height, 28);
+        EXPECT_EQ(bmp.bitCount, 4);
+        EXPECT_EQ(bmp.compression, 0u);
+        EXPECT_EQ(bmp.palette, kStandardPalette);
+    }
+}
+
+TEST(FlagBitmaps, BlackBorderOnAllButTheEuroAndGreekFlags) {
+    const int edgePixels = 2 * (50 + 28) - 4;
+    for (const FlagCase& f : kFlags) {
+        SCOPED_TRACE(f.file);
+        const Bmp bmp = ReadBmp(kDir + "/" + f.file);
+        ASSERT_TRUE(bmp.ok) << bmp.error;
+        if (f.bordered) {
+            EXPECT_EQ(BlackEdgePixels(bmp), edgePixels);
+            // A border, not a black picture: the inside has colour.
+            EXPECT_NE(bmp.At(25, 14), kBlack);
+        } else {
+            EXPECT_EQ(BlackEdgePixels(bmp), 0);
+        }
+    }
+}
+
+// A few pixels that identify each flag, in the middle of its bands.
+TEST(FlagBitmaps, StripesWhereTheFlagsHaveThem) {
+    struct Probe {
+        const char* file;
+        int x, y;
+        Rgb colour;
+    };
+    const Probe probes[] = {
+        {"flag-dem.bmp", 25, 4, kBlack},        {"flag-dem.bmp", 25, 14, kRed},
+        {"flag-dem.bmp", 25, 23, kYellow},      {"flag-bef.bmp", 8, 14, kBlack},
+        {"flag-bef.bmp", 25, 14, kYellow},      {"flag-bef.bmp", 41, 14, kRed},
+        {"flag-esp.bmp", 25, 3, kRed},          {"flag-esp.bmp", 25, 9, kYellow},
+        {"flag-esp.bmp", 25, 18, kYellow},      {"flag-esp.bmp", 25, 24, kRed},
+        {"flag-frf.bmp", 25, 14, kWhite},       {"flag-frf.bmp", 41, 14, kRed},
+        {"flag-itl.bmp", 8, 14, {0, 128, 0}},   {"flag-itl.bmp", 41, 14, kRed},
+        {"flag-luf.bmp", 25, 4, kRed},          {"flag-luf.bmp", 25, 23, {0, 255, 255}},
+        {"flag-nlg.bmp", 25, 14, kWhite},       {"flag-nlg.bmp", 25, 23, {0, 0, 128}},
+        {"flag-ats.bmp", 25, 4, kRed},          {"flag-ats.bmp", 25, 14, kWhite},
+        {"flag-ats.bmp", 25, 23, kRed},         {"flag-pte.bmp", 5, 14, {0, 128, 0}},
+        {"flag-pte.bmp", 44, 14, kRed},         {"flag-fim.bmp", 5, 5, kWhite},
+        {"flag-fim.bmp", 17, 5, {0, 0, 128}},   {"flag-fim.bmp", 40, 13, {0, 0, 128}},
+        {"flag-eur.bmp", 2, 2, {0, 0, 128}},    {"flag-grd.bmp", 40, 1, {0, 0, 255}},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.file) + " at " + std::to_string(p.x) + "," +
+                     std::to_string(p.y));
+        const Bmp bmp = ReadBmp(kDir + "/" + p.file);
+        ASSERT_TRUE(bmp.ok) << bmp.error;
+        EXPECT_EQ(bmp.At(p.x, p.y), p.colour);
+    }
+}
+
+TEST(FlagBitmaps, IrishOrangeIsARedAndYellowDither) {
+    const Bmp bmp = ReadBmp(kDir + "/flag-iep.bmp");
+    ASSERT_TRUE(bmp.ok) << bmp.error;
+    for (int y = 2; y < 26; ++y) {
+        for (int x = 36; x < 47; ++x) {
+            const Rgb here = bmp.At(x, y);
+            const Rgb right = bmp.At(x + 1, y);
+            EXPECT_TRUE(here == kRed || here == kYellow) << x << "," << y;
+            EXPECT_FALSE(here == right) << x << "," << y;
+        }
+    }
+}
+
+TEST(FlagBitmaps, EuroFlagCarriesAYellowSign) {
+    const Bmp bmp = ReadBmp(kDir + "/flag-eur.bmp");
+    ASSERT_TRUE(bmp.ok) << bmp.error;
+    int yellow = 0;
+    for (const auto& row : bmp.index) {
+        for (int i : row) yellow += bmp.palette[i] == kYellow;
+    }
+    // A sign, neither a dot nor a yellow field.
+    EXPECT_GT(yellow, 80);
+    EXPECT_LT(yellow, 50 * 28 / 3);
+}
+
+// Pixels of the top-left pixel's colour reachable from it through 4- or
+// 8-neighbours: the area that the window's background fill repaints.
+std::vector<std::vector<bool>> ConnectedToCorner(const Bmp& bmp, bool eightWay) {
+    std::vector<std::vector<bool>> seen(bmp.height, std::vector<bool>(bmp.width));
+    const Rgb target = bmp.At(0, 0);
+    std::deque<std::pair<int, int>> todo{{0, 0}};
+    seen[0][0] = true;
+    while (!todo.empty()) {
+        auto [x, y] = todo.front();
+        todo.pop_front();
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if ((dx == 0 && dy == 0) || (!eightWay && dx != 0 && dy != 0)) continue;
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= bmp.width || ny >= bmp.height) continue;
+                if (seen[ny][nx] || !(bmp.At(nx, ny) == target)) continue;
+                seen[ny][nx] = true;
+                todo.emplace_back(nx, ny);
+            }
+        }
+    }
+    return seen;
+}
+
+TEST(LogoBitmap, EightBitsWith256ColoursUncompressed) {
+    const Bmp bmp = ReadBmp(kDir + "/logo.bmp");
+    ASSERT_TRUE(bmp.ok) << bmp.error;
+    EXPECT_EQ(bmp.headerSize, 40u);
+    EXPECT_EQ(bmp.width, 61);
+    EXPECT_EQ(bmp.height, 31);
+    EXPECT_EQ(bmp.bitCount, 8);
+    EXPECT_EQ(bmp.compression, 0u);
+    EXPECT_EQ(bmp.palette.size(), 256u);
+}
+
+TEST(LogoBitmap, GreyBackgroundFromTheCornerLeavesTheCoinAlone) {
+    const Bmp bmp = ReadBmp(kDir + "/logo.bmp");
+    ASSERT_TRUE(bmp.ok) << bmp.error;
+    const Rgb grey{192, 192, 192};
+    ASSERT_EQ(bmp.At(0, 0), grey);
+
+    for (bool eightWay : {false, true}) {
+        SCOPED_TRACE(eightWay ? "8-connected" : "4-connected");
+        const auto outer = ConnectedToCorner(bmp, eightWay);
+        int outerGrey = 0, innerGrey = 0;
+        for (int y = 0; y < bmp.height; ++y) {
+            for (int x = 0; x < bmp.width; ++x) {
+                if (!(bmp.At(x, y) == grey)) continue;
+                (outer[y][x] ? outerGrey : innerGrey)++;
+                // Grey on the picture's edge that the fill cannot reach would
+                // stay a grey patch on a dark window face.
+                const bool edge = x == 0 || y == 0 || x == bmp.width - 1 || y == bmp.height - 1;
+                EXPECT_TRUE(!edge || outer[y][x]) << "grey at " << x << "," << y << " cut off";
+            }
+        }
+        // The background is a real area, and the coin's grey centre stays out of it.
+        EXPECT_GT(outerGrey, 300);
+        EXPECT_GT(innerGrey, 20);
+    }
+}
+
+TEST(LogoBitmap, CoinTouchesTheTopEdgeAndTheBlueFieldIsLowerRight) {
+    const Bmp bmp = ReadBmp(kDir + "/logo.bmp");
+    ASSERT_TRUE(bmp.ok) << bmp.error;
+    const Rgb grey{192, 192, 192};
+    int coinOnTopRow = 0;
+    for (int x = 0; x < 30; ++x) {
+        const Rgb c = bmp.At(x, 0);
+        // Gold: more red than blue.
+        if (!(c == grey) && c.r > c.b + 40) ++coinOnTopRow;
+    }
+    EXPECT_GT(coinOnTopRow, 0);
+
+    const Rgb corner = bmp.At(60, 30);
+    EXPECT_GT(corner.b, corner.r + 60);
+    int yellowish = 0;
+    for (int y = 15; y < 31; ++y) {
+        for (int x = 35; x < 61; ++x) {
+            const Rgb c = bmp.At(x, y);
+            if (c.r > 200 && c.g > 150 && c.b < 100) ++yellowish;
+        }
+    }
+    EXPECT_GT(yellowish, 5);
+}
+
+}  // namespace
+}  // namespace tarvex::test
