@@ -1,0 +1,168 @@
+// FormatAmount: grouping in threes under different conventions, rounding
+// through the fixed-point text, and bounded output for any input.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "core/amount_format.h"
+#include "core/numeric_conv.h"
+
+namespace tarvex {
+namespace {
+
+std::string Amount(double value, int places, char point, char separator) {
+    char text[600];
+    const std::size_t length = FormatAmount(text, sizeof text, value, places, point, separator);
+    EXPECT_EQ(std::strlen(text), length);
+    return text;
+}
+
+struct AmountCase {
+    double value;
+    int places;
+    const char* expected;
+};
+
+// German conventions: decimal comma, point as thousands separator.
+const AmountCase kGermanCases[] = {
+    {1234567.891, 2, "1.234.567,89"},
+    {-1234.5, 2, "-1.234,50"},
+    {-123.45, 2, "-123,45"},  // no separator before the minus sign
+    {1234567, 0, "1.234.567"},
+    {999.995, 2, "1.000,00"},
+    {-999999.999, 2, "-1.000.000,00"},
+    {100, 2, "100,00"},
+    {0.5, 0, "1"},
+    {-2.5, 0, "-3"},
+    {-0.001, 2, "-0,00"},
+    {-0.0, 2, "0,00"},
+    {1234.5678, 9, "1.234,567800000"},
+    {1e20, 0, "100.000.000.000.000.000.000"},
+    {0.125, 2, "0,13"},
+    {1.115, 2, "1,12"},  // rounding the exact value once would give 1,11
+    {2.675, 2, "2,67"},
+    // Group boundaries, with and without a sign.
+    {1, 2, "1,00"},
+    {12, 0, "12"},
+    {123, 0, "123"},
+    {-123, 0, "-123"},
+    {1234, 0, "1.234"},
+    {-1234, 0, "-1.234"},
+    {123456, 3, "123.456,000"},
+    {-123456, 3, "-123.456,000"},
+    {-123456789, 0, "-123.456.789"},
+    {0.123456789, 9, "0,123456789"},
+    {1000000000, 9, "1.000.000.000,000000000"},
+};
+
+TEST(FormatAmount, GroupsInThreesUnderGermanConventions) {
+    for (const auto& c : kGermanCases) {
+        EXPECT_EQ(Amount(c.value, c.places, ',', '.'), c.expected)
+            << c.value << " with " << c.places;
+    }
+}
+
+TEST(FormatAmount, OtherConventions) {
+    EXPECT_EQ(Amount(1234567.891, 2, '.', ','), "1,234,567.89");
+    EXPECT_EQ(Amount(-1234567, 0, '.', ','), "-1,234,567");
+    EXPECT_EQ(Amount(1234567.891, 2, ',', '\0'), "1234567,89");
+    EXPECT_EQ(Amount(1234567.891, 2, '.', '\0'), "1234567.89");
+    EXPECT_EQ(Amount(-1234567.891, 0, '.', '\0'), "-1234568");
+    EXPECT_EQ(Amount(1234567.5, 1, '.', '\''), "1'234'567.5");
+}
+
+TEST(FormatAmount, EntryPointUsesTheFirstCharacterOfEachConvention) {
+    const NumericConv* const saved = g_pNumericConv;
+    char text[200];
+    ::FormatAmount(text, sizeof text, 1234567.891, 2);
+    const std::string underDefaults = text;
+
+    const NumericConv german{",", "."};
+    g_pNumericConv = &german;
+    ::FormatAmount(text, sizeof text, 1234567.891, 2);
+    const std::string underGerman = text;
+
+    const NumericConv longStrings{",;", ".:"};
+    g_pNumericConv = &longStrings;
+    ::FormatAmount(text, sizeof text, 1234567.891, 2);
+    const std::string underLongStrings = text;
+
+    const NumericConv nullSeparator{".", nullptr};
+    g_pNumericConv = &nullSeparator;
+    ::FormatAmount(text, sizeof text, 1234567.891, 2);
+    const std::string underNullSeparator = text;
+    g_pNumericConv = saved;
+
+    EXPECT_EQ(underDefaults, "1234567.89");
+    EXPECT_EQ(underGerman, "1.234.567,89");
+    EXPECT_EQ(underLongStrings, "1.234.567,89");
+    EXPECT_EQ(underNullSeparator, "1234567.89");
+}
+
+TEST(FormatAmount, PlacesOutsideTheRangeAreClamped) {
+    EXPECT_EQ(Amount(1234.5, -1, ',', '.'), "1.235");
+    EXPECT_EQ(Amount(1234.5, std::numeric_limits<int>::min(), ',', '.'), "1.235");
+    EXPECT_EQ(Amount(1234.5, 10, ',', '.'), "1.234,500000000");
+    EXPECT_EQ(Amount(1234.5, std::numeric_limits<int>::max(), ',', '.'), "1.234,500000000");
+}
+
+TEST(FormatAmount, NonFiniteValuesGetPlainTexts) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const int places : {0, 2, 9}) {
+        EXPECT_EQ(Amount(inf, places, ',', '.'), "inf");
+        EXPECT_EQ(Amount(-inf, places, ',', '.'), "-inf");
+        EXPECT_EQ(Amount(nan, places, ',', '.'), "nan");
+    }
+}
+
+// The integer digits of 1e308 grouped: "100" and 102 groups of "000".
+std::string GroupedPowerOfTen308() {
+    std::string text = "100";
+    for (int i = 0; i < 102; ++i) text += ".000";
+    return text;
+}
+
+TEST(FormatAmount, ExtremeMagnitudes) {
+    EXPECT_EQ(Amount(1e308, 9, ',', '.'), GroupedPowerOfTen308() + ",000000000");
+    EXPECT_EQ(Amount(-1e308, 0, ',', '.'), "-" + GroupedPowerOfTen308());
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(Amount(tiny, 9, ',', '.'), "0,000000000");
+    EXPECT_EQ(Amount(-tiny, 2, ',', '.'), "-0,00");
+    EXPECT_EQ(Amount(-tiny, 0, ',', '.'), "-0");
+}
+
+TEST(FormatAmount, NeverWritesPastTheDestination) {
+    struct CapacityCase {
+        double value;
+        int places;
+        std::size_t capacity;
+    };
+    const CapacityCase cases[] = {
+        {1e308, 9, 200},  // the recalculation's buffer size; the text is over 400
+        {-1e308, 9, 100}, {1234567.891, 2, 5}, {1234567.891, 2, 2},
+        {1234567.891, 2, 1}, {-std::numeric_limits<double>::infinity(), 2, 3},
+        {-1234.5, 2, 9}, {-1234.5, 2, 10},
+    };
+    for (const auto& c : cases) {
+        const std::string full = Amount(c.value, c.places, ',', '.');
+        char buffer[512];
+        std::memset(buffer, '#', sizeof buffer);
+        const std::size_t length = FormatAmount(buffer, c.capacity, c.value, c.places, ',', '.');
+        EXPECT_EQ(length, full.size());
+        const std::size_t written = std::min(full.size(), c.capacity - 1);
+        EXPECT_EQ(std::string(buffer, written), full.substr(0, written));
+        EXPECT_EQ(buffer[written], '\0');
+        for (std::size_t i = c.capacity; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], '#') << i;
+    }
+    char untouched = '#';
+    EXPECT_EQ(FormatAmount(&untouched, 0, 1234.5, 2, ',', '.'), 8u);
+    EXPECT_EQ(untouched, '#');
+}
+
+}  // namespace
+}  // namespace tarvex

@@ -1,0 +1,159 @@
+// The currency table, the conversions through the euro, the rounding step
+// and the three-decimal intermediate euro amount.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "core/currency.h"
+#include "core/numeric_conv.h"
+
+namespace tarvex {
+namespace {
+
+struct TableRow {
+    const char* code;
+    double rate;
+};
+
+// Window order, EUR first; the rates as the fixed decimals.
+const TableRow kExpectedTable[kCurrencyCount] = {
+    {"EUR", 0},        {"DEM", 1.95583}, {"BEF", 40.3399}, {"ESP", 166.386}, {"FRF", 6.55957},
+    {"IEP", 0.787564}, {"ITL", 1936.27}, {"LUF", 40.3399}, {"NLG", 2.20371}, {"ATS", 13.7603},
+    {"PTE", 200.482},  {"FIM", 5.94573}, {"GRD", 340.75},
+};
+
+TEST(CurrencyTable, RowsCodesIdsAndRates) {
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        const CurrencyRow& entry = g_aCurrency[row];
+        EXPECT_STREQ(entry.code, kExpectedTable[row].code) << row;
+        EXPECT_EQ(entry.fieldId, 1000 + row);
+        EXPECT_EQ(entry.labelId, 1016 + row);
+        if (row != kEuroRow) {
+            EXPECT_EQ(entry.rate, kExpectedTable[row].rate) << entry.code;
+        }
+    }
+    EXPECT_EQ(g_aCurrency[2].rate, g_aCurrency[7].rate);  // BEF and LUF share theirs
+}
+
+TEST(CurrencyTable, RowOfField) {
+    EXPECT_EQ(RowOfField(1000), 0);
+    EXPECT_EQ(RowOfField(1001), 1);
+    EXPECT_EQ(RowOfField(1012), 12);
+    for (const int notAnAmountField : {999, 1013, 1014, 1016, 0, -1000}) {
+        EXPECT_EQ(RowOfField(notAnAmountField), -1) << notAnAmountField;
+    }
+}
+
+TEST(Conversion, DividesAndMultipliesByTheRate) {
+    EXPECT_EQ(ConvertToEuro(100, 1), 100 / 1.95583);
+    EXPECT_EQ(ConvertToEuro(100, 1), 51.12918811962185);
+    EXPECT_EQ(ConvertToEuro(1000, 6), 0.5164568990894864);
+    EXPECT_EQ(ConvertFromEuro(100, 6), 193627.0);
+    EXPECT_EQ(ConvertFromEuro(0.516, 12), 0.516 * 340.75);
+}
+
+TEST(Conversion, RowsWithoutARateLeaveTheAmount) {
+    // The euro row has no rate, and no other index reaches the table.
+    for (const int row : {kEuroRow, -1, kCurrencyCount, 1000}) {
+        EXPECT_EQ(ConvertToEuro(12.5, row), 12.5) << row;
+        EXPECT_EQ(ConvertFromEuro(12.5, row), 12.5) << row;
+    }
+}
+
+struct RoundCase {
+    double x;
+    int n;
+    double expected;  // its sign bit is checked too
+};
+
+const RoundCase kRoundCases[] = {
+    {2.675, 2, 2.68},    // y is exactly 2675; formatting alone shows 2.67
+    {-2.675, 2, -2.68},  // t = -2675 becomes -2680
+    {0.575, 2, 0.58},
+    {1.005, 2, 1.00},  // 1.005 * 1000 is 1004.9999999999999, cut to 1004
+    {0.005, 2, 0.01},
+    {0.0049, 2, 0},
+    {12.5, 0, 13},
+    {-12.5, 0, -13},
+    {-0.0004, 2, 0.0},   // t is a negative zero and takes the +5 branch
+    {-0.004, 2, -0.0},   // t = -4 becomes -9, cut to a negative zero
+    {0.0, 2, 0.0},
+    {-0.0, 2, 0.0},
+    {1.23456789, 9, 1.23456789},
+    {1.2345678949, 9, 1.234567895},
+    {99.9999, 3, 100},
+    {-1234567.125, 2, -1234567.13},
+};
+
+TEST(RoundToPlaces, CutsAfterTheNextDecimalAndRoundsHalfAway) {
+    for (const auto& c : kRoundCases) {
+        const double result = RoundToPlaces(c.x, c.n);
+        EXPECT_EQ(result, c.expected) << c.x << " with " << c.n;
+        EXPECT_EQ(std::signbit(result), std::signbit(c.expected)) << c.x << " with " << c.n;
+    }
+}
+
+TEST(RoundToPlaces, PlacesOutsideTheRangeAreClamped) {
+    EXPECT_EQ(RoundToPlaces(12.5, -3), 13);
+    EXPECT_EQ(RoundToPlaces(12.5, std::numeric_limits<int>::min()), 13);
+    EXPECT_EQ(RoundToPlaces(0.1234567891, 12), RoundToPlaces(0.1234567891, 9));
+    EXPECT_EQ(RoundToPlaces(0.1234567891, std::numeric_limits<int>::max()), 0.123456789);
+}
+
+TEST(RoundToPlaces, NonFiniteValuesPassThrough) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(RoundToPlaces(inf, 2), inf);
+    EXPECT_EQ(RoundToPlaces(-inf, 0), -inf);
+    EXPECT_TRUE(std::isnan(RoundToPlaces(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+class IntermediateEuro : public ::testing::TestWithParam<const NumericConv*> {
+protected:
+    void SetUp() override {
+        saved_ = g_pNumericConv;
+        g_pNumericConv = GetParam();
+    }
+    void TearDown() override { g_pNumericConv = saved_; }
+
+private:
+    const NumericConv* saved_ = nullptr;
+};
+
+const NumericConv kGerman{",", "."};
+const NumericConv kEnglish{".", ","};
+
+TEST_P(IntermediateEuro, RoundsToThreeDecimalsByWayOfTheText) {
+    struct {
+        double euro;
+        double expected;
+    } const cases[] = {
+        {51.12918811962185, 51.129},
+        {0.5164568990894864, 0.516},
+        {0.0005, 0.001},
+        {2.0005, 2.001},
+        {1.0005, 1.000},  // the double lies just below 1.0005
+        {-0.0005, -0.001},
+        {-2.0005, -2.001},
+        {1234567.8915, 1234567.891},  // 17 digits: 1234567.8914999999
+        {100, 100},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundEuroIntermediate(c.euro), c.expected) << c.euro;
+    EXPECT_TRUE(std::signbit(RoundEuroIntermediate(-0.0001)));  // "-0.000" reads as -0
+}
+
+TEST_P(IntermediateEuro, NonFiniteAmountsPassThrough) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(RoundEuroIntermediate(inf), inf);
+    EXPECT_EQ(RoundEuroIntermediate(-inf), -inf);
+    EXPECT_TRUE(std::isnan(RoundEuroIntermediate(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(RoundEuroIntermediate(1e300), 1e300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conventions, IntermediateEuro,
+                         ::testing::Values(&kDefaultNumericConv, &kGerman, &kEnglish));
+
+}  // namespace
+}  // namespace tarvex
