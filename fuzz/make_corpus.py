@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora under fuzz/corpus/. Run it again after editing.
+
+expression_fuzzer: texts of the evaluator's table of cases, one per file.
+number_text_fuzzer: a double (8 bytes, little-endian), decimals (signed byte),
+destination capacity (byte), conventions (byte), then a text for ReadNumber.
+"""
+import pathlib
+import shutil
+import struct
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+EXPRESSIONS = [
+    "2-3-4", "8/2/2", "1+2*3", "2*3+4", "1+2*3^2-1", "2^3^2", "-2^2", "-2*3", "-2+3", "+5",
+    "2*-3", "5-+2", "2+-3", "--2", "2^-1", "2*(-3)", "-(-2)", "1<-2", "1&&-1", "(2)", "(2)+3",
+    "(2)3", "2(3)", "()", "(1+2", "1+2)", "1+(2", "!(", "", "+", "2+", "2*3+", "1 + 2", "1e5",
+    ",5", "1.5", "1,5*2", "5,", "1,2,3", "1,2,3+1", "0,1+0,2", "1/0", "0/0", "1/(1-1)",
+    "1/0+1", "1/0+", "7%3", "-7%3", "7%(0-3)", "7,9%2", "-5%3", "2^0,5", "(0-2)^3",
+    "(0-2)^(0-1)", "(0-8)^(1/3)", "(0-2)^2147483648", "0^0", "0^(0-1)", "!0", "!1", "!0+1",
+    "2*!0", "!!0", "!-1", "1<2<3", "3>2>1", "3<=2<1", "2=2=1", "1!=1", "1&1", "0&&1/0",
+    "0||1", "1||0&&0", "1+(1/0)3", "1+2/0$", "1/0+2$", "x", "x+1", "x$", "f(1)", "f()",
+    "f(1/0)", "f(x)", "x*3", "X", "x+", "x(1)", "(2^2000-2^2000)=1", "(2^2000-2^2000)!=1",
+    "5%0,5", "(0-2^63)%(0-1)", "2!3", "1936,27/1,95583*2", "1234,5", "100",
+]
+
+NUMBERS = [
+    (1234567.891, 2, 0), (1234567.891, 2, 1), (1234567.891, 2, 2), (-1234.5, 2, 0),
+    (-123.45, 2, 0), (1234567.0, 0, 0), (999.995, 2, 0), (-999999.999, 2, 0), (100.0, 2, 0),
+    (0.5, 0, 0), (-2.5, 0, 0), (-0.001, 2, 0), (-0.0, 2, 0), (1234.5678, 9, 0), (1e20, 0, 0),
+    (0.125, 2, 0), (1.115, 2, 0), (2.675, 2, 0), (1.005, 2, 1), (123.456, 16, 1),
+    (1.7976931348623157e308, 40, 1), (5e-324, 40, 1), (float("inf"), 2, 0),
+    (float("-inf"), 2, 0), (float("nan"), 2, 0), (1e53, 9, 0), (-1e52, -5, 4),
+]
+READ_TEXTS = [b"12,5+3", b"1.234", b"5,", b"*5", b"", b"0.0", b"1d3", b" \t-1.5e3", b"+.5",
+              b"1e99999", b"-0"]
+
+
+def write(directory, name, data):
+    (directory / name).write_bytes(data)
+
+
+def main():
+    expr_dir = HERE / "corpus" / "expression_fuzzer"
+    num_dir = HERE / "corpus" / "number_text_fuzzer"
+    for d in (expr_dir, num_dir):
+        shutil.rmtree(d, ignore_errors=True)
+        d.mkdir(parents=True)
+    for i, text in enumerate(EXPRESSIONS):
+        write(expr_dir, f"row-{i:03d}", text.encode("latin-1"))
+    for i, (value, places, conv) in enumerate(NUMBERS):
+        read_text = READ_TEXTS[i % len(READ_TEXTS)]
+        data = struct.pack("<dbBB", value, places, 64, conv) + read_text
+        write(num_dir, f"value-{i:03d}", data)
+
+
+if __name__ == "__main__":
+    main()

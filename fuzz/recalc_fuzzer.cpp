@@ -1,0 +1,91 @@
+// The recalculation with an arbitrary field, text, number of places, rounding
+// switch and numeric conventions, over the in-memory dialog and settings.
+// Besides the sanitizers' findings it checks what the window relies on after
+// every change: the handler returns, the busy flag is clear, exactly the
+// twelve other amount fields were written once each (the edited one never),
+// the value field was written, and "Betrag"/"ID" hold the field's text (at
+// most 99 characters) and its ID.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "app/layer/memory_dialog_host.h"
+#include "app/layer/memory_profile_store.h"
+#include "core/currency.h"
+#include "core/numeric_conv.h"
+#include "res/resource_ids.h"
+#include "ui/globals.h"
+#include "ui/tarvex_dlg.h"
+
+namespace {
+
+// C, German, English and French conventions (the French separator is the
+// no-break space in Windows-1252), plus a separator string of several characters.
+const tarvex::NumericConv kConventions[] = {
+    {".", ""}, {",", "."}, {".", ","}, {",", "\xA0"}, {",", ".'"},
+};
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 4) return 0;
+    const int row = data[0] % tarvex::kCurrencyCount;
+    const int places = data[1] % 10;
+    const int roundEuro = data[2] & 1;
+    const auto& conv = kConventions[data[3] % (sizeof kConventions / sizeof kConventions[0])];
+    // The field's text, cut at the first zero byte as a control's text would be.
+    std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
+    text = text.substr(0, text.find('\0'));
+
+    ResetConverterGlobals();
+    g_nDecimalPlaces = places;
+    g_bRoundEuro = roundEuro;
+    g_pNumericConv = &conv;
+
+    tarvex::MemoryDialogHost host;
+    tarvex::MemoryProfileStore profile;
+    CTarvexDlg dialog(host, profile);
+    host.SetChangeHandler([&dialog] { dialog.OnChangeAmount(); });
+
+    const int fieldId = tarvex::kIdEuroField + row;
+    host.SetDlgItemText(fieldId, text.c_str());
+
+    Check(g_bRecalcBusy == 0);
+    Check(g_nLastEditId == fieldId);
+
+    std::set<int> amountWrites;
+    int amountWriteCount = 0;
+    bool valueWritten = false;
+    const auto& writes = host.Writes();
+    for (std::size_t i = 1; i < writes.size(); ++i) {
+        const int id = writes[i].id;
+        if (id == tarvex::kIdValueField) valueWritten = true;
+        if (id >= tarvex::kIdEuroField && id <= tarvex::kIdLastAmountField) {
+            Check(id != fieldId);
+            amountWrites.insert(id);
+            ++amountWriteCount;
+            // Every amount shown is a plain grouped number: digits, marks, a minus sign.
+            for (char c : writes[i].text) {
+                Check((c >= '0' && c <= '9') || c == '-' || c == conv.decimal_point[0] ||
+                      c == conv.thousands_sep[0] || c == 'i' || c == 'n' || c == 'f' || c == 'a');
+            }
+        }
+    }
+    Check(writes.front().id == fieldId);
+    Check(valueWritten);
+    Check(amountWriteCount == tarvex::kCurrencyCount - 1);
+    Check(amountWrites.size() == static_cast<std::size_t>(tarvex::kCurrencyCount - 1));
+
+    const auto* stored = profile.Find(tarvex::kSection, tarvex::kEntryAmount);
+    Check(stored != nullptr && std::get<std::string>(*stored) == text.substr(0, 99));
+    const auto* storedId = profile.Find(tarvex::kSection, tarvex::kEntryId);
+    Check(storedId != nullptr && std::get<unsigned>(*storedId) == static_cast<unsigned>(fieldId));
+    return 0;
+}
