@@ -8,7 +8,7 @@ namespace tarvex {
 namespace {
 
 // The style sets most controls of the converter share.
-constexpr std::uint32_t kAmountFieldStyle = 0x50810080u;  // child, visible, border, tab stop, auto scroll
+constexpr std::uint32_t kAmountFieldStyle = 0x50810080u;  // border, tab stop, auto scroll
 constexpr std::uint32_t kValueFieldStyle = 0x50810880u;   // the same, read-only
 constexpr std::uint32_t kCodeLabelStyle = 0x50020200u;    // group, left text centred vertically
 constexpr std::uint32_t kFlagStyle = 0x5000000Eu;         // bitmap picture
@@ -87,8 +87,8 @@ constexpr std::array<ControlTemplate, 45> kConverterControls{{
 // OK is the first tab stop and gets the focus.
 constexpr std::array<ControlTemplate, 4> kAboutControls{{
     {kNoId, ControlKind::Picture, 82, 7, 20, 20, 0x50000003u, 0, nullptr, kIdAppIcon},
-    {kIdAboutVersionText, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0,
-     "Tarvex Version 2.4", 0},
+    {kIdAboutVersionText, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0, "Tarvex Version 2.4",
+     0},
     {kIdOk, ControlKind::PushButton, 65, 65, 50, 14, 0x50030001u, 0, "OK", 0},
     {kIdAboutHomePageButton, ControlKind::PushButton, 38, 40, 105, 14, 0x50010000u, 0,
      TARVEX_HOME_PAGE, 0},
@@ -98,10 +98,15 @@ constexpr std::array<ControlTemplate, 4> kAboutControls{{
 constexpr std::uint32_t kWsExAppWindow = 0x00040000u;
 
 // Texts are Windows-1252; "\xFC" is the u with diaeresis.
-constexpr DialogTemplate kConverter{kIdConverterTemplate, 0, 0, 130, 281, 0x90CA00C0u,
-                                    kWsExAppWindow, "Tarvex", 8, kConverterControls};
-constexpr DialogTemplate kAbout{kIdAboutTemplate, 0, 0, 181, 89, 0x80C800C0u,
-                                0, "Info \xFC" "ber Tarvex", 8, kAboutControls};
+constexpr const char* kAboutCaption =
+    "Info \xFC"
+    "ber Tarvex";
+
+constexpr DialogTemplate kConverter{
+    kIdConverterTemplate, 0, 0, 130, 281, 0x90CA00C0u, kWsExAppWindow, "Tarvex", 8,
+    kConverterControls};
+constexpr DialogTemplate kAbout{kIdAboutTemplate, 0, 0, 181, 89, 0x80C800C0u, 0, kAboutCaption, 8,
+                                kAboutControls};
 
 }  // namespace
 

@@ -34,4 +34,9 @@ inline constexpr int kIdCancel = 2;
 // The window-menu command that opens the About box.
 inline constexpr unsigned kIdmAboutBox = 16;
 
+// The installed desktop entry is "<this>.desktop" and the metainfo's id; the
+// application reports it (QGuiApplication::setDesktopFileName) so desktops
+// match its windows to the entry and the icon.
+inline constexpr const char* kDesktopFileName = "org.example.tarvex";
+
 }  // namespace tarvex

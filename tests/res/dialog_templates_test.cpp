@@ -173,8 +173,9 @@ TEST(AboutTemplate, FrameAndControls) {
     // Windows-1252: the u with diaeresis is the single byte 0xFC.
     ASSERT_NE(dlg->caption, nullptr);
     EXPECT_EQ(std::strlen(dlg->caption), 16u);
-    EXPECT_STREQ(dlg->caption, "Info \xFC"
-                               "ber Tarvex");
+    EXPECT_STREQ(dlg->caption,
+                 "Info \xFC"
+                 "ber Tarvex");
 
     const std::vector<Row> rows = {
         {-1, ControlKind::Picture, 82, 7, 20, 20, 0x50000003u, 0, nullptr, 128},

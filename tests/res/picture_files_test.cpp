@@ -14,9 +14,9 @@ const std::string kDir = TARVEX_PICTURES_DIR;
 
 // The standard 16-colour palette in its index order.
 const std::vector<Rgb> kStandardPalette = {
-    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128},   {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 const Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 
@@ -27,10 +27,10 @@ struct FlagCase {
 };
 
 const FlagCase kFlags[] = {
-    {129, "flag-dem.bmp", true},  {130, "flag-bef.bmp", true},  {131, "flag-esp.bmp", true},
-    {132, "flag-frf.bmp", true},  {133, "flag-iep.bmp", true},  {134, "flag-itl.bmp", true},
-    {135, "flag-luf.bmp", true},  {136, "flag-nlg.bmp", true},  {137, "flag-ats.bmp", true},
-    {138, "flag-pte.bmp", true},  {139, "flag-fim.bmp", true},  {140, "flag-eur.bmp", false},
+    {129, "flag-dem.bmp", true},  {130, "flag-bef.bmp", true}, {131, "flag-esp.bmp", true},
+    {132, "flag-frf.bmp", true},  {133, "flag-iep.bmp", true}, {134, "flag-itl.bmp", true},
+    {135, "flag-luf.bmp", true},  {136, "flag-nlg.bmp", true}, {137, "flag-ats.bmp", true},
+    {138, "flag-pte.bmp", true},  {139, "flag-fim.bmp", true}, {140, "flag-eur.bmp", false},
     {141, "flag-grd.bmp", false},
 };
 
@@ -83,20 +83,20 @@ TEST(FlagBitmaps, StripesWhereTheFlagsHaveThem) {
         Rgb colour;
     };
     const Probe probes[] = {
-        {"flag-dem.bmp", 25, 4, kBlack},        {"flag-dem.bmp", 25, 14, kRed},
-        {"flag-dem.bmp", 25, 23, kYellow},      {"flag-bef.bmp", 8, 14, kBlack},
-        {"flag-bef.bmp", 25, 14, kYellow},      {"flag-bef.bmp", 41, 14, kRed},
-        {"flag-esp.bmp", 25, 3, kRed},          {"flag-esp.bmp", 25, 9, kYellow},
-        {"flag-esp.bmp", 25, 18, kYellow},      {"flag-esp.bmp", 25, 24, kRed},
-        {"flag-frf.bmp", 25, 14, kWhite},       {"flag-frf.bmp", 41, 14, kRed},
-        {"flag-itl.bmp", 8, 14, {0, 128, 0}},   {"flag-itl.bmp", 41, 14, kRed},
-        {"flag-luf.bmp", 25, 4, kRed},          {"flag-luf.bmp", 25, 23, {0, 255, 255}},
-        {"flag-nlg.bmp", 25, 14, kWhite},       {"flag-nlg.bmp", 25, 23, {0, 0, 128}},
-        {"flag-ats.bmp", 25, 4, kRed},          {"flag-ats.bmp", 25, 14, kWhite},
-        {"flag-ats.bmp", 25, 23, kRed},         {"flag-pte.bmp", 5, 14, {0, 128, 0}},
-        {"flag-pte.bmp", 44, 14, kRed},         {"flag-fim.bmp", 5, 5, kWhite},
-        {"flag-fim.bmp", 17, 5, {0, 0, 128}},   {"flag-fim.bmp", 40, 13, {0, 0, 128}},
-        {"flag-eur.bmp", 2, 2, {0, 0, 128}},    {"flag-grd.bmp", 40, 1, {0, 0, 255}},
+        {"flag-dem.bmp", 25, 4, kBlack},      {"flag-dem.bmp", 25, 14, kRed},
+        {"flag-dem.bmp", 25, 23, kYellow},    {"flag-bef.bmp", 8, 14, kBlack},
+        {"flag-bef.bmp", 25, 14, kYellow},    {"flag-bef.bmp", 41, 14, kRed},
+        {"flag-esp.bmp", 25, 3, kRed},        {"flag-esp.bmp", 25, 9, kYellow},
+        {"flag-esp.bmp", 25, 18, kYellow},    {"flag-esp.bmp", 25, 24, kRed},
+        {"flag-frf.bmp", 25, 14, kWhite},     {"flag-frf.bmp", 41, 14, kRed},
+        {"flag-itl.bmp", 8, 14, {0, 128, 0}}, {"flag-itl.bmp", 41, 14, kRed},
+        {"flag-luf.bmp", 25, 4, kRed},        {"flag-luf.bmp", 25, 23, {0, 255, 255}},
+        {"flag-nlg.bmp", 25, 14, kWhite},     {"flag-nlg.bmp", 25, 23, {0, 0, 128}},
+        {"flag-ats.bmp", 25, 4, kRed},        {"flag-ats.bmp", 25, 14, kWhite},
+        {"flag-ats.bmp", 25, 23, kRed},       {"flag-pte.bmp", 5, 14, {0, 128, 0}},
+        {"flag-pte.bmp", 44, 14, kRed},       {"flag-fim.bmp", 5, 5, kWhite},
+        {"flag-fim.bmp", 17, 5, {0, 0, 128}}, {"flag-fim.bmp", 40, 13, {0, 0, 128}},
+        {"flag-eur.bmp", 2, 2, {0, 0, 128}},  {"flag-grd.bmp", 40, 1, {0, 0, 255}},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::string(p.file) + " at " + std::to_string(p.x) + "," +
