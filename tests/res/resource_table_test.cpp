@@ -58,3 +58,15 @@ TEST(ResourceTable, EveryPictureNamedByATemplateResolves) {
 
 }  // namespace
 }  // namespace tarvex
+
+namespace tarvex {
+namespace {
+
+// The name the application reports must be the one the desktop entry is
+// installed under, or desktops show a generic icon for its window.
+TEST(DesktopIntegration, ApplicationReportsTheInstalledDesktopFileName) {
+    EXPECT_STREQ(kDesktopFileName, TARVEX_APP_ID);
+}
+
+}  // namespace
+}  // namespace tarvex
