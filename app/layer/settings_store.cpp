@@ -69,9 +69,22 @@ QString SettingsStore::UserConfigDir() {
 
 unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
     const QVariant value = m_settings->value(KeyOf(section, entry));
-    if (value.typeId() != QMetaType::QString) return static_cast<unsigned>(defaultValue);
+    // A number written in this run is held as one; a number read from the
+    // file arrives as its text.
     bool ok = false;
-    const qlonglong number = value.toString().trimmed().toLongLong(&ok, 10);
+    qlonglong number = 0;
+    switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            number = value.toLongLong(&ok);
+            break;
+        case QMetaType::QString:
+            number = value.toString().trimmed().toLongLong(&ok, 10);
+            break;
+        default:
+            break;
+    }
     // A 32-bit number, whether it was written signed or unsigned.
     if (!ok || number < std::numeric_limits<int>::min() ||
         number > std::numeric_limits<unsigned>::max()) {

@@ -1,0 +1,93 @@
+// Numeric conventions from locale names through Qt's locale data.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/layer/numeric_locale.h"
+
+namespace tarvex {
+namespace {
+
+struct LocaleCase {
+    const char* name;
+    char decimal;
+    char separator;  // '\0': none
+};
+
+const LocaleCase kLocaleCases[] = {
+    {"de_DE", ',', '.'},
+    {"de_DE.UTF-8", ',', '.'},
+    {"de_DE@euro", ',', '.'},
+    {"en_US", '.', ','},
+    {"en_GB.UTF-8", '.', ','},
+    // The narrow no-break space the code page lacks becomes the no-break space.
+    {"fr_FR", ',', '\xA0'},
+    // The right single quotation mark, which the code page has at 0x92.
+    {"de_CH", '.', '\x92'},
+    {"C", '.', '\0'},
+    {"POSIX", '.', '\0'},
+    {"C.UTF-8", '.', '\0'},
+    {"", '.', '\0'},
+    {"xx_YY", '.', '\0'},
+};
+
+class NamedLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(NamedLocale, GivesItsMarks) {
+    const LocaleCase& c = GetParam();
+    const NumericLocale locale(c.name);
+    EXPECT_EQ(locale.DecimalPoint(), c.decimal) << c.name;
+    EXPECT_EQ(locale.Separator(), c.separator) << c.name;
+    EXPECT_EQ(DecimalPointOf(*locale.Conv()), c.decimal);
+    EXPECT_EQ(ThousandsSeparatorOf(*locale.Conv()), c.separator);
+    // The separator string is empty, not a lone terminator, when there is none.
+    EXPECT_EQ(std::string(locale.Conv()->thousands_sep).empty(), c.separator == '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NamedLocale, ::testing::ValuesIn(kLocaleCases));
+
+TEST(NumericLocale, CopyPointsIntoItself) {
+    NumericLocale copy;
+    {
+        const NumericLocale german("de_DE");
+        copy = german;
+    }
+    EXPECT_EQ(copy.Conv()->decimal_point[0], ',');
+    EXPECT_EQ(copy.Conv()->thousands_sep[0], '.');
+    const NumericLocale second(copy);
+    EXPECT_NE(second.Conv()->decimal_point, copy.Conv()->decimal_point);
+}
+
+// The C library's order: LC_ALL, then LC_NUMERIC, then LANG; empty ones skipped.
+TEST(NumericLocale, UserLocaleNameFromTheEnvironment) {
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fr_FR", "de_DE", "en_US", "fr_FR"},
+        {"", "de_DE", "en_US", "de_DE"},
+        {nullptr, nullptr, "en_US", "en_US"},
+        {nullptr, "", "", "C"},
+        {nullptr, nullptr, nullptr, "C"},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value == nullptr) {
+            ::unsetenv(name);
+        } else {
+            ::setenv(name, value, 1);
+        }
+    };
+    for (const Case& c : cases) {
+        set("LC_ALL", c.all);
+        set("LC_NUMERIC", c.numeric);
+        set("LANG", c.lang);
+        EXPECT_EQ(UserNumericLocaleName(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace tarvex

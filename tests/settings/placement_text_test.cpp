@@ -1,0 +1,113 @@
+// The stored window placement: ten numbers written with "%u,%u,%d,..." and
+// read back with sscanf's rules.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "app/layer/memory_profile_store.h"
+
+namespace tarvex {
+namespace {
+
+using Numbers = std::array<long long, 10>;
+
+Numbers NumbersOf(const WindowPlacement& p) {
+    return {p.flags, p.showCmd, p.ptMinPosition.x, p.ptMinPosition.y, p.ptMaxPosition.x,
+            p.ptMaxPosition.y, p.rcNormalPosition.left, p.rcNormalPosition.top,
+            p.rcNormalPosition.right, p.rcNormalPosition.bottom};
+}
+
+struct LoadCase {
+    const char* name;
+    const char* stored;  // nullptr: nothing stored
+    bool loaded;
+    Numbers numbers;  // when loaded
+};
+
+const LoadCase kLoadCases[] = {
+    {"Absent", nullptr, false, {}},
+    {"Empty", "", false, {}},
+    {"TenNumbers", "0,1,-1,-1,-1,-1,100,120,434,727", true,
+     {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
+    {"Maximised", "2,3,-1,-1,-8,-8,10,20,30,40", true, {2, 3, -1, -1, -8, -8, 10, 20, 30, 40}},
+    {"NineNumbers", "0,1,-1,-1,-1,-1,100,120,434", false, {}},
+    {"LetterForNumber", "0,1,-1,-1,x,-1,100,120,434,727", false, {}},
+    {"SpaceBeforeComma", "0,1,-1,-1,-1 ,-1,100,120,434,727", false, {}},
+    // White space before a number is skipped, as sscanf does.
+    {"SpaceAfterComma", "0, 1,-1,-1,-1,-1,100,120,434,727", true,
+     {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
+    {"ExtraTextAfterTenth", "0,1,-1,-1,-1,-1,100,120,434,727,99 trailing", true,
+     {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
+    {"NegativeRectangle", "0,1,-32000,-32000,-1,-1,-300,-20,100,400", true,
+     {0, 1, -32000, -32000, -1, -1, -300, -20, 100, 400}},
+    {"FullWidth", "4294967295,4294967295,-2147483648,-2147483648,-2147483648,-2147483648,"
+                  "-2147483648,-2147483648,-2147483648,-2147483648",
+     true,
+     {4294967295LL, 4294967295LL, -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL,
+      -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL}},
+};
+
+class PlacementLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(PlacementLoad, ReadsTenNumbersOrLeavesTheRecord) {
+    const LoadCase& c = GetParam();
+    MemoryProfileStore store;
+    if (c.stored != nullptr) store.WriteProfileString(kSection, kEntryPlacement, c.stored);
+
+    WindowPlacement placement;
+    placement.length = 0;
+    placement.flags = 77;
+    placement.rcNormalPosition = {5, 6, 7, 8};
+    const Numbers before = NumbersOf(placement);
+
+    EXPECT_EQ(LoadWindowPlacement(store, &placement), c.loaded);
+    if (c.loaded) {
+        EXPECT_EQ(NumbersOf(placement), c.numbers);
+        EXPECT_EQ(placement.length, 44u);
+    } else {
+        EXPECT_EQ(NumbersOf(placement), before);
+        EXPECT_EQ(placement.length, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PlacementLoad, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlacementSave, WritesTheTenNumbersWithSigns) {
+    MemoryProfileStore store;
+    WindowPlacement placement;
+    placement.flags = 2;
+    placement.showCmd = 3;
+    placement.ptMinPosition = {-1, -1};
+    placement.ptMaxPosition = {-8, -8};
+    placement.rcNormalPosition = {-300, -20, 100, 400};
+    SaveWindowPlacement(store, &placement);
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryPlacement, ""),
+              "2,3,-1,-1,-8,-8,-300,-20,100,400");
+
+    WindowPlacement read;
+    ASSERT_TRUE(LoadWindowPlacement(store, &read));
+    EXPECT_EQ(NumbersOf(read), NumbersOf(placement));
+}
+
+TEST(PlacementSave, FullWidthTextIsNotCut) {
+    MemoryProfileStore store;
+    WindowPlacement placement;
+    placement.flags = 4294967295u;
+    placement.showCmd = 4294967295u;
+    placement.ptMinPosition = {-2147483647 - 1, -2147483647 - 1};
+    placement.ptMaxPosition = {-2147483647 - 1, -2147483647 - 1};
+    placement.rcNormalPosition = {-2147483647 - 1, -2147483647 - 1, -2147483647 - 1,
+                                  -2147483647 - 1};
+    SaveWindowPlacement(store, &placement);
+    // Two ten-digit numbers, eight of eleven characters and nine commas.
+    const std::string text = store.GetProfileString(kSection, kEntryPlacement, "");
+    EXPECT_EQ(text.size(), 2u * 10 + 8 * 11 + 9);
+    WindowPlacement read;
+    ASSERT_TRUE(LoadWindowPlacement(store, &read));
+    EXPECT_EQ(NumbersOf(read), NumbersOf(placement));
+}
+
+}  // namespace
+}  // namespace tarvex

@@ -1,0 +1,211 @@
+// The QSettings store in a temporary config folder: defaults, types, the
+// file's form and mode, durable replacement, and silent failure.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/layer/settings_store.h"
+
+namespace tarvex {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = SettingsStore::FilePathFor(dir.path(), QStringLiteral("/opt/tarvex/bin/Tarvex"));
+    }
+
+    std::unique_ptr<SettingsStore> Open() { return std::make_unique<SettingsStore>(path); }
+
+    void WriteFile(const QByteArray& content) {
+        QDir().mkpath(dir.path() + QStringLiteral("/Pellmor"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray ReadFile() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static unsigned ModeOf(const QString& p) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(p).constData(), &info) != 0) return 0;
+        return info.st_mode & 0777;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(SettingsStoreTest, FileLiesUnderTheOrganisationAndBaseName) {
+    EXPECT_EQ(path, dir.path() + QStringLiteral("/Pellmor/Tarvex.conf"));
+    EXPECT_EQ(SettingsStore::FilePathFor(QStringLiteral("/c"), QStringLiteral("Tarvex.exe")),
+              QStringLiteral("/c/Pellmor/Tarvex.conf"));
+    EXPECT_EQ(SettingsStore::FilePathFor(QStringLiteral("/c"), QStringLiteral("./my.tarvex.bin")),
+              QStringLiteral("/c/Pellmor/my.tarvex.conf"));
+}
+
+TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults) {
+    auto store = Open();
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryRound, 0), 0u);
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryPlaces, 2), 2u);
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryAmount, ""), "");
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryAmount, nullptr), "");
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryId, 1000), 1000u);
+    WindowPlacement placement;
+    EXPECT_FALSE(LoadWindowPlacement(*store, &placement));
+}
+
+// Every write is on disk when the call returns: a second store, as the next
+// start would open, reads it.
+TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextRun) {
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryPlaces, 5));
+        EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1006));
+        EXPECT_TRUE(store->WriteProfileString(kSection, kEntryAmount, "1.234,5 \x80 gr\xFC\xDF"));
+        EXPECT_TRUE(store->WriteProfileString(kSection, kEntryPlacement, "0,1,2,3,4,5,6,7,8,9"));
+        EXPECT_TRUE(store->WriteProfileInt(kSection, "Negative", -1));
+
+        // On disk before the store goes away.
+        const QByteArray content = ReadFile();
+        EXPECT_TRUE(content.contains("Kommastellen=5")) << content.constData();
+        EXPECT_TRUE(content.contains("ID=1006")) << content.constData();
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryPlaces, 2), 5u);
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryId, 1000), 1006u);
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryAmount, ""), "1.234,5 \x80 gr\xFC\xDF");
+    EXPECT_EQ(store->GetProfileInt(kSection, "Negative", 0), 0xFFFFFFFFu);
+    WindowPlacement placement;
+    ASSERT_TRUE(LoadWindowPlacement(*store, &placement));
+    EXPECT_EQ(placement.rcNormalPosition.bottom, 9);
+}
+
+// Texts are stored as Unicode so the file reads as ordinary UTF-8; numbers
+// as plain numbers.
+TEST_F(SettingsStoreTest, FileIsReadableText) {
+    auto store = Open();
+    store->WriteProfileString(kSection, kEntryAmount, "12\x80 \xFC");
+    store->WriteProfileInt(kSection, kEntryId, 1001);
+    const QByteArray content = ReadFile();
+    EXPECT_TRUE(content.contains("[Einstellungen]")) << content.constData();
+    EXPECT_TRUE(content.contains("Betrag=12\xE2\x82\xAC \xC3\xBC")) << content.constData();
+    EXPECT_TRUE(content.contains("ID=1001")) << content.constData();
+}
+
+TEST_F(SettingsStoreTest, TextWithCommasAndQuotesRoundTrips) {
+    const char* texts[] = {"1,5", "\"quoted\"", " lead and trail ", "a;b", "@at", "x=y", "\\n"};
+    {
+        auto store = Open();
+        for (const char* text : texts) store->WriteProfileString(kSection, text, text);
+    }
+    auto store = Open();
+    for (const char* text : texts) EXPECT_EQ(store->GetProfileString(kSection, text, "?"), text);
+}
+
+// Values not of their type, as a hand-edited file may hold them, give the defaults.
+TEST_F(SettingsStoreTest, WrongTypesGiveTheDefaults) {
+    WriteFile(
+        "[Einstellungen]\n"
+        "Kommastellen=abc\n"
+        "Runden=1.5\n"
+        "ID=99999999999\n"
+        "Betrag=1,5\n"
+        "WindowPosition1=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0)\n"
+        "Numeric=7\n");
+    auto store = Open();
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryPlaces, 2), 2u);
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryRound, 0), 0u);
+    EXPECT_EQ(store->GetProfileInt(kSection, kEntryId, 1000), 1000u);
+    // An unquoted comma makes a list, not a text.
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryAmount, "def"), "def");
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryPlacement, ""), "");
+    EXPECT_EQ(store->GetProfileInt(kSection, "Numeric", 0), 7u);
+}
+
+TEST_F(SettingsStoreTest, FileIsTheUsersAlone) {
+    {
+        auto store = Open();
+        store->WriteProfileInt(kSection, kEntryRound, 1);
+    }
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(dir.path() + QStringLiteral("/Pellmor")), 0700u);
+
+    // A file left readable by others is narrowed when the store opens it.
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    auto store = Open();
+    store->WriteProfileInt(kSection, kEntryRound, 0);
+    EXPECT_EQ(ModeOf(path), 0600u);
+}
+
+// The file is replaced, not rewritten in place: a reader holding the old
+// file sees it whole, and a killed writer cannot leave half a file.
+TEST_F(SettingsStoreTest, WriteReplacesTheFile) {
+    auto store = Open();
+    store->WriteProfileString(kSection, kEntryAmount, "first");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    store->WriteProfileString(kSection, kEntryAmount, "second");
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(ModeOf(path), 0600u);
+    const QStringList left = QDir(dir.path() + QStringLiteral("/Pellmor")).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList{QStringLiteral("Tarvex.conf")});
+}
+
+// The config folder is a regular file: nothing can be written, no write
+// reports success, nothing is thrown, and the values written are kept in memory.
+TEST_F(SettingsStoreTest, UnwritableStoreFailsSilently) {
+    const QString blocked = dir.path() + QStringLiteral("/config-is-a-file");
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString blockedPath = SettingsStore::FilePathFor(blocked, QStringLiteral("Tarvex"));
+    SettingsStore store(blockedPath);
+    EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
+    EXPECT_FALSE(store.WriteProfileString(kSection, kEntryAmount, "12"));
+    EXPECT_EQ(store.GetProfileInt(kSection, kEntryPlaces, 2), 4u);
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "12");
+
+    EXPECT_FALSE(QFileInfo::exists(blockedPath));
+}
+
+// Another program name keeps its own settings.
+TEST_F(SettingsStoreTest, OtherBaseNameHasItsOwnFile) {
+    auto store = Open();
+    store->WriteProfileInt(kSection, kEntryPlaces, 7);
+    SettingsStore renamed(SettingsStore::FilePathFor(dir.path(), QStringLiteral("Tarvex2")));
+    EXPECT_EQ(renamed.GetProfileInt(kSection, kEntryPlaces, 2), 2u);
+    renamed.WriteProfileInt(kSection, kEntryPlaces, 3);
+    EXPECT_EQ(Open()->GetProfileInt(kSection, kEntryPlaces, 2), 7u);
+}
+
+TEST_F(SettingsStoreTest, UserConfigDirFollowsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    EXPECT_EQ(SettingsStore::UserConfigDir(), dir.path());
+    // A relative value is ignored, as the XDG rules say.
+    qputenv("XDG_CONFIG_HOME", "relative/dir");
+    EXPECT_EQ(SettingsStore::UserConfigDir(), QDir::homePath() + QStringLiteral("/.config"));
+    if (saved.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+}
+
+}  // namespace
+}  // namespace tarvex
