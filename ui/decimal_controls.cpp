@@ -1,1 +1,54 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "res/resource_ids.h"
+#include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
+
+namespace {
+
+constexpr int kMinPlaces = 0;
+constexpr int kMaxPlaces = 9;
+constexpr int kLabelBufferSize = 100;
+constexpr int kRefreshBufferSize = 100;
+
+}  // namespace
+
+void CTarvexDlg::OnHScroll(unsigned scrollCode) {
+    if (scrollCode == kScrollLineLeft) {
+        --g_nDecimalPlaces;
+    }
+    if (scrollCode == kScrollLineRight) {
+        ++g_nDecimalPlaces;
+    }
+    // Every code, the end of scroll included, shows, stores and recalculates.
+    g_nDecimalPlaces = std::clamp(g_nDecimalPlaces, kMinPlaces, kMaxPlaces);
+    ShowPlacesLabel();
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, g_nDecimalPlaces);
+    RefreshLastEdited();
+}
+
+void CTarvexDlg::OnRoundEuroClicked() {
+    // The automatic check box has toggled itself before this runs.
+    g_bRoundEuro = m_host.IsDlgButtonChecked(tarvex::kIdRoundCheckBox) != 0 ? 1 : 0;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryRound, g_bRoundEuro);
+    RefreshLastEdited();
+}
+
+void CTarvexDlg::RefreshLastEdited() {
+    if (g_nLastEditId == 0) {
+        return;
+    }
+    // Writing the field's own text back raises its change notification, and
+    // the recalculation runs with the new setting before the write returns.
+    char text[kRefreshBufferSize];
+    m_host.GetDlgItemText(g_nLastEditId, text, kRefreshBufferSize);
+    m_host.SetDlgItemText(g_nLastEditId, text);
+}
+
+void CTarvexDlg::ShowPlacesLabel() {
+    char label[kLabelBufferSize];
+    const char* format = g_wPrimaryLang == 7 ? "%d Dezimalstellen" : "%d (Decimal place)";
+    std::snprintf(label, sizeof label, format, g_nDecimalPlaces);
+    m_host.SetDlgItemText(tarvex::kIdPlacesLabel, label);
+}

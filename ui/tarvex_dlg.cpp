@@ -1,1 +1,124 @@
 #include "ui/tarvex_dlg.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "core/currency.h"
+#include "core/numeric_conv.h"
+#include "res/resource_ids.h"
+#include "ui/globals.h"
+
+namespace {
+
+// The window menu entry that opens the About box; Windows-1252 text.
+constexpr const char* kAboutMenuText = "Info \xFC" "ber Tarvex...";
+constexpr const char* kEnglishRoundText = "Round on (EG) 1103/97";
+
+// The amount buffer of the set-up holds 199 characters and its terminator.
+constexpr std::size_t kAmountBufferSize = 200;
+
+constexpr unsigned kPrimaryLanguageMask = 0x3FF;
+constexpr unsigned kSysCommandMask = 0xFFF0;
+
+bool IsAmountField(int id) { return tarvex::RowOfField(id) >= 0; }
+
+// left + extent without overflow, for placements read from hostile settings.
+int AddClamped(int left, int extent) {
+    const long long sum = static_cast<long long>(left) + extent;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+CTarvexDlg::CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile)
+    : m_host(host), m_profile(profile), m_hIcon(tarvex::kIdAppIcon) {}
+
+bool CTarvexDlg::OnInitDialog() {
+    m_host.SetWindowText("Tarvex");
+
+    if (tarvex::SystemMenu* menu = m_host.GetSystemMenu()) {
+        menu->AppendMenu(tarvex::kMenuSeparator, 0, nullptr);
+        menu->AppendMenu(tarvex::kMenuString, tarvex::kIdmAboutBox, kAboutMenuText);
+    }
+
+    m_host.SetIcon(m_hIcon, true);
+    m_host.SetIcon(m_hIcon, false);
+
+    g_wPrimaryLang = static_cast<int>(m_host.GetUserDefaultLangID() & kPrimaryLanguageMask);
+
+    // The user's LC_NUMERIC conventions; without them the run-time defaults stay.
+    const tarvex::NumericConv* conv = m_host.GetUserNumericConv();
+    g_pNumericConv = conv != nullptr ? conv : &tarvex::kDefaultNumericConv;
+
+    // The program itself stores only 0/1 and 0..9; anything else came from
+    // elsewhere and is held to the range the rest of the program expects.
+    const int storedRound = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryRound, 0));
+    g_bRoundEuro = std::clamp(storedRound, 0, 1);
+    m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, g_bRoundEuro);
+
+    const int storedPlaces =
+        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
+    g_nDecimalPlaces = std::clamp(storedPlaces, 0, 9);
+
+    if (g_wPrimaryLang != 7) {
+        m_host.SetDlgItemText(tarvex::kIdRoundCheckBox, kEnglishRoundText);
+    }
+    ShowPlacesLabel();
+
+    std::string amount = m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryAmount, "");
+    if (amount.size() > kAmountBufferSize - 1) {
+        amount.resize(kAmountBufferSize - 1);
+    }
+
+    // Only an amount field can take the remembered amount; 0 means none was
+    // edited. Any other number falls back to the default, the EUR field, so a
+    // stray ID never writes the amount into a label or the check box.
+    int lastId = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
+    if (lastId != 0 && !IsAmountField(lastId)) {
+        lastId = tarvex::kIdEuroField;
+    }
+    g_nLastEditId = lastId;
+    if (g_nLastEditId != 0 && m_host.HasDlgItem(g_nLastEditId)) {
+        m_host.SetDlgItemText(g_nLastEditId, amount.c_str());
+    }
+
+    tarvex::WindowPlacement placement;
+    if (tarvex::LoadWindowPlacement(m_profile, &placement)) {
+        // Keep the remembered top-left corner and the dialog's own size.
+        const tarvex::Rect current = m_host.GetWindowRect();
+        tarvex::Rect& normal = placement.rcNormalPosition;
+        normal.right = AddClamped(normal.left, current.Width());
+        normal.bottom = AddClamped(normal.top, current.Height());
+        m_host.SetWindowPlacement(placement);
+    }
+
+    if (g_nLastEditId != 0) {
+        m_host.SetFocus(g_nLastEditId);
+        return false;
+    }
+    return true;
+}
+
+bool CTarvexDlg::OnSysCommand(unsigned command) {
+    if ((command & kSysCommandMask) == tarvex::kIdmAboutBox) {
+        m_host.RunAboutBox();
+        return true;
+    }
+    return false;
+}
+
+void CTarvexDlg::OnClose() {
+    if (!m_host.IsIconic()) {
+        tarvex::WindowPlacement placement;
+        placement.length = tarvex::kWindowPlacementLength;
+        if (m_host.GetWindowPlacement(&placement)) {
+            placement.flags = m_host.IsZoomed() ? tarvex::kRestoreToMaximized : 0;
+            tarvex::SaveWindowPlacement(m_profile, &placement);
+        }
+    }
+    m_host.DefaultClose();
+}
+
+// Enter gives the OK command; the converter has nothing to confirm and stays open.
+void CTarvexDlg::OnOK() {}

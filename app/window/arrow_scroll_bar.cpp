@@ -1,0 +1,63 @@
+#include "app/window/arrow_scroll_bar.h"
+
+#include <QMouseEvent>
+
+namespace tarvex {
+
+ArrowScrollBar::ArrowScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    // A position between both ends keeps both arrows enabled; steps of zero
+    // keep it there, so the arrows only report what was pressed.
+    setRange(0, 2);
+    setValue(1);
+    setSingleStep(0);
+    setPageStep(0);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        switch (action) {
+            case SliderSingleStepSub:
+                Report(kLineLeft);
+                break;
+            case SliderSingleStepAdd:
+                Report(kLineRight);
+                break;
+            case SliderPageStepSub:
+                Report(kPageLeft);
+                break;
+            case SliderPageStepAdd:
+                Report(kPageRight);
+                break;
+            case SliderMove:
+                Report(kThumbTrack);
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+void ArrowScrollBar::SetScrollHandler(std::function<void(unsigned)> handler) {
+    m_handler = std::move(handler);
+}
+
+void ArrowScrollBar::Report(unsigned code) {
+    if (m_handler) {
+        m_handler(code);
+    }
+}
+
+void ArrowScrollBar::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ArrowScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    QScrollBar::mouseReleaseEvent(event);
+    if (m_pressed && event->button() == Qt::LeftButton) {
+        m_pressed = false;
+        Report(kEndScroll);
+    }
+}
+
+}  // namespace tarvex

@@ -1,0 +1,137 @@
+#include "app/window/converter_window.h"
+
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+#include "app/window/arrow_scroll_bar.h"
+#include "app/window/qt_paint_context.h"
+#include "core/numeric_conv.h"
+#include "res/resource_ids.h"
+#include "ui/tarvex_dlg.h"
+
+namespace tarvex {
+namespace {
+
+Point PointOf(const QPointF& position) {
+    const QPoint p = position.toPoint();
+    return {p.x(), p.y()};
+}
+
+}  // namespace
+
+TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions options) {
+    m_controls = BuildDialog(*this, *FindDialogTemplate(kIdConverterTemplate));
+    m_host = std::make_unique<QtDialogHost>(*this, m_controls, std::move(options));
+    m_handlers = std::make_unique<CTarvexDlg>(*m_host, profile);
+
+    // The dialog's background is the face colour that the logo is filled with.
+    setBackgroundRole(QPalette::Button);
+    setMouseTracking(true);
+
+    m_host->SetChangeHandler([this] { m_handlers->OnChangeAmount(); });
+    if (auto* scrollBar = dynamic_cast<ArrowScrollBar*>(m_controls.Item(kIdPlacesScrollBar))) {
+        scrollBar->SetScrollHandler([this](unsigned code) { m_handlers->OnHScroll(code); });
+    }
+    if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
+        connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
+    }
+}
+
+TarvexDialogWindow::~TarvexDialogWindow() {
+    // The conventions live in the host; the process keeps the defaults after it.
+    if (g_pNumericConv == m_host->GetUserNumericConv()) {
+        g_pNumericConv = &kDefaultNumericConv;
+    }
+}
+
+void TarvexDialogWindow::Initialize() {
+    if (m_initialized) {
+        return;
+    }
+    m_initialized = true;
+    if (m_handlers->OnInitDialog() && !m_controls.TabStops().empty()) {
+        m_controls.TabStops().front()->setFocus(Qt::TabFocusReason);
+    }
+}
+
+int TarvexDialogWindow::Exec() {
+    Initialize();
+    return exec();
+}
+
+void TarvexDialogWindow::closeEvent(QCloseEvent* event) {
+    if (m_closing || !isVisible()) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    m_handlers->OnClose();
+    m_closing = false;
+    event->setAccepted(!isVisible());
+}
+
+void TarvexDialogWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The OK command; QDialog's own handling would look for a default button.
+            m_handlers->OnOK();
+            event->accept();
+            return;
+        case Qt::Key_F1:
+            m_handlers->OnSysCommand(kIdmAboutBox);
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    for (const QtSystemMenu::Item& item : m_host->Menu().Items()) {
+        if ((item.flags & kMenuSeparator) != 0) {
+            menu.addSeparator();
+        } else {
+            QAction* action = menu.addAction(item.text);
+            action->setData(item.commandId);
+        }
+    }
+    if (menu.isEmpty()) {
+        return;
+    }
+    if (const QAction* chosen = menu.exec(event->globalPos())) {
+        m_handlers->OnSysCommand(chosen->data().toUInt());
+    }
+}
+
+void TarvexDialogWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QtPaintContext context(*this, painter, palette().color(QPalette::Button));
+    m_handlers->OnPaint(context);
+    context.Finish();
+}
+
+void TarvexDialogWindow::mouseMoveEvent(QMouseEvent* event) {
+    m_host->BeginMouseMove();
+    m_handlers->OnMouseMove(PointOf(event->position()));
+    m_host->EndMouseMove();
+    QDialog::mouseMoveEvent(event);
+}
+
+void TarvexDialogWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_handlers->OnLButtonUp(PointOf(event->position()));
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+int RunConverterDialog(ProfileStore& profile, HostOptions options) {
+    TarvexDialogWindow window(profile, std::move(options));
+    return window.Exec();
+}
+
+}  // namespace tarvex

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+#include "app/layer/profile_store.h"
+#include "app/window/dialog_builder.h"
+#include "app/window/qt_dialog_host.h"
+
+class CTarvexDlg;
+
+// The converter window: template 102 built into a QDialog, its events routed
+// to CTarvexDlg's handlers the way a message map binds them.
+//
+//   close request (close box, Alt+F4) -> OnClose (stores the placement unless
+//                                        minimised, then ends with reject)
+//   Escape                            -> ends with reject, nothing stored
+//   Enter                             -> OnOK (nothing; the dialog stays open)
+//   amount field text changes         -> OnChangeAmount, field current
+//   scroll bar arrows / release       -> OnHScroll(0 / 1) / OnHScroll(8)
+//   check box click                   -> OnRoundEuroClicked
+//   paint                             -> OnPaint
+//   mouse move / left button release  -> OnMouseMove / OnLButtonUp
+//   context menu entry, F1            -> OnSysCommand (16 opens the About box)
+//
+// For the shell:
+//   tarvex::TarvexDialogWindow window(store, options);
+//   window.Exec();                     // set-up, then the modal loop
+// window itself is the QDialog to raise when a second copy starts. The About
+// box is built the same way: tarvex::BuildDialog(box, *FindDialogTemplate(100))
+// gives its widgets by ID (IDOK accepts; connect 1134 yourself), and
+// HostOptions::runAboutBox is where the window asks for it.
+
+namespace tarvex {
+
+class TarvexDialogWindow : public QDialog {
+public:
+    TarvexDialogWindow(ProfileStore& profile, HostOptions options = {});
+    ~TarvexDialogWindow() override;
+
+    // Runs the set-up (OnInitDialog) once; the window stays hidden. The
+    // focus goes where the set-up put it, or to the first tab stop.
+    void Initialize();
+    // Set-up if not done, then the modal loop; returns the end code.
+    int Exec();
+
+    QtDialogHost& Host() { return *m_host; }
+    CTarvexDlg& Handlers() { return *m_handlers; }
+    const DialogControls& Controls() const { return m_controls; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    DialogControls m_controls;
+    std::unique_ptr<QtDialogHost> m_host;
+    std::unique_ptr<CTarvexDlg> m_handlers;
+    bool m_initialized = false;
+    bool m_closing = false;
+};
+
+// Builds, sets up and runs the converter window; returns its end code.
+int RunConverterDialog(ProfileStore& profile, HostOptions options = {});
+
+}  // namespace tarvex

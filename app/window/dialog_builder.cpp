@@ -1,0 +1,240 @@
+#include "app/window/dialog_builder.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <string>
+
+#include "app/layer/cp1252.h"
+#include "app/window/arrow_scroll_bar.h"
+#include "app/window/pictures.h"
+#include "app/window/wrapping_check_box.h"
+#include "res/resource_ids.h"
+#include "res/resource_table.h"
+
+namespace tarvex {
+namespace {
+
+// Picture styles: the low five bits of a static control's style.
+constexpr std::uint32_t kSsTypeMask = 0x1Fu;
+constexpr std::uint32_t kSsIcon = 0x03u;
+// Widgets carry their control ID so the tests and the host can find them.
+constexpr const char* kIdProperty = "tarvexControlId";
+
+bool Has(std::uint32_t style, std::uint32_t flag) { return (style & flag) == flag; }
+
+QWidget* MakeEdit(QDialog& dialog, const ControlTemplate& control, QWidget** textHolder) {
+    auto* edit = new QLineEdit(&dialog);
+    edit->setText(FromTemplateText(control.text));
+    *textHolder = edit;
+    if (!Has(control.style, kEsReadOnly)) {
+        edit->setFrame(Has(control.style, kWsBorder));
+        return edit;
+    }
+    edit->setReadOnly(true);
+    // A read-only field shows the face colour, as its label-like role suggests.
+    edit->setBackgroundRole(QPalette::Button);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    edit->setPalette(palette);
+    if (!Has(control.exStyle, kWsExDlgModalFrame)) {
+        edit->setFrame(Has(control.style, kWsBorder));
+        return edit;
+    }
+    // The raised double border: a raised panel around a frameless field.
+    auto* panel = new QFrame(&dialog);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    edit->setParent(panel);
+    edit->setFrame(false);
+    return panel;
+}
+
+QWidget* MakeStatic(QDialog& dialog, const ControlTemplate& control) {
+    auto* label = new QLabel(&dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FromTemplateText(control.text));
+    if (Has(control.style, kSsCenterImage)) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        const bool centred = (control.style & kSsTypeMask) == kSsCenter;
+        label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(true);
+    }
+    return label;
+}
+
+QWidget* MakePicture(QDialog& dialog, const ControlTemplate& control) {
+    auto* label = new QLabel(&dialog);
+    const bool icon = (control.style & kSsTypeMask) == kSsIcon;
+    const QImage image = icon ? LoadIconImage(control.image, false) : LoadBitmapImage(control.image);
+    if (!image.isNull()) {
+        label->setPixmap(QPixmap::fromImage(image));
+    }
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* MakePushButton(QDialog& dialog, const ControlTemplate& control) {
+    auto* button = new QPushButton(FromTemplateText(control.text), &dialog);
+    button->setAutoDefault(true);
+    button->setDefault(Has(control.style, kBsDefPushButton));
+    if (control.id == kIdOk) {
+        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::accept);
+    } else if (control.id == kIdCancel) {
+        QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::reject);
+    }
+    return button;
+}
+
+}  // namespace
+
+QString FromTemplateText(const char* text) {
+    if (text == nullptr) {
+        return {};
+    }
+    const std::u16string utf16 = Cp1252ToUtf16(text);
+    return QString::fromStdU16String(utf16);
+}
+
+QWidget* DialogControls::Item(int id) const {
+    const auto it = m_items.find(id);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+QWidget* DialogControls::Outer(int id) const {
+    const auto it = m_outer.find(id);
+    return it == m_outer.end() ? nullptr : it->second;
+}
+
+QLineEdit* DialogControls::Edit(int id) const { return qobject_cast<QLineEdit*>(Item(id)); }
+
+QCheckBox* DialogControls::CheckBox(int id) const { return qobject_cast<QCheckBox*>(Item(id)); }
+
+DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate) {
+    DialogControls built;
+    const QFont font = DialogFont(dialogTemplate.pointSize);
+    dialog.setFont(font);
+    built.m_units = BaseUnitsOf(font);
+    const DialogBaseUnits& units = built.m_units;
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Has(dialogTemplate.style, kWsMinimizeBox)) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    dialog.setWindowFlags(flags);
+    dialog.setWindowTitle(FromTemplateText(dialogTemplate.caption));
+    dialog.setFixedSize(DialogUnitsToPixelsX(units, dialogTemplate.cx),
+                        DialogUnitsToPixelsY(units, dialogTemplate.cy));
+
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* textHolder = nullptr;
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Edit:
+                widget = MakeEdit(dialog, control, &textHolder);
+                break;
+            case ControlKind::Static:
+                widget = MakeStatic(dialog, control);
+                break;
+            case ControlKind::Picture:
+                widget = MakePicture(dialog, control);
+                break;
+            case ControlKind::Frame: {
+                auto* frame = new QFrame(&dialog);
+                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+                widget = frame;
+                break;
+            }
+            case ControlKind::ScrollBar:
+                widget = new ArrowScrollBar(&dialog);
+                break;
+            case ControlKind::CheckBox: {
+                auto* box = new WrappingCheckBox(&dialog);
+                box->setText(FromTemplateText(control.text));
+                widget = box;
+                break;
+            }
+            case ControlKind::PushButton:
+                widget = MakePushButton(dialog, control);
+                break;
+        }
+        if (textHolder == nullptr) {
+            textHolder = widget;
+        }
+
+        QRect geometry = MapDialogRect(units, control.x, control.y, control.cx, control.cy);
+        if (control.kind == ControlKind::Picture) {
+            // Pictures take their own pixel size; the template's is nominal.
+            const auto* label = static_cast<QLabel*>(widget);
+            const QPixmap pixmap = label->pixmap();
+            if (!pixmap.isNull()) {
+                geometry.setSize(pixmap.size());
+            }
+        }
+        widget->setGeometry(geometry);
+        if (textHolder != widget) {
+            auto* panel = static_cast<QFrame*>(widget);
+            textHolder->setGeometry(panel->contentsRect());
+        }
+
+        const bool statics = control.kind == ControlKind::Static ||
+                             control.kind == ControlKind::Picture ||
+                             control.kind == ControlKind::Frame;
+        if (statics) {
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        if (Has(control.style, kWsTabStop) && control.kind != ControlKind::ScrollBar) {
+            textHolder->setFocusPolicy(Qt::StrongFocus);
+            built.m_tabStops.push_back(textHolder);
+        } else if (control.kind == ControlKind::Edit) {
+            textHolder->setFocusPolicy(Qt::ClickFocus);
+        } else {
+            textHolder->setFocusPolicy(Qt::NoFocus);
+        }
+        widget->setVisible(Has(control.style, kWsVisible));
+
+        textHolder->setProperty(kIdProperty, control.id);
+        if (control.id != -1) {
+            built.m_items[control.id] = textHolder;
+            built.m_outer[control.id] = widget;
+        }
+        built.m_widgets.push_back(widget);
+    }
+
+    for (std::size_t i = 1; i < built.m_tabStops.size(); ++i) {
+        QWidget::setTabOrder(built.m_tabStops[i - 1], built.m_tabStops[i]);
+    }
+    return built;
+}
+
+QString ControlText(const QWidget* widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+void SetControlText(QWidget* widget, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    }
+}
+
+}  // namespace tarvex

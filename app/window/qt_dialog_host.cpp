@@ -1,0 +1,282 @@
+#include "app/window/qt_dialog_host.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/layer/cp1252.h"
+#include "app/window/pictures.h"
+#include "app/window/screen_fit.h"
+#include "core/currency.h"
+#include "res/resource_ids.h"
+
+namespace tarvex {
+namespace {
+
+// A paste of thousands of rejected characters asks for as many beeps; the
+// bell sounds at most once in this interval so the window never stalls.
+constexpr std::chrono::milliseconds kBeepInterval{100};
+
+// Coordinates from stored placements are held to a range that no screen
+// reaches but in which rectangle arithmetic cannot overflow.
+constexpr int kCoordinateLimit = 1 << 24;
+
+constexpr unsigned short kSubLanguageDefault = 0x0400;  // SUBLANG_DEFAULT << 10
+
+QString FromCp1252(const char* text) {
+    return QString::fromStdU16String(Cp1252ToUtf16(text != nullptr ? text : ""));
+}
+
+Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+int ClampCoordinate(int value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
+
+QLocale UserUiLocale() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
+}
+
+}  // namespace
+
+unsigned short LanguageIdOf(const QLocale& locale) {
+    // Primary language identifiers of the common languages; only German
+    // changes what the converter shows, the rest keep the identifiers honest.
+    struct Entry {
+        QLocale::Language language;
+        unsigned short primary;
+    };
+    static constexpr Entry kPrimary[] = {
+        {QLocale::Arabic, 0x01},  {QLocale::Bulgarian, 0x02}, {QLocale::Catalan, 0x03},
+        {QLocale::Chinese, 0x04}, {QLocale::Czech, 0x05},     {QLocale::Danish, 0x06},
+        {QLocale::German, 0x07},  {QLocale::Greek, 0x08},     {QLocale::English, 0x09},
+        {QLocale::Spanish, 0x0A}, {QLocale::Finnish, 0x0B},   {QLocale::French, 0x0C},
+        {QLocale::Hebrew, 0x0D},  {QLocale::Hungarian, 0x0E}, {QLocale::Icelandic, 0x0F},
+        {QLocale::Italian, 0x10}, {QLocale::Japanese, 0x11},  {QLocale::Korean, 0x12},
+        {QLocale::Dutch, 0x13},   {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15},
+        {QLocale::Portuguese, 0x16}, {QLocale::Romanian, 0x18}, {QLocale::Russian, 0x19},
+        {QLocale::Swedish, 0x1D}, {QLocale::Turkish, 0x1F},
+    };
+    for (const Entry& entry : kPrimary) {
+        if (entry.language == locale.language()) {
+            return static_cast<unsigned short>(kSubLanguageDefault | entry.primary);
+        }
+    }
+    return kSubLanguageDefault | 0x09;
+}
+
+void QtSystemMenu::AppendMenu(unsigned flags, unsigned commandId, const char* text) {
+    m_items.push_back({flags, commandId, FromCp1252(text)});
+}
+
+QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options)
+    : m_dialog(dialog),
+      m_controls(controls),
+      m_options(std::move(options)),
+      m_numeric(m_options.numericLocaleName.value_or(UserNumericLocaleName())) {
+    for (int id = kIdEuroField; id <= kIdLastAmountField; ++id) {
+        if (QLineEdit* edit = controls.Edit(id)) {
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog, [this, id] { Notify(id); });
+        }
+    }
+}
+
+void QtDialogHost::Notify(int id) {
+    ++m_notifications;
+    const int previous = m_currentId;
+    m_currentId = id;
+    if (m_onChange) {
+        m_onChange();
+    }
+    m_currentId = previous;
+}
+
+int QtDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
+    if (buffer == nullptr || maxCount <= 0) {
+        return 0;
+    }
+    const QWidget* widget = m_controls.Item(id);
+    const std::string text = widget != nullptr ? Utf16ToCp1252(ControlText(widget).toStdU16String())
+                                               : std::string();
+    const auto count = static_cast<int>(std::min<std::size_t>(text.size(), maxCount - 1));
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
+    buffer[count] = '\0';
+    return count;
+}
+
+void QtDialogHost::SetDlgItemText(int id, const char* text) {
+    QWidget* widget = m_controls.Item(id);
+    if (widget == nullptr) {
+        return;
+    }
+    const QString value = FromCp1252(text);
+    if (RowOfField(id) < 0) {
+        SetControlText(widget, value);
+        return;
+    }
+    // A write into an amount field always notifies, inside the write. The
+    // line edit signals only real changes; the same text written back (the
+    // refresh after a settings change) is notified here.
+    const int before = m_notifications;
+    SetControlText(widget, value);
+    if (m_notifications == before) {
+        Notify(id);
+    }
+}
+
+void QtDialogHost::MessageBeep(unsigned) {
+    ++m_beepRequests;
+    const auto now = std::chrono::steady_clock::now();
+    if (m_beepRequests > 1 && now - m_lastBeep < kBeepInterval) {
+        return;
+    }
+    m_lastBeep = now;
+    if (m_options.beep) {
+        m_options.beep();
+    } else {
+        QApplication::beep();
+    }
+}
+
+void QtDialogHost::SetWindowText(const char* text) { m_dialog.setWindowTitle(FromCp1252(text)); }
+
+void QtDialogHost::SetIcon(int iconId, bool) {
+    // One QIcon carries both sizes; the second call for the small icon finds it set.
+    if (iconId == m_iconId) {
+        return;
+    }
+    m_iconId = iconId;
+    m_dialog.setWindowIcon(LoadIconGroup(iconId));
+}
+
+void QtDialogHost::CheckDlgButton(int id, int state) {
+    if (QCheckBox* box = m_controls.CheckBox(id)) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(state != 0);
+    }
+}
+
+int QtDialogHost::IsDlgButtonChecked(int id) {
+    const QCheckBox* box = m_controls.CheckBox(id);
+    return box != nullptr && box->isChecked() ? 1 : 0;
+}
+
+void QtDialogHost::SetFocus(int id) {
+    if (QWidget* widget = m_controls.Item(id)) {
+        widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+unsigned short QtDialogHost::GetUserDefaultLangID() {
+    return LanguageIdOf(m_options.uiLocale.value_or(UserUiLocale()));
+}
+
+bool QtDialogHost::IsIconic() { return m_dialog.isMinimized(); }
+
+bool QtDialogHost::IsZoomed() { return m_dialog.isMaximized(); }
+
+Rect QtDialogHost::GetWindowRect() { return RectOf(m_dialog.frameGeometry()); }
+
+bool QtDialogHost::GetWindowPlacement(WindowPlacement* placement) {
+    if (placement == nullptr) {
+        return false;
+    }
+    // The normal rectangle includes the window frame, as the window rectangle does.
+    const QRect frame = m_dialog.frameGeometry();
+    const QRect client = m_dialog.geometry();
+    const QRect normal = m_dialog.isMaximized() || m_dialog.isMinimized()
+                             ? m_dialog.normalGeometry().adjusted(
+                                   frame.left() - client.left(), frame.top() - client.top(),
+                                   frame.right() - client.right(), frame.bottom() - client.bottom())
+                             : frame;
+    placement->length = kWindowPlacementLength;
+    placement->flags = 0;
+    placement->showCmd = m_dialog.isMaximized()   ? kShowMaximized
+                         : m_dialog.isMinimized() ? kShowMinimized
+                                                  : kShowNormal;
+    placement->ptMinPosition = {-1, -1};
+    placement->ptMaxPosition = {-1, -1};
+    placement->rcNormalPosition = RectOf(normal);
+    return true;
+}
+
+void QtDialogHost::SetWindowPlacement(const WindowPlacement& placement) {
+    // The dialog keeps its own size; the placement gives the top-left corner.
+    const QSize size = m_dialog.frameGeometry().size();
+    const QRect wanted(ClampCoordinate(placement.rcNormalPosition.left),
+                       ClampCoordinate(placement.rcNormalPosition.top), size.width(), size.height());
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back(screen->availableGeometry());
+    }
+    m_dialog.move(FitOntoScreens(wanted, areas));
+    // Only the maximised state is taken over. A stored hidden or minimised
+    // state never comes from this program and would leave no usable window.
+    if (placement.showCmd == kShowMaximized) {
+        m_dialog.setWindowState(m_dialog.windowState() | Qt::WindowMaximized);
+    }
+}
+
+Rect QtDialogHost::GetDlgItemClientRect(int id) {
+    const QWidget* widget = m_controls.Outer(id);
+    return widget != nullptr ? RectOf(widget->geometry()) : Rect{};
+}
+
+void QtDialogHost::BeginMouseMove() {
+    m_inMouseMove = true;
+    m_pendingCursor = 0;
+}
+
+void QtDialogHost::EndMouseMove() {
+    m_inMouseMove = false;
+    ApplyCursor();
+}
+
+void QtDialogHost::SetCursor(int cursorId) {
+    m_pendingCursor = cursorId;
+    if (!m_inMouseMove) {
+        ApplyCursor();
+    }
+}
+
+void QtDialogHost::ApplyCursor() {
+    const int wanted = m_pendingCursor == kIdHandCursor ? kIdHandCursor : 0;
+    if (wanted == m_shownCursor) {
+        return;
+    }
+    m_shownCursor = wanted;
+    if (wanted == kIdHandCursor) {
+        if (!m_handLoaded) {
+            m_hand = LoadCursorById(kIdHandCursor);
+            m_handLoaded = true;
+        }
+        m_dialog.setCursor(m_hand);
+    } else {
+        m_dialog.unsetCursor();
+    }
+}
+
+void QtDialogHost::ShellExecute(const char* address) {
+    const QUrl url(FromCp1252(address));
+    if (m_options.openUrl) {
+        m_options.openUrl(url);
+    } else {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+void QtDialogHost::RunAboutBox() {
+    if (m_options.runAboutBox) {
+        m_options.runAboutBox(&m_dialog);
+    }
+}
+
+void QtDialogHost::DefaultClose() { m_dialog.reject(); }
+
+}  // namespace tarvex

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QCursor>
+#include <QLocale>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/layer/dialog_host.h"
+#include "app/layer/numeric_locale.h"
+#include "app/window/dialog_builder.h"
+
+class QDialog;
+class QWidget;
+
+// The converter's handlers on real widgets. Texts cross as Windows-1252 (a
+// character it lacks reads as one '?'); a write into an amount field runs
+// the change handler before it returns, also when the text stays the same.
+// The window menu's entries become the dialog's context menu.
+
+namespace tarvex {
+
+// What the host takes from the user's environment, and the actions that
+// leave the program; tests put their own values and recorders here.
+struct HostOptions {
+    // The language the texts follow; unset: the user's first UI language.
+    std::optional<QLocale> uiLocale;
+    // The LC_NUMERIC locale name (de_DE, en_US, C); unset: the user's own.
+    std::optional<std::string> numericLocaleName;
+    // Opens an address; unset: the default browser (QDesktopServices).
+    std::function<void(const QUrl&)> openUrl;
+    // Runs the About box over the dialog; unset: nothing happens.
+    std::function<void(QWidget* parent)> runAboutBox;
+    // Sounds the simple beep; unset: QApplication::beep().
+    std::function<void()> beep;
+};
+
+// The Windows language identifier of a locale's language: primary language
+// in the low 10 bits (German 7, English 9, ...), the sublanguage above.
+unsigned short LanguageIdOf(const QLocale& locale);
+
+class QtSystemMenu : public SystemMenu {
+public:
+    struct Item {
+        unsigned flags;
+        unsigned commandId;
+        QString text;
+    };
+    void AppendMenu(unsigned flags, unsigned commandId, const char* text) override;
+    const std::vector<Item>& Items() const { return m_items; }
+
+private:
+    std::vector<Item> m_items;
+};
+
+class QtDialogHost : public DialogHost {
+public:
+    QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options);
+
+    // Runs for every change of an amount field's text, with that field current.
+    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // The window's mouse moves start with the arrow, as a window class
+    // cursor would; a handler may ask for another before the move ends.
+    void BeginMouseMove();
+    void EndMouseMove();
+
+    const QtSystemMenu& Menu() const { return m_menu; }
+    // Beeps asked for, whether or not the throttle let them sound.
+    int BeepRequests() const { return m_beepRequests; }
+
+    // FieldAccess
+    int GetDlgItemText(int id, char* buffer, int maxCount) override;
+    void SetDlgItemText(int id, const char* text) override;
+    int GetCurrentControlId() override { return m_currentId; }
+    void MessageBeep(unsigned type) override;
+
+    // DialogHost
+    bool HasDlgItem(int id) override { return m_controls.Item(id) != nullptr; }
+    void SetWindowText(const char* text) override;
+    SystemMenu* GetSystemMenu() override { return &m_menu; }
+    void SetIcon(int iconId, bool big) override;
+    void CheckDlgButton(int id, int state) override;
+    int IsDlgButtonChecked(int id) override;
+    void SetFocus(int id) override;
+    unsigned short GetUserDefaultLangID() override;
+    const NumericConv* GetUserNumericConv() override { return m_numeric.Conv(); }
+    bool IsIconic() override;
+    bool IsZoomed() override;
+    Rect GetWindowRect() override;
+    bool GetWindowPlacement(WindowPlacement* placement) override;
+    void SetWindowPlacement(const WindowPlacement& placement) override;
+    Rect GetDlgItemClientRect(int id) override;
+    void SetCursor(int cursorId) override;
+    void ShellExecute(const char* address) override;
+    void RunAboutBox() override;
+    void DefaultClose() override;
+
+private:
+    void Notify(int id);
+    void ApplyCursor();
+
+    QDialog& m_dialog;
+    const DialogControls& m_controls;
+    HostOptions m_options;
+    NumericLocale m_numeric;
+    QtSystemMenu m_menu;
+    std::function<void()> m_onChange;
+    int m_currentId = 0;
+    int m_notifications = 0;
+
+    int m_iconId = 0;
+    int m_beepRequests = 0;
+    std::chrono::steady_clock::time_point m_lastBeep{};
+
+    bool m_inMouseMove = false;
+    int m_pendingCursor = 0;
+    int m_shownCursor = 0;
+    QCursor m_hand;
+    bool m_handLoaded = false;
+};
+
+}  // namespace tarvex

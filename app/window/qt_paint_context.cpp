@@ -1,0 +1,84 @@
+#include "app/window/qt_paint_context.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "app/window/flood_fill.h"
+#include "app/window/pictures.h"
+
+namespace tarvex {
+namespace {
+
+constexpr int kIconSize = 32;
+
+}  // namespace
+
+ColorRef ColorRefOf(QRgb rgb) {
+    return static_cast<ColorRef>(qRed(rgb)) | static_cast<ColorRef>(qGreen(rgb)) << 8 |
+           static_cast<ColorRef>(qBlue(rgb)) << 16;
+}
+
+QRgb RgbOf(ColorRef color) {
+    return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QtPaintContext::QtPaintContext(QWidget& widget, QPainter& painter, QColor face)
+    : m_widget(widget), m_painter(painter), m_face(face) {}
+
+QImage& QtPaintContext::Canvas() {
+    if (m_canvas.isNull()) {
+        m_canvas = QImage(m_widget.size(), QImage::Format_RGB32);
+        m_canvas.fill(m_widget.palette().color(m_widget.backgroundRole()));
+    }
+    return m_canvas;
+}
+
+Rect QtPaintContext::GetClientRect() {
+    const QRect r = m_widget.rect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void QtPaintContext::BitBlt(int bitmapId, int x, int y) {
+    const QImage bitmap = LoadBitmapImage(bitmapId);
+    if (bitmap.isNull()) {
+        return;
+    }
+    QPainter canvas(&Canvas());
+    canvas.drawImage(x, y, bitmap);
+    m_dirty |= QRect(QPoint(x, y), bitmap.size()).intersected(m_canvas.rect());
+}
+
+ColorRef QtPaintContext::GetPixel(int x, int y) {
+    QImage& canvas = Canvas();
+    if (!canvas.rect().contains(x, y)) {
+        return kInvalidColor;
+    }
+    return ColorRefOf(canvas.pixel(x, y));
+}
+
+void QtPaintContext::ExtFloodFillWithFace(int x, int y, ColorRef color) {
+    const QRect changed = FloodFillSurface(Canvas(), QPoint(x, y), RgbOf(color), m_face.rgb());
+    m_dirty |= changed;
+}
+
+Point QtPaintContext::GetIconSize() { return {kIconSize, kIconSize}; }
+
+void QtPaintContext::DrawIcon(int x, int y, int iconId) {
+    const QImage icon = LoadIconImage(iconId, false);
+    if (icon.isNull()) {
+        return;
+    }
+    QPainter canvas(&Canvas());
+    canvas.drawImage(QRect(x, y, kIconSize, kIconSize), icon);
+    m_dirty |= QRect(x, y, kIconSize, kIconSize).intersected(m_canvas.rect());
+}
+
+void QtPaintContext::Finish() {
+    if (!m_dirty.isEmpty()) {
+        m_painter.drawImage(m_dirty.topLeft(), m_canvas, m_dirty);
+    }
+    m_dirty = QRect();
+}
+
+}  // namespace tarvex
