@@ -1,0 +1,79 @@
+#include "app/shell/single_instance.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <utility>
+
+#include "app/shell/private_runtime_dir.h"
+#include "app/shell/raise_request.h"
+
+namespace tarvex {
+
+SingleInstance::SingleInstance() = default;
+
+SingleInstance::~SingleInstance() { Release(); }
+
+bool SingleInstance::Acquire() {
+    m_dir = PrivateRuntimeDir();
+    if (m_dir.isEmpty()) {
+        return true;
+    }
+    m_lock = std::make_unique<QLockFile>(QDir(m_dir).filePath(QLatin1String(kLockFileName)));
+    // A lock counts as stale only when its owner process is gone, never by age:
+    // the first copy may run for weeks.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0)) {
+        return true;
+    }
+    if (m_lock->error() == QLockFile::LockFailedError) {
+        m_lock.reset();
+        return false;
+    }
+    // Permission or other errors: no lock to be had, run as the first copy.
+    m_lock.reset();
+    return true;
+}
+
+void SingleInstance::Listen(std::function<bool()> raise) {
+    if (m_dir.isEmpty() || !m_lock) {
+        return;
+    }
+    m_server = std::make_unique<RaiseServer>(std::move(raise));
+    m_server->Listen(QDir(m_dir).filePath(QLatin1String(kSocketFileName)));
+}
+
+bool SingleInstance::AskFirstCopyToRaise(int timeoutMs) {
+    if (m_dir.isEmpty()) {
+        return false;
+    }
+    QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(QDir(m_dir).filePath(QLatin1String(kSocketFileName)));
+    if (!socket.waitForConnected(deadline.remainingTime())) {
+        return false;
+    }
+    socket.write(kRaiseRequest);
+    if (!socket.waitForBytesWritten(deadline.remainingTime())) {
+        return false;
+    }
+    QByteArray answer;
+    while (answer.size() < kRaiseAnswerDone.size() && !deadline.hasExpired()) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(deadline.remainingTime())) {
+            break;
+        }
+        answer += socket.read(kRaiseAnswerDone.size() - answer.size());
+    }
+    socket.abort();
+    return answer == kRaiseAnswerDone;
+}
+
+void SingleInstance::Release() {
+    m_server.reset();
+    if (m_lock) {
+        m_lock->unlock();
+        m_lock.reset();
+    }
+}
+
+}  // namespace tarvex

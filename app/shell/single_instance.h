@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/shell/raise_server.h"
+
+namespace tarvex {
+
+// One copy of the program per user at a time. The first copy holds the lock
+// "TarvexMutex" in the user's private runtime directory and answers on a local
+// socket beside it; a later copy finds the lock held and asks the first copy,
+// over that socket, to bring its window forward. The lock only marks presence:
+// nobody waits for it. When the process dies, the lock's owner is gone and the
+// next copy takes the lock over as stale.
+class SingleInstance {
+  public:
+    SingleInstance();
+    ~SingleInstance();
+
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // True when this is the first copy (the lock is ours), and also when no
+    // private directory or lock could be had at all: then the copy runs as
+    // the first one without the single-instance rule.
+    bool Acquire();
+
+    // First copy: answers later copies' requests with `raise`, which brings
+    // the window forward and says whether there was a window.
+    void Listen(std::function<bool()> raise);
+
+    // Later copy: sends the request and waits at most timeoutMs for the
+    // answer. Silent on every failure; returns whether the first copy said it
+    // brought its window forward.
+    bool AskFirstCopyToRaise(int timeoutMs);
+
+    // First copy, after its window has ended: stops answering and frees the lock.
+    void Release();
+
+    QString Directory() const { return m_dir; }
+
+    static constexpr int kAnswerTimeoutMs = 500;
+
+  private:
+    QString m_dir;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<RaiseServer> m_server;
+};
+
+}  // namespace tarvex

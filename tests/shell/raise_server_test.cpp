@@ -1,0 +1,181 @@
+// The first copy's socket: only the exact request brings the window forward,
+// and nothing a client sends or fails to send harms the server.
+
+#include "app/shell/raise_server.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <cctype>
+#include <chrono>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "app/shell/raise_request.h"
+
+namespace {
+
+using tarvex::RaiseServer;
+
+struct ClientResult {
+    bool connected = false;
+    QByteArray answer;
+    bool closedByServer = false;
+};
+
+// One client on its own thread with blocking calls, so the server's event
+// loop keeps running on the test's thread: sends `bytes` (optionally in
+// pieces with a pause), then reads until the server closes the connection or
+// `waitMs` passes.
+ClientResult RunClient(const QString& path, const QByteArray& bytes, int waitMs, int pieceSize = 0,
+                       int pauseMs = 0) {
+    auto job = std::async(std::launch::async, [=] {
+        ClientResult result;
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        result.connected = socket.waitForConnected(2000);
+        if (!result.connected) {
+            return result;
+        }
+        const int step = pieceSize > 0 ? pieceSize : static_cast<int>(bytes.size());
+        for (qsizetype at = 0; at < bytes.size() && socket.state() == QLocalSocket::ConnectedState;
+             at += step) {
+            socket.write(bytes.mid(at, step));
+            socket.waitForBytesWritten(500);
+            if (pauseMs > 0) {
+                socket.waitForReadyRead(pauseMs);
+                result.answer += socket.readAll();
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (socket.state() == QLocalSocket::ConnectedState && clock.elapsed() < waitMs) {
+            socket.waitForReadyRead(50);
+            result.answer += socket.readAll();
+        }
+        result.answer += socket.readAll();
+        result.closedByServer = socket.state() != QLocalSocket::ConnectedState;
+        return result;
+    });
+    while (job.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return job.get();
+}
+
+class RaiseServerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath("Tarvex");
+        ASSERT_TRUE(m_server.Listen(m_path));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_raises = 0;
+    bool m_hasWindow = true;
+    RaiseServer m_server{[this] {
+        ++m_raises;
+        return m_hasWindow;
+    }};
+};
+
+TEST_F(RaiseServerTest, TheRequestBringsTheWindowForwardAndIsAnswered) {
+    const ClientResult result = RunClient(m_path, tarvex::kRaiseRequest, 2000);
+    EXPECT_TRUE(result.connected);
+    EXPECT_EQ(result.answer, tarvex::kRaiseAnswerDone);
+    EXPECT_TRUE(result.closedByServer);
+    EXPECT_EQ(m_raises, 1);
+}
+
+TEST_F(RaiseServerTest, WithoutAWindowTheAnswerSaysSo) {
+    m_hasWindow = false;
+    EXPECT_EQ(RunClient(m_path, tarvex::kRaiseRequest, 2000).answer, tarvex::kRaiseAnswerNoWindow);
+}
+
+TEST_F(RaiseServerTest, TheRequestMayArriveInPieces) {
+    const ClientResult result = RunClient(m_path, tarvex::kRaiseRequest, 2000, 1, 20);
+    EXPECT_EQ(result.answer, tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(m_raises, 1);
+}
+
+struct BadClient {
+    const char* what;
+    QByteArray bytes;
+};
+
+class RaiseServerBadClientTest : public RaiseServerTest,
+                                 public ::testing::WithParamInterface<BadClient> {};
+
+// Each of these is cut off without an answer and without a raise, and the
+// server then still serves a proper request.
+TEST_P(RaiseServerBadClientTest, IsDroppedAndTheServerStillAnswers) {
+    QElapsedTimer clock;
+    clock.start();
+    const ClientResult bad = RunClient(m_path, GetParam().bytes, 3000);
+    EXPECT_TRUE(bad.closedByServer) << GetParam().what;
+    EXPECT_LT(clock.elapsed(), 2500) << GetParam().what;
+    EXPECT_TRUE(bad.answer.isEmpty()) << GetParam().what;
+    EXPECT_EQ(m_raises, 0) << GetParam().what;
+
+    EXPECT_EQ(RunClient(m_path, tarvex::kRaiseRequest, 2000).answer, tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(m_raises, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, RaiseServerBadClientTest,
+                         ::testing::Values(BadClient{"junk", "GET / HTTP/1.0\r\n\r\n"},
+                                           BadClient{"wrong case", "RAISE\n"},
+                                           BadClient{"no newline but more", "raisex"},
+                                           BadClient{"binary", QByteArray("\0\xff\x01raise\n", 9)},
+                                           BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
+                                           BadClient{"never finishes", "rai"},
+                                           BadClient{"says nothing", ""}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.what)) {
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+// More idle clients than the server serves at once: the surplus is turned
+// away at once, the rest time out, and afterwards the request works again.
+TEST_F(RaiseServerTest, AFloodOfIdleClientsPassesWithoutHarm) {
+    std::vector<std::future<ClientResult>> idle;
+    for (int i = 0; i < RaiseServer::kMaxClients * 3; ++i) {
+        idle.push_back(std::async(std::launch::async, [this] {
+            ClientResult result;
+            QLocalSocket socket;
+            socket.connectToServer(m_path);
+            result.connected = socket.waitForConnected(2000);
+            QElapsedTimer clock;
+            clock.start();
+            while (socket.state() == QLocalSocket::ConnectedState && clock.elapsed() < 4000) {
+                socket.waitForReadyRead(50);
+            }
+            result.closedByServer = socket.state() != QLocalSocket::ConnectedState;
+            return result;
+        }));
+    }
+    for (auto& job : idle) {
+        while (job.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        EXPECT_TRUE(job.get().closedByServer);
+    }
+    EXPECT_EQ(m_raises, 0);
+    EXPECT_EQ(RunClient(m_path, tarvex::kRaiseRequest, 2000).answer, tarvex::kRaiseAnswerDone);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
