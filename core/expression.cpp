@@ -40,9 +40,7 @@ bool IsOperatorChar(char c) {
     }
 }
 
-constexpr std::size_t SymbolLength(int code) {
-    return kOperators[code].symbol[1] == '\0' ? 1 : 2;
-}
+constexpr std::size_t SymbolLength(int code) { return kOperators[code].symbol[1] == '\0' ? 1 : 2; }
 
 }  // namespace
 
@@ -275,8 +273,7 @@ double Fold(const char* text, double acc, int pending, std::size_t start, WorkBu
             if (next == kNoOperator) {
                 return Fail(ctx, kExprSyntax);
             }
-            if (next == kEndOfText ||
-                kOperators[next].priority >= kOperators[pending].priority) {
+            if (next == kEndOfText || kOperators[next].priority >= kOperators[pending].priority) {
                 break;
             }
             end += SymbolLength(next);
@@ -434,8 +431,7 @@ double EvaluateExpression(const char* text, const ExprVariable* variables, int c
 
 }  // namespace tarvex
 
-double EvaluateExpression(const char* text, const ExprVariable* variables, int count,
-                          int* error) {
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error) {
     return tarvex::EvaluateExpression(text, variables, count, error,
                                       tarvex::DecimalPointOf(*g_pNumericConv));
 }

@@ -30,7 +30,7 @@ enum ExprError : int {
 // Thrown by "%" when its divisor truncates to 0: the integer division is never
 // attempted. The recalculation's guard catches it.
 class IntegerDivisionByZero : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "integer division by zero"; }
 };
 
@@ -43,5 +43,4 @@ double EvaluateExpression(const char* text, const ExprVariable* variables, int c
 
 // Returns the value with *error = 0, or -1.0 with *error set to the first
 // failure's code. variables may be null when count is 0.
-double EvaluateExpression(const char* text, const ExprVariable* variables, int count,
-                          int* error);
+double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error);

@@ -129,9 +129,8 @@ void CheckRoundTrip(double x, char point) {
 void CheckFormatAmount(double x, int places, Conventions conv, std::size_t capacity) {
     constexpr std::size_t kRecalcBuffer = 200;
     const std::unique_ptr<char[]> dest(new char[kRecalcBuffer]);
-    const std::size_t length =
-        tarvex::FormatAmount(dest.get(), kRecalcBuffer, x, places, conv.decimalPoint,
-                             conv.separator);
+    const std::size_t length = tarvex::FormatAmount(dest.get(), kRecalcBuffer, x, places,
+                                                    conv.decimalPoint, conv.separator);
     const std::size_t kept = std::min(length, kRecalcBuffer - 1);
     Check(std::strlen(dest.get()) == kept);
     if (std::isfinite(x) && std::fabs(x) < 1e53) {
@@ -153,8 +152,8 @@ void CheckFormatAmount(double x, int places, Conventions conv, std::size_t capac
     }
 
     const std::unique_ptr<char[]> cut(new char[capacity]);
-    Check(tarvex::FormatAmount(cut.get(), capacity, x, places, conv.decimalPoint,
-                               conv.separator) == length);
+    Check(tarvex::FormatAmount(cut.get(), capacity, x, places, conv.decimalPoint, conv.separator) ==
+          length);
     if (capacity > 0) {
         const std::size_t cutKept = std::min(length, capacity - 1);
         Check(std::strlen(cut.get()) == cutKept);

@@ -29,7 +29,7 @@ std::string Repeat(const std::string& piece, std::size_t n) {
 }
 
 class BadInput : public ::testing::TestWithParam<char> {
-protected:
+  protected:
     Outcome Eval(const std::string& text) const { return Evaluate(text, GetParam()); }
 };
 
@@ -53,9 +53,9 @@ TEST_P(BadInput, PiecesOfUpTo127CharactersFitAndLongerOnesAreSyntaxErrors) {
         {"(" + sum129 + ")+1", Error(1)},
         // The right operand of an operator.
         {"1*" + Repeat("1*", 63) + "1", Value(1)},
-        {"-" + Repeat("1*", 63) + "1", Value(-1)},   // operand of 127 characters
-        {"-" + Repeat("1*", 64) + "1", Error(1)},    // operand of 129 characters
-        {"-" + Repeat("1^", 63) + "11", Error(1)},   // operand of 128 characters
+        {"-" + Repeat("1*", 63) + "1", Value(-1)},  // operand of 127 characters
+        {"-" + Repeat("1*", 64) + "1", Error(1)},   // operand of 129 characters
+        {"-" + Repeat("1^", 63) + "11", Error(1)},  // operand of 128 characters
         // An identifier.
         {std::string(127, 'v'), Error(4)},
         {std::string(128, 'v'), Error(1)},
@@ -84,8 +84,8 @@ TEST_P(BadInput, LongTexts) {
         Outcome expected;
     };
     const Row rows[] = {
-        {SumOfOnes(500), Value(500)},        // 999 characters
-        {SumOfOnes(50000), Value(50000)},    // 99,999 characters
+        {SumOfOnes(500), Value(500)},      // 999 characters
+        {SumOfOnes(50000), Value(50000)},  // 99,999 characters
         {"0" + Repeat("-1", 49999) + "+1", Value(-49998)},
         {std::string(1000, '7'), Error(1)},
         {std::string(100000, '7'), Error(1)},

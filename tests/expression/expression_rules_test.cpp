@@ -47,8 +47,8 @@ TEST(EvaluateExpressionRules, FirstFailureMetFromTheLeftIsReported) {
 
 TEST(EvaluateExpressionRules, EmptyVariableTable) {
     const Row rows[] = {
-        {"x", Error(4)},    {"x+1", Error(4)}, {"x$", Error(1)},    {"f(1)", Error(5)},
-        {"f()", Error(1)},  {"f(1/0)", Error(2)}, {"f(x)", Error(4)},
+        {"x", Error(4)},   {"x+1", Error(4)},    {"x$", Error(1)},   {"f(1)", Error(5)},
+        {"f()", Error(1)}, {"f(1/0)", Error(2)}, {"f(x)", Error(4)},
     };
     ExpectRows(rows);
     // A null table with a count is as empty as a null table without one.
@@ -60,7 +60,7 @@ TEST(EvaluateExpressionRules, FilledVariableTable) {
     const ExprVariable table[] = {
         {"x", 2.0},
         {"rate1", 1.95583},
-        {"x", 99.0},  // shadowed: the first equal record wins
+        {"x", 99.0},               // shadowed: the first equal record wins
         {"abcdefghijklmno", 7.0},  // 15 characters, the longest name
     };
     const Row rows[] = {
@@ -86,14 +86,20 @@ TEST(EvaluateExpressionRules, FilledVariableTable) {
 // (2^2000-2^2000) is infinity minus infinity: NaN.
 TEST(EvaluateExpressionRules, NaNFallsAsTheComparisonTableSays) {
     const Row rows[] = {
-        {"(2^2000-2^2000)=1", Value(1)},  {"(2^2000-2^2000)!=1", Value(0)},
-        {"(2^2000-2^2000)<1", Value(1)},  {"(2^2000-2^2000)>1", Value(0)},
-        {"(2^2000-2^2000)==1", Value(1)}, {"(2^2000-2^2000)<=1", Value(1)},
-        {"(2^2000-2^2000)>=1", Value(0)}, {"1<(2^2000-2^2000)", Value(1)},
+        {"(2^2000-2^2000)=1", Value(1)},
+        {"(2^2000-2^2000)!=1", Value(0)},
+        {"(2^2000-2^2000)<1", Value(1)},
+        {"(2^2000-2^2000)>1", Value(0)},
+        {"(2^2000-2^2000)==1", Value(1)},
+        {"(2^2000-2^2000)<=1", Value(1)},
+        {"(2^2000-2^2000)>=1", Value(0)},
+        {"1<(2^2000-2^2000)", Value(1)},
         {"1>=(2^2000-2^2000)", Value(0)},
         // NaN counts as 0 for "!", "&&" and "||".
-        {"!(2^2000-2^2000)", Value(1)},   {"(2^2000-2^2000)&&1", Value(0)},
-        {"1&&(2^2000-2^2000)", Value(0)}, {"(2^2000-2^2000)||0", Value(0)},
+        {"!(2^2000-2^2000)", Value(1)},
+        {"(2^2000-2^2000)&&1", Value(0)},
+        {"1&&(2^2000-2^2000)", Value(0)},
+        {"(2^2000-2^2000)||0", Value(0)},
         {"0||(2^2000-2^2000)", Value(0)},
         // NaN as a divisor is a division by zero.
         {"1/(2^2000-2^2000)", Error(2)},
@@ -118,11 +124,8 @@ TEST(EvaluateExpressionRules, NaNAndInfinitiesFlowOn) {
 
     const double inf = std::numeric_limits<double>::infinity();
     const Row rows[] = {
-        {"2^2000", Value(inf)},
-        {"0-2^2000", Value(-inf)},
-        {"2^2000*0,5", Value(inf)},
-        {"1/2^2000", Value(0)},
-        {"2^2000>10", Value(1)},
+        {"2^2000", Value(inf)}, {"0-2^2000", Value(-inf)}, {"2^2000*0,5", Value(inf)},
+        {"1/2^2000", Value(0)}, {"2^2000>10", Value(1)},
     };
     ExpectRows(rows);
 }
@@ -130,7 +133,7 @@ TEST(EvaluateExpressionRules, NaNAndInfinitiesFlowOn) {
 TEST(EvaluateExpressionRules, NegativeBaseTakesOnlySigned32BitWholeExponents) {
     const double inf = std::numeric_limits<double>::infinity();
     const Row rows[] = {
-        {"(0-2)^2147483647", Value(-inf)},  // odd: overflows to minus infinity
+        {"(0-2)^2147483647", Value(-inf)},   // odd: overflows to minus infinity
         {"(0-2)^(0-2147483648)", Value(0)},  // even: underflows to +0
         {"(0-2)^(0-2147483649)", Error(3)},
         // Truncated to 4294967298, whose low 32 bits are 2: not equal, refused.
@@ -151,9 +154,9 @@ TEST(EvaluateExpressionRules, NegativeBaseTakesOnlySigned32BitWholeExponents) {
 TEST(EvaluateExpressionRules, RemainderOnTruncatedInt64) {
     const Row rows[] = {
         {"2^62%3", Value(1)},
-        {"10^19%3", Value(-2)},        // beyond int64
+        {"10^19%3", Value(-2)},  // beyond int64
         {"(0-10^19)%3", Value(-2)},
-        {"2^2000%3", Value(-2)},       // infinity
+        {"2^2000%3", Value(-2)},           // infinity
         {"(2^2000-2^2000)%3", Value(-2)},  // NaN
         {"7%(2^2000-2^2000)", Value(7)},   // NaN divisor is INT64_MIN, not 0
         {"7%2^2000", Value(7)},
@@ -178,10 +181,10 @@ TEST(EvaluateExpressionRules, RemainderByZeroThrows) {
 }
 
 class GlobalConventions : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { g_pNumericConv = saved_; }
 
-private:
+  private:
     const NumericConv* saved_ = g_pNumericConv;
 };
 
