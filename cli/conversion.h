@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/currency.h"
+#include "core/numeric_conv.h"
+
+// One conversion as the window makes it: the expression is typed into the
+// amount field of a currency, the recalculation runs over in-memory fields,
+// and the result is what the window would then show. Nothing is stored
+// anywhere but in memory.
+
+namespace tarvex::cli {
+
+struct ConversionSettings {
+    int places = 2;
+    bool round = false;
+    const NumericConv* conv = &kDefaultNumericConv;
+};
+
+struct ConversionResult {
+    int editedRow = 0;
+    std::string valueText;  // the value field; " " when the expression does not evaluate
+    std::string valueCode;  // its code label; "-" until an expression has evaluated
+    std::array<std::string, kCurrencyCount> fields;  // the edited one as typed
+    int beeps = 0;
+};
+
+// Row of a currency code in any case ("dem", "Dem" -> 1), or -1.
+int RowOfCode(const std::string& code);
+
+// expression is Windows-1252 text, as a field holds it.
+ConversionResult Convert(int row, const std::string& expression,
+                         const ConversionSettings& settings);
+
+}  // namespace tarvex::cli

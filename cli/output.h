@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "cli/conversion.h"
+
+// The converter's three ways of printing a result. Field texts are
+// Windows-1252 and come out as UTF-8.
+
+namespace tarvex::cli {
+
+// The value line with its code, then one row per currency, amounts aligned
+// on the right; the edited field shows the text as typed and is marked.
+std::string PlainReport(const ConversionResult& result);
+
+// One line: the value's code and text, then the thirteen field texts in
+// table order, separated by tabs.
+std::string PlainLine(const ConversionResult& result);
+
+// {"value":..., "code":..., "fields":{"EUR":...,...}, "beeps":N} on one line.
+std::string JsonObject(const ConversionResult& result);
+// {"line":N,"error":"..."} for a batch line that could not be converted.
+std::string JsonError(long line, const std::string& message);
+
+// The text as a JSON string literal, quotes included; message is UTF-8.
+std::string JsonString(const std::string& utf8);
+
+}  // namespace tarvex::cli
