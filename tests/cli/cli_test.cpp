@@ -1,0 +1,216 @@
+// tarvex-convert as a user runs it: the printed results, the conventions,
+// batch mode and the errors that end with the usage.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace tarvex::testing {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+TEST(Convert, PlainReportOfOneHundredMarks) {
+    const RunResult run = RunConvert({"-l", "de_DE", "DEM", "100"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "DEM  100,00\n"
+              "\n"
+              "EUR      51,13\n"
+              "DEM        100  (typed)\n"
+              "BEF   2.062,55\n"
+              "ESP   8.507,18\n"
+              "FRF     335,39\n"
+              "IEP      40,27\n"
+              "ITL  98.999,91\n"
+              "LUF   2.062,55\n"
+              "NLG     112,67\n"
+              "ATS     703,55\n"
+              "PTE  10.250,48\n"
+              "FIM     304,00\n"
+              "GRD  17.422,27\n");
+}
+
+TEST(Convert, JsonWithPlacesAndRounding) {
+    const RunResult run = RunConvert({"--json", "-p", "4", "--round", "-l", "de_DE", "ITL", "1000"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"value\":\"1.000,0000\",\"code\":\"ITL\",\"fields\":{\"EUR\":\"0,516\","
+              "\"DEM\":\"1,0092\",\"BEF\":\"20,8154\",\"ESP\":\"85,8552\",\"FRF\":\"3,3847\","
+              "\"IEP\":\"0,4064\",\"ITL\":\"1000\",\"LUF\":\"20,8154\",\"NLG\":\"1,1371\","
+              "\"ATS\":\"7,1003\",\"PTE\":\"103,4487\",\"FIM\":\"3,0680\",\"GRD\":\"175,8270\"},"
+              "\"beeps\":0}\n");
+}
+
+// Codes in any case, the conventions from -l or else from the environment.
+struct EuroCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    const char* expectedEuro;  // the "EUR" member
+    const char* expectedValue;
+};
+
+const EuroCase kEuroCases[] = {
+    {"LowerCaseCode", {"--json", "-l", "de_DE", "dem", "1234,5"}, {}, "631,19", "1.234,50"},
+    {"MixedCaseCode", {"--json", "-l", "de_DE", "Dem", "1234,5"}, {}, "631,19", "1.234,50"},
+    {"EnglishFromOption", {"--json", "-l", "en_US", "DEM", "1,234.5"}, {}, "631.19", "1,234.50"},
+    {"NoLocaleIsC", {"--json", "DEM", "1234.5"}, {}, "631.19", "1234.50"},
+    {"LangFromEnvironment", {"--json", "DEM", "1234,5"}, {"LANG=de_DE.UTF-8"}, "631,19", "1.234,50"},
+    {"LcAllOverridesLang",
+     {"--json", "DEM", "1234.5"}, {"LANG=de_DE.UTF-8", "LC_ALL=C"}, "631.19", "1234.50"},
+    {"LcNumericOverridesLang",
+     {"--json", "DEM", "1234,5"}, {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "631,19",
+     "1.234,50"},
+    {"OptionOverridesEnvironment",
+     {"--json", "-l", "C", "DEM", "1234.5"}, {"LC_ALL=de_DE.UTF-8"}, "631.19", "1234.50"},
+    // The narrow no-break space of French comes out as the no-break space.
+    {"FrenchSeparator", {"--json", "-l", "fr_FR", "DEM", "1234,5"}, {}, "631,19",
+     "1\xC2\xA0" "234,50"},
+    // A minus after the currency is the expression's, not an option.
+    {"NegativeExpression", {"--json", "-l", "de_DE", "DEM", "-5"}, {}, "-2,56", "-5,00"},
+};
+
+class EuroMember : public ::testing::TestWithParam<EuroCase> {};
+
+TEST_P(EuroMember, FollowsCodeAndConventions) {
+    const EuroCase& c = GetParam();
+    const RunResult run = RunConvert(c.args, "", c.env);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"EUR\":\"" + std::string(c.expectedEuro) + "\""), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.rfind("{\"value\":\"" + std::string(c.expectedValue) + "\"", 0), 0u)
+        << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EuroMember, ::testing::ValuesIn(kEuroCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A character the code page lacks is one rejected character: one beep.
+TEST(Convert, LackingCharacterBeepsOnce) {
+    const RunResult run = RunConvert({"--json", "-l", "de_DE", "EUR", "1\xE2\x80\xAF" "2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"value\":\"12,00\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"EUR\":\"1?2\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"beeps\":1}"), std::string::npos) << run.out;
+}
+
+TEST(Convert, FailedEvaluationShowsBlankValue) {
+    const RunResult run = RunConvert({"--json", "-l", "de_DE", "DEM", "5/0"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"value\":\" \",\"code\":\"-\",", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\"EUR\":\"2,56\""), std::string::npos) << run.out;
+}
+
+// Each input line gives one output line in order; a bad line gives an error
+// object and the batch goes on; the exit status tells that a line was bad.
+TEST(Convert, BatchWithABadLine) {
+    const RunResult run = RunConvert({"--batch", "--json", "-l", "de_DE"},
+                                     "DEM\t100\nXYZ\t1\neur\t12a\r\nDEM 5\n\nITL\t1000\n");
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_EQ(lines[0].rfind("{\"value\":\"100,00\",\"code\":\"DEM\",", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("\"EUR\":\"51,13\""), std::string::npos);
+    EXPECT_EQ(lines[1], "{\"line\":2,\"error\":\"unknown currency code 'XYZ'\"}");
+    EXPECT_NE(lines[2].find("\"EUR\":\"12a\""), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("\"beeps\":1}"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[3].rfind("{\"line\":4,\"error\":", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4].rfind("{\"line\":5,\"error\":", 0), 0u) << lines[4];
+    EXPECT_NE(lines[5].find("\"GRD\":\"175,98\""), std::string::npos) << lines[5];
+}
+
+TEST(Convert, PlainBatchIsOneLinePerInput) {
+    const RunResult run = RunConvert({"--batch", "-l", "de_DE"}, "DEM\t100\nEUR\t100\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_EQ(lines[0],
+              "DEM\t100,00\t51,13\t100\t2.062,55\t8.507,18\t335,39\t40,27\t98.999,91\t2.062,55\t"
+              "112,67\t703,55\t10.250,48\t304,00\t17.422,27");
+    EXPECT_EQ(lines[1].rfind("EUR\t100,00\t100\t195,58\t", 0), 0u) << lines[1];
+}
+
+// Bad command lines: one line naming the problem, then the usage, status 2,
+// nothing on stdout.
+struct BadCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* mentions;
+};
+
+const BadCase kBadCases[] = {
+    {"UnknownCode", {"XYZ", "1"}, "XYZ"},
+    {"PlacesTooLarge", {"-p", "10", "DEM", "1"}, "places"},
+    {"PlacesNegative", {"--places", "-1", "DEM", "1"}, "places"},
+    {"PlacesNotANumber", {"-p", "2x", "DEM", "1"}, "places"},
+    {"MissingExpression", {"DEM"}, "missing"},
+    {"MissingEverything", {}, "missing"},
+    {"MissingPlacesValue", {"DEM", "1", "-p"}, "argument"},
+    {"UnknownOption", {"--bogus", "DEM", "1"}, "bogus"},
+    {"BatchWithArguments", {"--batch", "DEM", "1"}, "batch"},
+    {"TooManyArguments", {"DEM", "1", "+", "2"}, "'+'"},
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, ExitsWithUsage) {
+    const BadCase& c = GetParam();
+    const RunResult run = RunConvert(c.args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_GE(lines.size(), 2u) << run.err;
+    EXPECT_EQ(lines[0].rfind("tarvex-convert: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("usage: tarvex-convert", 0), 0u) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Args, BadCommandLine, ::testing::ValuesIn(kBadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Convert, VersionAndHelp) {
+    const RunResult version = RunConvert({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("tarvex-convert ") + TARVEX_EXPECTED_VERSION + "\n");
+
+    const RunResult help = RunConvert({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: tarvex-convert", 0), 0u);
+    EXPECT_NE(help.out.find("--batch"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+// The converter keeps its settings in memory: the home it runs in stays empty.
+TEST(Convert, LeavesNoSettingsBehind) {
+    const RunResult run = RunConvert({"DEM", "100"});
+    ASSERT_EQ(run.status, 0);
+    const std::filesystem::path config = std::filesystem::path(LastRunHome()) / ".config";
+    EXPECT_TRUE(std::filesystem::is_empty(config));
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LastRunHome())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);  // .config itself
+}
+
+}  // namespace
+}  // namespace tarvex::testing
