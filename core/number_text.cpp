@@ -111,8 +111,7 @@ SignificantDigits ExactSignificantDigits(double magnitude) {
     const char* const end = converted.ptr;
     const char* exponentMark = std::find(static_cast<const char*>(buffer), end, 'e');
     int scientificExponent = 0;
-    std::from_chars(exponentMark + 1 + (exponentMark[1] == '+' ? 1 : 0), end,
-                    scientificExponent);
+    std::from_chars(exponentMark + 1 + (exponentMark[1] == '+' ? 1 : 0), end, scientificExponent);
     std::uint64_t digits = static_cast<std::uint64_t>(buffer[0] - '0');
     const char* p = buffer + 2;
     for (int i = 1; i < 17; ++i, ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
@@ -225,8 +224,8 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
                         char decimalPoint) {
     decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
     if (std::isnan(x)) return CopyCut(dest, capacity, "nan", 3);
-    if (std::isinf(x)) return x < 0 ? CopyCut(dest, capacity, "-inf", 4)
-                                    : CopyCut(dest, capacity, "inf", 3);
+    if (std::isinf(x))
+        return x < 0 ? CopyCut(dest, capacity, "-inf", 4) : CopyCut(dest, capacity, "inf", 3);
     char text[kMaxFixedTextLength + 1];
     const std::size_t length = LayOutFixed(text, x, decimals, decimalPoint);
     return CopyCut(dest, capacity, text, length);

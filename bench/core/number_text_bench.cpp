@@ -135,7 +135,7 @@ BENCHMARK(StrtodAmounts);
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
@@ -155,7 +155,7 @@ public:
                     a->second / b->second, a->second, b->second);
     }
 
-private:
+  private:
     std::map<std::string, double> nanoseconds_;
 };
 

@@ -144,9 +144,13 @@ TEST(FormatAmount, NeverWritesPastTheDestination) {
     };
     const CapacityCase cases[] = {
         {1e308, 9, 200},  // the recalculation's buffer size; the text is over 400
-        {-1e308, 9, 100}, {1234567.891, 2, 5}, {1234567.891, 2, 2},
-        {1234567.891, 2, 1}, {-std::numeric_limits<double>::infinity(), 2, 3},
-        {-1234.5, 2, 9}, {-1234.5, 2, 10},
+        {-1e308, 9, 100},
+        {1234567.891, 2, 5},
+        {1234567.891, 2, 2},
+        {1234567.891, 2, 1},
+        {-std::numeric_limits<double>::infinity(), 2, 3},
+        {-1234.5, 2, 9},
+        {-1234.5, 2, 10},
     };
     for (const auto& c : cases) {
         const std::string full = Amount(c.value, c.places, ',', '.');

@@ -78,8 +78,8 @@ const RoundCase kRoundCases[] = {
     {0.0049, 2, 0},
     {12.5, 0, 13},
     {-12.5, 0, -13},
-    {-0.0004, 2, 0.0},   // t is a negative zero and takes the +5 branch
-    {-0.004, 2, -0.0},   // t = -4 becomes -9, cut to a negative zero
+    {-0.0004, 2, 0.0},  // t is a negative zero and takes the +5 branch
+    {-0.004, 2, -0.0},  // t = -4 becomes -9, cut to a negative zero
     {0.0, 2, 0.0},
     {-0.0, 2, 0.0},
     {1.23456789, 9, 1.23456789},
@@ -111,14 +111,14 @@ TEST(RoundToPlaces, NonFiniteValuesPassThrough) {
 }
 
 class IntermediateEuro : public ::testing::TestWithParam<const NumericConv*> {
-protected:
+  protected:
     void SetUp() override {
         saved_ = g_pNumericConv;
         g_pNumericConv = GetParam();
     }
     void TearDown() override { g_pNumericConv = saved_; }
 
-private:
+  private:
     const NumericConv* saved_ = nullptr;
 };
 

@@ -128,15 +128,21 @@ TEST(FixedTextAgainstReference, RandomBitPatterns) {
 
 TEST(FixedTextAgainstReference, ExtremesAndPowersOfTen) {
     std::mt19937_64 random(3);
-    const double specials[] = {
-        std::numeric_limits<double>::max(),        std::numeric_limits<double>::min(),
-        std::numeric_limits<double>::denorm_min(), std::nextafter(std::numeric_limits<double>::min(), 0.0),
-        std::ldexp(1.0, 53),                       std::ldexp(1.0, 53) + 2,
-        std::ldexp(1.0, 64),                       std::ldexp(1.0, 127),
-        std::ldexp(1.0, 128),                      1e-11,
-        1e-12,                                     9.9999999999999995e-12,
+    const double extremes[] = {
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(),
+        std::nextafter(std::numeric_limits<double>::min(), 0.0),
+        std::ldexp(1.0, 53),
+        std::ldexp(1.0, 53) + 2,
+        std::ldexp(1.0, 64),
+        std::ldexp(1.0, 127),
+        std::ldexp(1.0, 128),
+        1e-11,
+        1e-12,
+        9.9999999999999995e-12,
     };
-    for (const double x : specials) ExpectAgreesWithReference(x, random);
+    for (const double x : extremes) ExpectAgreesWithReference(x, random);
     for (int p = -330; p <= 308; ++p) {
         const double x = std::pow(10.0, p);
         if (x == 0) continue;

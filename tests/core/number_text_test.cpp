@@ -32,13 +32,13 @@ struct FixedCase {
 // which rounds the binary value once and ties to even, differs on the rows
 // marked.
 const FixedCase kFixedCases[] = {
-    {0.125, 2, "0.13"},     // printf: 0.12
-    {2.5, 0, "3"},          // printf: 2
-    {0.5, 0, "1"},          // printf: 0
-    {-2.5, 0, "-3"},        // printf: -2
-    {1.115, 2, "1.12"},     // printf: 1.11; its 17 digits are 1.1150000000000000
+    {0.125, 2, "0.13"},  // printf: 0.12
+    {2.5, 0, "3"},       // printf: 2
+    {0.5, 0, "1"},       // printf: 0
+    {-2.5, 0, "-3"},     // printf: -2
+    {1.115, 2, "1.12"},  // printf: 1.11; its 17 digits are 1.1150000000000000
     {999.995, 2, "1000.00"},
-    {2.675, 2, "2.67"},     // 17 digits 2.6749999999999998
+    {2.675, 2, "2.67"},  // 17 digits 2.6749999999999998
     {1.005, 2, "1.00"},
     {123.456, 16, "123.4560000000000000"},  // printf: 123.4560000000000031
     {-0.001, 2, "-0.00"},
@@ -128,8 +128,8 @@ TEST(FixedText, DecimalsOutsideTheRangeAreClamped) {
 
 TEST(FixedText, LongestTextFitsTheNamedLimit) {
     char text[kMaxFixedTextLength + 1];
-    const std::size_t length = FormatFixed(text, sizeof text, -std::numeric_limits<double>::max(),
-                                           kMaxFixedDecimals, '.');
+    const std::size_t length =
+        FormatFixed(text, sizeof text, -std::numeric_limits<double>::max(), kMaxFixedDecimals, '.');
     EXPECT_EQ(length, kMaxFixedTextLength);
     EXPECT_EQ(std::strlen(text), kMaxFixedTextLength);
 }
@@ -141,8 +141,13 @@ TEST(FixedText, NeverWritesPastTheDestination) {
         std::size_t capacity;
     };
     const CapacityCase cases[] = {
-        {1e308, 9, 100}, {-1e308, 9, 5}, {1234.5, 2, 1}, {1234.5, 2, 4},
-        {-std::numeric_limits<double>::infinity(), 2, 3}, {0.0, 9, 2}, {1.0, 0, 2},
+        {1e308, 9, 100},
+        {-1e308, 9, 5},
+        {1234.5, 2, 1},
+        {1234.5, 2, 4},
+        {-std::numeric_limits<double>::infinity(), 2, 3},
+        {0.0, 9, 2},
+        {1.0, 0, 2},
     };
     for (const auto& c : cases) {
         const std::string full = Fixed(c.x, c.decimals);
@@ -163,8 +168,8 @@ TEST(FixedText, NeverWritesPastTheDestination) {
 TEST(FixedText, SixteenDecimalsReadBackToTheSameAmount) {
     // The recalculation carries amounts as 16-decimal texts; ordinary amounts
     // come back unchanged.
-    for (const double x : {51.12918811962185, 0.5164568990894864, 100.0, 1936.27, 0.787564,
-                           12345678.9, -42.4242}) {
+    for (const double x :
+         {51.12918811962185, 0.5164568990894864, 100.0, 1936.27, 0.787564, 12345678.9, -42.4242}) {
         char text[kMaxFixedTextLength + 1];
         FormatFixed(text, sizeof text, x, 16, ',');
         EXPECT_EQ(ReadNumber(text, ','), x) << text;

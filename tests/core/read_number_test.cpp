@@ -43,7 +43,9 @@ const ReadCase kReadCases[] = {
     {"--7", '.', 0},
     // Leading white space of all six kinds is skipped; other space is not.
     {" \t\n\v\f\r42", '.', 42},
-    {"\xa0" "42", '.', 0},
+    {"\xa0"
+     "42",
+     '.', 0},
     {"4 2", '.', 4},
     // Exponents: e, E, d and D, with an optional sign and at least one digit.
     {"1e3", '.', 1000},
@@ -139,9 +141,11 @@ TEST(ReadNumber, LongDigitRunsGiveTheNearestDouble) {
         std::string text = (n % 2) ? "-" : "";
         const std::size_t integerDigits = random() % 400;
         const std::size_t fractionDigits = random() % 1200;
-        for (std::size_t i = 0; i < integerDigits; ++i) text += static_cast<char>('0' + random() % 10);
+        for (std::size_t i = 0; i < integerDigits; ++i)
+            text += static_cast<char>('0' + random() % 10);
         text += '.';
-        for (std::size_t i = 0; i < fractionDigits; ++i) text += static_cast<char>('0' + random() % 10);
+        for (std::size_t i = 0; i < fractionDigits; ++i)
+            text += static_cast<char>('0' + random() % 10);
         if (integerDigits + fractionDigits == 0) text += '0';
         if (n % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
         EXPECT_EQ(ReadNumber(text, '.'), std::strtod(text.c_str(), nullptr)) << text;

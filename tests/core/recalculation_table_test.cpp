@@ -66,6 +66,9 @@ struct Column {
     const char* fields[kCurrencyCount];  // EUR, DEM, ... GRD; nullptr: edited
 };
 
+// Each entry is one column of the table of whole conversions: what was typed
+// where, and every field it fills.
+// clang-format off
 const Column kColumns[] = {
     {"100 DEM, switch off", "100", 1, 2, false, "100,00", 51.12918811962185,
      {"51,13", nullptr, "2.062,55", "8.507,18", "335,39", "40,27", "98.999,91", "2.062,55",
@@ -86,16 +89,17 @@ const Column kColumns[] = {
      {"0,516", "1,0092", "20,8154", "85,8552", "3,3847", "0,4064", nullptr, "20,8154", "1,1371",
       "7,1003", "103,4487", "3,0680", "175,8270"}},
 };
+// clang-format on
 
 class RecalculationTable : public ::testing::TestWithParam<Column> {
-protected:
+  protected:
     void SetUp() override {
         saved_ = g_pNumericConv;
         g_pNumericConv = &german_;
     }
     void TearDown() override { g_pNumericConv = saved_; }
 
-private:
+  private:
     const NumericConv german_{",", "."};
     const NumericConv* saved_ = nullptr;
 };
