@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+#include "app/window/dialog_builder.h"
+
+// The About box: template 100 with the icon, the name and version, the web
+// button that carries the maker's home page, and OK as the default button.
+// It runs window-modal over its owner, which takes no input meanwhile, and
+// Qt centres it over the owner when it is shown.
+//
+//   OK, Enter                -> ends with Accepted
+//   web button               -> opens the home page, then ends as OK does
+//   Escape, the close box    -> ends with Rejected
+//
+// Nothing is remembered between showings: every box is set up afresh.
+class CAboutDlg : public QDialog {
+  public:
+    // `openUrl` opens an address in the browser; unset: the default browser.
+    explicit CAboutDlg(QWidget* owner, std::function<void(const QUrl&)> openUrl = {});
+
+    // Set-up, then the modal loop; returns the end code.
+    int DoModal();
+
+    // Replaces the template's texts: the web button's address, the version
+    // and the caption. Returns true: the focus goes to the first tab stop, OK.
+    bool OnInitDialog();
+    void OnHomePageClicked();
+
+    const tarvex::DialogControls& Controls() const { return m_controls; }
+
+  private:
+    tarvex::DialogControls m_controls;
+    std::function<void(const QUrl&)> m_openUrl;
+};

@@ -1,0 +1,15 @@
+// The framework's part of start-up: the application object `theApp` exists
+// already (a global); the Qt application is made, then InitInstance runs
+// once. It returns false, so no event loop follows and the process ends.
+
+#include <QApplication>
+
+#include "app/shell/tarvex_app.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The desktop entry's id, so the desktop matches windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvex"));
+    theApp.InitInstance();
+    return 0;
+}

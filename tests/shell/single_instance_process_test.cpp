@@ -1,0 +1,244 @@
+// Real copies of the program, started as processes on the offscreen
+// platform with their own settings and runtime folders: one copy at a time,
+// and nothing that reaches the socket harms the first copy.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+#include "app/shell/raise_request.h"
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SingleInstanceProcessTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir(m_root.path()).mkpath("config"));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath("runtime"));
+        ASSERT_TRUE(QDir(m_root.path()).mkpath("config-of-second"));
+        ::chmod(QFile::encodeName(Path("runtime")).constData(), 0700);
+    }
+
+    void TearDown() override {
+        for (auto& process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+
+    QString Path(const QString& name) const { return m_root.filePath(name); }
+    QString SocketPath() const { return Path("runtime/tarvex/Tarvex"); }
+    QString SettingsPath() const { return Path("config/Pellmor/tarvex.conf"); }
+    QString LogPath() const { return Path("log"); }
+
+    QProcessEnvironment Environment(const QString& configDir) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", configDir);
+        env.insert("HOME", Path("config"));
+        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("TARVEX_TEST_LOG", LogPath());
+        return env;
+    }
+
+    QProcess* Start(const QString& configDir) {
+        m_processes.push_back(std::make_unique<QProcess>());
+        QProcess* process = m_processes.back().get();
+        process->setProcessEnvironment(Environment(configDir));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(TARVEX_PROGRAM, {});
+        EXPECT_TRUE(process->waitForStarted(kStartTimeoutMs));
+        return process;
+    }
+
+    // What the first copy answers to one raise request, or empty when it
+    // cannot be reached.
+    QByteArray Ask() const {
+        QLocalSocket socket;
+        socket.connectToServer(SocketPath());
+        if (!socket.waitForConnected(1000)) {
+            return {};
+        }
+        socket.write(tarvex::kRaiseRequest);
+        socket.waitForBytesWritten(1000);
+        QByteArray answer;
+        while (socket.waitForReadyRead(1000)) {
+            answer += socket.readAll();
+        }
+        return answer + socket.readAll();
+    }
+
+    // Starts a first copy and waits until its window answers; then empties
+    // the log so a test sees only the requests it makes itself.
+    QProcess* StartFirstCopy() {
+        QProcess* first = Start(Path("config"));
+        QElapsedTimer clock;
+        clock.start();
+        while (Ask() != tarvex::kRaiseAnswerDone && clock.elapsed() < kStartTimeoutMs &&
+               first->state() == QProcess::Running) {
+            QThread::msleep(20);
+        }
+        EXPECT_EQ(Ask(), tarvex::kRaiseAnswerDone) << "the first copy's window never answered";
+        QFile::remove(LogPath());
+        return first;
+    }
+
+    // Runs a later copy to its end; returns how long it took.
+    qint64 RunSecondCopy(int* exitCode) {
+        QElapsedTimer clock;
+        clock.start();
+        QProcess* second = Start(Path("config-of-second"));
+        EXPECT_TRUE(second->waitForFinished(kStartTimeoutMs));
+        *exitCode = second->exitStatus() == QProcess::NormalExit ? second->exitCode() : -1;
+        return clock.elapsed();
+    }
+
+    QTemporaryDir m_root;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+TEST_F(SingleInstanceProcessTest, ASecondCopyBringsTheFirstForwardAndEndsUntouched) {
+    QProcess* first = StartFirstCopy();
+    const QByteArray settingsBefore = ReadFile(SettingsPath());
+    ASSERT_FALSE(settingsBefore.isEmpty()) << "the first copy stores its settings at start";
+
+    int exitCode = -1;
+    const qint64 elapsed = RunSecondCopy(&exitCode);
+    EXPECT_EQ(exitCode, 0);
+    // Quick: the bound covers the start of a Qt program, not a window's life.
+    EXPECT_LT(elapsed, 5000);
+    EXPECT_EQ(ReadFile(LogPath()), "raised\n");
+
+    // The second copy made no settings of its own and left the first's alone.
+    EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
+    EXPECT_EQ(ReadFile(SettingsPath()), settingsBefore);
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(SingleInstanceProcessTest, ALockLeftByAKilledCopyIsStaleAndTheNextRunsAsFirst) {
+    QProcess* first = StartFirstCopy();
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished(5000));
+    ASSERT_TRUE(QFile::exists(Path("runtime/tarvex/TarvexMutex")));
+
+    QProcess* next = StartFirstCopy();
+    EXPECT_EQ(next->state(), QProcess::Running);
+    // The lock names its new owner.
+    EXPECT_TRUE(ReadFile(Path("runtime/tarvex/TarvexMutex"))
+                    .startsWith(QByteArray::number(next->processId()) + '\n'));
+
+    int exitCode = -1;
+    RunSecondCopy(&exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadFile(LogPath()), "raised\n");
+}
+
+TEST_F(SingleInstanceProcessTest, BadClientsLeaveTheFirstCopyAnsweringASecondCopy) {
+    QProcess* first = StartFirstCopy();
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    const QByteArray sends[] = {"junk\n", QByteArray(256 * 1024, 'x'), "rai", ""};
+    for (const QByteArray& bytes : sends) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        clients.back()->connectToServer(SocketPath());
+        ASSERT_TRUE(clients.back()->waitForConnected(1000));
+        clients.back()->write(bytes);
+        clients.back()->flush();
+    }
+
+    int exitCode = -1;
+    RunSecondCopy(&exitCode);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // Whatever the timing, the first copy ends up answering a proper request,
+    // and none of the bad clients made it come forward.
+    QElapsedTimer clock;
+    clock.start();
+    while (ReadFile(LogPath()).isEmpty() && clock.elapsed() < 3000) {
+        RunSecondCopy(&exitCode);
+    }
+    EXPECT_TRUE(ReadFile(LogPath()).startsWith("raised\n"));
+    EXPECT_EQ(Ask(), tarvex::kRaiseAnswerDone);
+    for (auto& client : clients) {
+        if (client->state() == QLocalSocket::ConnectedState) {
+            client->waitForDisconnected(3000);
+        }
+        EXPECT_NE(client->state(), QLocalSocket::ConnectedState) << "the server cut it off";
+    }
+}
+
+TEST_F(SingleInstanceProcessTest, NoOtherUserCanReachTheSocket) {
+    StartFirstCopy();
+    struct stat dirInfo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Path("runtime/tarvex")).constData(), &dirInfo), 0);
+    EXPECT_TRUE(S_ISDIR(dirInfo.st_mode));
+    EXPECT_EQ(dirInfo.st_mode & 07777, 0700u);
+    EXPECT_EQ(dirInfo.st_uid, ::getuid());
+
+    struct stat socketInfo {};
+    ASSERT_EQ(::lstat(QFile::encodeName(SocketPath()).constData(), &socketInfo), 0);
+    EXPECT_TRUE(S_ISSOCK(socketInfo.st_mode));
+    EXPECT_EQ(socketInfo.st_mode & 0077, 0u) << "group and others have no rights";
+
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "trying as another user needs root";
+    }
+    // As "nobody", the connect fails; the folder is the barrier.
+    QProcess other;
+    other.start("setpriv",
+                {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3", "-c",
+                 "import socket,sys\n"
+                 "s=socket.socket(socket.AF_UNIX)\n"
+                 "try:\n s.connect(sys.argv[1]); s.sendall(b'raise\\n'); sys.exit(0)\n"
+                 "except OSError: sys.exit(3)\n",
+                 SocketPath()});
+    ASSERT_TRUE(other.waitForFinished(5000));
+    EXPECT_EQ(other.exitCode(), 3);
+    EXPECT_TRUE(ReadFile(LogPath()).isEmpty());
+}
+
+TEST_F(SingleInstanceProcessTest, WithoutAFirstCopyTheLeftoversOfAnEarlierOneAreNoObstacle) {
+    // A socket file and a lock whose owner is long gone, as a crash leaves them.
+    ASSERT_TRUE(QDir(Path("runtime")).mkpath("tarvex"));
+    ::chmod(QFile::encodeName(Path("runtime/tarvex")).constData(), 0700);
+    QFile lock(Path("runtime/tarvex/TarvexMutex"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("999999999\ntarvex\n\n");
+    lock.close();
+    QFile stray(SocketPath());
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+
+    QProcess* first = StartFirstCopy();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
