@@ -8,6 +8,10 @@
 // fixed kWorkBufferSize buffers.
 //   "1+2*3" -> 7;  "2^3^2" -> 64;  "-2^2" -> -4;  "1,5*2" (decimal comma) -> 3
 //   "2*-3" -> -1.0 with error kExprSyntax
+// Any text is accepted and answered: a group, operand, argument, number or
+// identifier longer than 127 characters does not fit a working buffer and is
+// a syntax error, so a nested level never holds more than 127 characters and
+// the nesting stays below 128 levels even for texts of any length.
 
 struct ExprVariable {
     char name[16];  // NUL-terminated, compared exactly
@@ -28,7 +32,8 @@ enum ExprError : int {
 };
 
 // Thrown by "%" when its divisor truncates to 0: the integer division is never
-// attempted. The recalculation's guard catches it.
+// attempted. The recalculation's guard catches it. (A divisor of -1 gives 0
+// without dividing, so -9223372036854775808 % -1 does not trap either.)
 class IntegerDivisionByZero : public std::exception {
   public:
     const char* what() const noexcept override { return "integer division by zero"; }
