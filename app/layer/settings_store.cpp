@@ -101,13 +101,26 @@ std::string SettingsStore::GetProfileString(const char* section, const char* ent
 }
 
 bool SettingsStore::WriteProfileInt(const char* section, const char* entry, int value) {
-    m_settings->setValue(KeyOf(section, entry), static_cast<qlonglong>(static_cast<unsigned>(value)));
-    return Persist();
+    return Store(KeyOf(section, entry), static_cast<qlonglong>(static_cast<unsigned>(value)));
 }
 
 bool SettingsStore::WriteProfileString(const char* section, const char* entry, const char* value) {
-    m_settings->setValue(KeyOf(section, entry), ToUnicode(value));
-    return Persist();
+    return Store(KeyOf(section, entry), ToUnicode(value));
+}
+
+bool SettingsStore::Store(const QString& key, const QVariant& value) {
+    // "ID" is written at every keystroke but seldom changes. When the file
+    // already holds this very value, writing it again would only cost two
+    // disk flushes; the file on disk is the same either way.
+    if (m_onDisk) {
+        const QVariant held = m_settings->value(key);
+        const bool plain = held.typeId() == QMetaType::QString ||
+                           held.typeId() == QMetaType::LongLong;
+        if (plain && held.toString() == value.toString()) return true;
+    }
+    m_settings->setValue(key, value);
+    m_onDisk = Persist();
+    return m_onDisk;
 }
 
 void SettingsStore::PrepareFile() {

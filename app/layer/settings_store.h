@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 #include "app/layer/profile_store.h"
@@ -45,11 +46,14 @@ public:
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
 
 private:
+    bool Store(const QString& key, const QVariant& value);
     bool Persist();
     void PrepareFile();
 
     QString m_path;
     std::unique_ptr<QSettings> m_settings;
+    // Whether everything this store holds has reached the file.
+    bool m_onDisk = false;
 };
 
 }  // namespace tarvex

@@ -165,6 +165,33 @@ TEST_F(SettingsStoreTest, WriteReplacesTheFile) {
     EXPECT_EQ(left, QStringList{QStringLiteral("Tarvex.conf")});
 }
 
+// Writing the value the file already holds leaves the file alone; any
+// other value replaces it.
+TEST_F(SettingsStoreTest, SameValueAgainKeepsTheFile) {
+    auto store = Open();
+    ASSERT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1001));
+    ASSERT_TRUE(store->WriteProfileString(kSection, kEntryAmount, "12"));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1001));
+    EXPECT_TRUE(store->WriteProfileString(kSection, kEntryAmount, "12"));
+    struct stat same {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &same), 0);
+    EXPECT_EQ(before.st_ino, same.st_ino);
+
+    EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1002));
+    struct stat changed {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &changed), 0);
+    EXPECT_NE(before.st_ino, changed.st_ino);
+    EXPECT_TRUE(ReadFile().contains("ID=1002"));
+
+    // Values read from the file compare too: a new run writing the same value.
+    auto nextRun = Open();
+    EXPECT_TRUE(nextRun->WriteProfileInt(kSection, kEntryPlaces, 3));
+    EXPECT_TRUE(nextRun->WriteProfileInt(kSection, kEntryId, 1002));
+    EXPECT_TRUE(ReadFile().contains("Kommastellen=3"));
+}
+
 // The config folder is a regular file: nothing can be written, no write
 // reports success, nothing is thrown, and the values written are kept in memory.
 TEST_F(SettingsStoreTest, UnwritableStoreFailsSilently) {
@@ -177,6 +204,8 @@ TEST_F(SettingsStoreTest, UnwritableStoreFailsSilently) {
     SettingsStore store(blockedPath);
     EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
     EXPECT_FALSE(store.WriteProfileString(kSection, kEntryAmount, "12"));
+    // The same value again is no success either: it has still not reached the disk.
+    EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
     EXPECT_EQ(store.GetProfileInt(kSection, kEntryPlaces, 2), 4u);
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "12");
 
