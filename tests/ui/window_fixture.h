@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyleOptionSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/layer/settings_store.h"
+#include "app/window/converter_window.h"
+#include "app/window/dialog_builder.h"
+#include "res/resource_ids.h"
+#include "ui/globals.h"
+
+// A converter window over a settings file in a fresh temporary config folder,
+// with the user's language and conventions given by the test and the
+// browser, the About box and the bell replaced by recorders.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+        qputenv("HOME", m_dir.path().toUtf8());
+        m_configPath = m_dir.filePath("Pellmor/tarvex.conf");
+        m_store = std::make_unique<tarvex::SettingsStore>(m_configPath);
+        ResetConverterGlobals();
+    }
+
+    void TearDown() override {
+        m_window.reset();
+        m_store.reset();
+        ResetConverterGlobals();
+    }
+
+    // Builds, sets up and shows the window. German uses de_DE texts and
+    // conventions, English en_US.
+    tarvex::TarvexDialogWindow& Open(bool german = true) {
+        tarvex::HostOptions options;
+        options.uiLocale = QLocale(german ? "de_DE" : "en_US");
+        options.numericLocaleName = german ? "de_DE" : "en_US";
+        options.openUrl = [this](const QUrl& url) { m_opened.push_back(url.toString()); };
+        options.runAboutBox = [this](QWidget*) { ++m_aboutRuns; };
+        options.beep = [] {};
+        m_window = std::make_unique<tarvex::TarvexDialogWindow>(*m_store, std::move(options));
+        m_window->Initialize();
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(m_window.get()));
+        return *m_window;
+    }
+
+    QLineEdit* Edit(int id) const { return m_window->Controls().Edit(id); }
+    QString Text(int id) const { return tarvex::ControlText(m_window->Controls().Item(id)); }
+    QCheckBox* RoundBox() const { return m_window->Controls().CheckBox(tarvex::kIdRoundCheckBox); }
+
+    void Type(int id, const QString& text) {
+        QLineEdit* edit = Edit(id);
+        edit->setFocus(Qt::MouseFocusReason);
+        // Like a user who selects the field's text and types over it.
+        edit->selectAll();
+        for (const QChar ch : text) {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
+    // Types without selecting first: the text goes where the cursor is.
+    void Append(int id, const QString& text) {
+        QLineEdit* edit = Edit(id);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->end(false);
+        QTest::keyClicks(edit, text);
+    }
+
+    // Presses and releases one arrow of the decimal places scroll bar with the mouse.
+    void ClickArrow(bool right) {
+        const QPoint arrow = ArrowCentre(right);
+        QTest::mouseClick(PlacesBar(), Qt::LeftButton, {}, arrow);
+    }
+
+    QScrollBar* PlacesBar() const {
+        return qobject_cast<QScrollBar*>(m_window->Controls().Item(tarvex::kIdPlacesScrollBar));
+    }
+
+    QPoint ArrowCentre(bool right) {
+        QScrollBar* bar = PlacesBar();
+        EXPECT_NE(bar, nullptr);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &option,
+            right ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        EXPECT_FALSE(arrow.isEmpty());
+        return arrow.center();
+    }
+
+    // What the settings file holds, read with a separate QSettings.
+    QVariant Stored(const char* entry) const {
+        QSettings file(m_configPath, QSettings::IniFormat);
+        return file.value(QStringLiteral("Einstellungen/") + QString::fromLatin1(entry));
+    }
+    void Store(const char* entry, int value) { m_store->WriteProfileInt("Einstellungen", entry, value); }
+    void Store(const char* entry, const char* text) {
+        m_store->WriteProfileString("Einstellungen", entry, text);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_configPath;
+    std::unique_ptr<tarvex::SettingsStore> m_store;
+    std::unique_ptr<tarvex::TarvexDialogWindow> m_window;
+    std::vector<QString> m_opened;
+    int m_aboutRuns = 0;
+};
