@@ -1,0 +1,222 @@
+// The About box on real widgets: its texts, its default button, how each way
+// of ending it ends it, the web button's effect, and that the converter takes
+// no input while it is open.
+
+#include "app/shell/about_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/layer/memory_profile_store.h"
+#include "app/shell/shell_host_options.h"
+#include "app/window/converter_window.h"
+#include "res/resource_ids.h"
+#include "ui/tarvex_dlg.h"
+#include "ui/web_pages.h"
+
+namespace {
+
+QString TextOf(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        return label->text();
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+// Runs `whileOpen` once the box's modal loop is running, then DoModal's result.
+int RunBox(CAboutDlg& box, const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, &box, whileOpen);
+    return box.DoModal();
+}
+
+class AboutBoxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_owner.setWindowTitle("Tarvex");
+        m_owner.resize(400, 500);
+        m_ownerButton = new QPushButton("owner", &m_owner);
+        m_ownerButton->setGeometry(150, 200, 100, 30);
+        m_owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_owner));
+    }
+
+    std::function<void(const QUrl&)> Recorder() {
+        return [this](const QUrl& url) { m_opened.push_back(url.toString()); };
+    }
+
+    QDialog m_owner;
+    QPushButton* m_ownerButton = nullptr;
+    std::vector<QString> m_opened;
+};
+
+TEST_F(AboutBoxTest, ShowsTheVersionTheHomePageAndTheCaptionWithOkAsDefault) {
+    CAboutDlg box(&m_owner, Recorder());
+    RunBox(box, [&] {
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Info über Tarvex..."));
+        EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutVersionText)), "Tarvex Version 2.5");
+        EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutHomePageButton)),
+                  QString::fromLatin1(g_szHomePage));
+        auto* ok = qobject_cast<QPushButton*>(box.Controls().Item(tarvex::kIdOk));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(box.focusWidget(), ok);
+        // The web button lies above OK but comes after it in the tab order.
+        QWidget* web = box.Controls().Item(tarvex::kIdAboutHomePageButton);
+        EXPECT_LT(web->y(), ok->y());
+        EXPECT_EQ(ok->nextInFocusChain(), web);
+        box.accept();
+    });
+    EXPECT_TRUE(m_opened.empty());
+}
+
+struct Ending {
+    const char* what;
+    std::function<void(CAboutDlg&)> act;
+    int result;
+    bool opensHomePage;
+};
+
+class AboutBoxEndingTest : public AboutBoxTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(AboutBoxEndingTest, EndsTheBoxAsItShould) {
+    CAboutDlg box(&m_owner, Recorder());
+    const int result = RunBox(box, [&] { GetParam().act(box); });
+    EXPECT_EQ(result, GetParam().result) << GetParam().what;
+    EXPECT_FALSE(box.isVisible());
+    if (GetParam().opensHomePage) {
+        ASSERT_EQ(m_opened.size(), 1u) << GetParam().what;
+        EXPECT_EQ(m_opened[0], QString::fromLatin1(g_szHomePage));
+    } else {
+        EXPECT_TRUE(m_opened.empty()) << GetParam().what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, AboutBoxEndingTest,
+    ::testing::Values(
+        Ending{"Enter right after opening",
+               [](CAboutDlg& box) { QTest::keyClick(&box, Qt::Key_Return); }, QDialog::Accepted,
+               false},
+        Ending{"OK clicked",
+               [](CAboutDlg& box) {
+                   QTest::mouseClick(box.Controls().Item(tarvex::kIdOk), Qt::LeftButton);
+               },
+               QDialog::Accepted, false},
+        Ending{"web button clicked",
+               [](CAboutDlg& box) {
+                   QTest::mouseClick(box.Controls().Item(tarvex::kIdAboutHomePageButton),
+                                     Qt::LeftButton);
+               },
+               QDialog::Accepted, true},
+        Ending{"Escape", [](CAboutDlg& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+               QDialog::Rejected, false},
+        Ending{"close box", [](CAboutDlg& box) { box.close(); }, QDialog::Rejected, false}),
+    [](const auto& info) {
+        std::string name;
+        for (char c : std::string(info.param.what)) {
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
+
+TEST_F(AboutBoxTest, TheOwnerTakesNoInputWhileTheBoxIsOpenAndIsCentredUnder) {
+    QSignalSpy ownerClicks(m_ownerButton, &QPushButton::clicked);
+    const QPoint buttonCentre = m_ownerButton->geometry().center();
+    CAboutDlg box(&m_owner, Recorder());
+    RunBox(box, [&] {
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+        // A click as the window system delivers it, into the blocked owner.
+        QTest::mouseClick(m_owner.windowHandle(), Qt::LeftButton, {}, buttonCentre);
+        const QPoint ownerCentre = m_owner.frameGeometry().center();
+        const QPoint boxCentre = box.frameGeometry().center();
+        EXPECT_LE(std::abs(ownerCentre.x() - boxCentre.x()), 2);
+        EXPECT_LE(std::abs(ownerCentre.y() - boxCentre.y()), 2);
+        box.accept();
+    });
+    EXPECT_EQ(ownerClicks.count(), 0);
+    // The same click after the box has gone reaches the owner.
+    QTest::mouseClick(m_owner.windowHandle(), Qt::LeftButton, {}, buttonCentre);
+    EXPECT_EQ(ownerClicks.count(), 1);
+}
+
+TEST_F(AboutBoxTest, EachShowingIsSetUpAfresh) {
+    for (int showing = 0; showing < 2; ++showing) {
+        CAboutDlg box(&m_owner, Recorder());
+        RunBox(box, [&] {
+            EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutVersionText)),
+                      "Tarvex Version 2.5");
+            EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Info über Tarvex..."));
+            QTest::mouseClick(box.Controls().Item(tarvex::kIdAboutHomePageButton), Qt::LeftButton);
+        });
+    }
+    EXPECT_EQ(m_opened.size(), 2u);
+}
+
+// The converter's F1 and its window-menu command reach the About box that the
+// shell hands it, and the box opens the page through the same recorder.
+TEST(AboutBoxFromConverterTest, F1AndTheMenuCommandOpenTheBox) {
+    tarvex::MemoryProfileStore profile;
+    std::vector<QString> opened;
+    tarvex::HostOptions options =
+        tarvex::ShellHostOptions([&](const QUrl& url) { opened.push_back(url.toString()); });
+    options.uiLocale = QLocale(QLocale::German, QLocale::Germany);
+    options.numericLocaleName = "C";
+    tarvex::TarvexDialogWindow window(profile, options);
+    window.Initialize();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        EXPECT_EQ(box->parentWidget(), &window);
+        const auto buttons = box->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            if (button->text() == QString::fromLatin1(g_szHomePage)) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        }
+    });
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(caption, QString::fromUtf8("Info über Tarvex..."));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QString::fromLatin1(g_szHomePage));
+
+    caption.clear();
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    window.Handlers().OnSysCommand(tarvex::kIdmAboutBox);
+    EXPECT_EQ(caption, QString::fromUtf8("Info über Tarvex..."));
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
