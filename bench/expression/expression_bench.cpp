@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/expression.h"
@@ -57,9 +59,36 @@ void EvaluateMuparser(benchmark::State& state, const FieldText& text) {
 }
 #endif
 
+// A timing of a text that fails, or that the two read differently, would
+// compare nothing: check every text once before timing.
+bool TextsAgree() {
+    bool agree = true;
+    for (const FieldText& text : kTexts) {
+        int error = 0;
+        const double ours = tarvex::EvaluateExpression(text.comma, nullptr, 0, &error, ',');
+        if (error != tarvex::kExprOk) {
+            std::fprintf(stderr, "%s: error %d\n", text.name, error);
+            agree = false;
+        }
+#ifdef TARVEX_HAVE_MUPARSER
+        mu::Parser parser;
+        parser.SetExpr(text.point);
+        const double theirs = parser.Eval();
+        if (std::fabs(ours - theirs) > 1e-9 * std::fabs(theirs)) {
+            std::fprintf(stderr, "%s: %.17g, muparser %.17g\n", text.name, ours, theirs);
+            agree = false;
+        }
+#endif
+    }
+    return agree;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!TextsAgree()) {
+        return 1;
+    }
     for (const FieldText& text : kTexts) {
         benchmark::RegisterBenchmark((std::string("Tarvex/") + text.name).c_str(), EvaluateOurs,
                                      text);
