@@ -111,8 +111,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption batchOption("batch", "batch");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
-    parser.addOptions({placesOption, roundOption, localeOption, jsonOption, batchOption,
-                       helpOption, versionOption});
+    parser.addOptions({placesOption, roundOption, localeOption, jsonOption, batchOption, helpOption,
+                       versionOption});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {

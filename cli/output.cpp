@@ -10,8 +10,9 @@ namespace {
 
 // Characters, not bytes: a no-break space is two bytes in UTF-8 but one column.
 std::size_t Columns(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(
-        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 std::string Utf8(const std::string& text) { return Cp1252ToUtf8(text); }

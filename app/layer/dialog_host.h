@@ -15,7 +15,7 @@ inline constexpr unsigned kMenuString = 0x0000;
 inline constexpr unsigned kMenuSeparator = 0x0800;
 
 class SystemMenu {
-public:
+  public:
     virtual ~SystemMenu() = default;
     virtual void AppendMenu(unsigned flags, unsigned commandId, const char* text) = 0;
 };
@@ -26,7 +26,7 @@ inline constexpr ColorRef kInvalidColor = 0xFFFFFFFFu;
 
 // What the paint handler draws with, for the duration of one paint.
 class PaintContext {
-public:
+  public:
     virtual ~PaintContext() = default;
     virtual Rect GetClientRect() = 0;
     // Loads a bitmap by resource number and copies it at its own size to (x, y).
@@ -40,7 +40,7 @@ public:
 
 // Everything else the converter dialog's handlers ask of their window.
 class DialogHost : public FieldAccess {
-public:
+  public:
     // Whether the dialog has a control with this ID (GetDlgItem != null).
     virtual bool HasDlgItem(int id) = 0;
     virtual void SetWindowText(const char* text) = 0;

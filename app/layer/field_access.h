@@ -8,7 +8,7 @@ namespace tarvex {
 inline constexpr unsigned kSimpleBeep = 0xFFFFFFFFu;
 
 class FieldAccess {
-public:
+  public:
     virtual ~FieldAccess() = default;
 
     // Copies at most maxCount - 1 characters of the control's text and a

@@ -6,9 +6,7 @@
 
 namespace tarvex {
 
-MemoryDialogHost::MemoryDialogHost() {
-    m_placement.rcNormalPosition = m_windowRect;
-}
+MemoryDialogHost::MemoryDialogHost() { m_placement.rcNormalPosition = m_windowRect; }
 
 std::string MemoryDialogHost::Text(int id) const {
     const auto it = m_texts.find(id);
@@ -25,7 +23,8 @@ int MemoryDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
     if (buffer == nullptr || maxCount <= 0) return 0;
     const auto it = m_texts.find(id);
     std::size_t length = it == m_texts.end() ? 0 : it->second.size();
-    if (length > static_cast<std::size_t>(maxCount - 1)) length = static_cast<std::size_t>(maxCount - 1);
+    if (length > static_cast<std::size_t>(maxCount - 1))
+        length = static_cast<std::size_t>(maxCount - 1);
     if (length > 0) std::memcpy(buffer, it->second.data(), length);
     buffer[length] = '\0';
     return static_cast<int>(length);

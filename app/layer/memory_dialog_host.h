@@ -19,7 +19,7 @@
 namespace tarvex {
 
 class MemorySystemMenu : public SystemMenu {
-public:
+  public:
     struct Item {
         unsigned flags;
         unsigned commandId;
@@ -30,12 +30,12 @@ public:
     }
     const std::vector<Item>& Items() const { return m_items; }
 
-private:
+  private:
     std::vector<Item> m_items;
 };
 
 class MemoryDialogHost : public DialogHost {
-public:
+  public:
     struct Write {
         int id;
         std::string text;
@@ -111,7 +111,7 @@ public:
     void RunAboutBox() override { ++m_aboutRuns; }
     void DefaultClose() override { ++m_closeRequests; }
 
-private:
+  private:
     std::map<int, std::string> m_texts;
     std::map<int, int> m_checks;
     std::map<int, bool> m_controls;

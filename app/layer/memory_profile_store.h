@@ -15,7 +15,7 @@
 namespace tarvex {
 
 class MemoryProfileStore : public ProfileStore {
-public:
+  public:
     using Value = std::variant<unsigned, std::string>;
 
     unsigned GetProfileInt(const char* section, const char* entry, int defaultValue) override;
@@ -33,7 +33,7 @@ public:
     // Names of the values in the order they were written ("section/entry").
     const std::vector<std::string>& WriteLog() const { return m_writeLog; }
 
-private:
+  private:
     using Key = std::pair<std::string, std::string>;
     std::map<Key, Value> m_values;
     std::vector<std::string> m_writeLog;

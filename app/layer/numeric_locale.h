@@ -15,7 +15,7 @@
 namespace tarvex {
 
 class NumericLocale {
-public:
+  public:
     NumericLocale();  // the run-time defaults
     explicit NumericLocale(const std::string& localeName);
     NumericLocale(const NumericLocale& other);
@@ -26,7 +26,7 @@ public:
     char DecimalPoint() const { return m_decimal[0]; }
     char Separator() const { return m_separator[0]; }
 
-private:
+  private:
     void Link();
 
     char m_decimal[2] = {'.', '\0'};

@@ -17,7 +17,7 @@ inline constexpr const char* kEntryId = "ID";
 inline constexpr const char* kEntryPlacement = "WindowPosition1";
 
 class ProfileStore {
-public:
+  public:
     virtual ~ProfileStore() = default;
 
     // The stored 32-bit number, or defaultValue when absent or not a number.

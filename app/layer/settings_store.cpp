@@ -34,7 +34,8 @@ std::string FromUnicode(const QString& text) {
 
 // Flushes a folder's entries, so that a rename inside it survives a crash.
 void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -114,8 +115,8 @@ bool SettingsStore::Store(const QString& key, const QVariant& value) {
     // disk flushes; the file on disk is the same either way.
     if (m_onDisk) {
         const QVariant held = m_settings->value(key);
-        const bool plain = held.typeId() == QMetaType::QString ||
-                           held.typeId() == QMetaType::LongLong;
+        const bool plain =
+            held.typeId() == QMetaType::QString || held.typeId() == QMetaType::LongLong;
         if (plain && held.toString() == value.toString()) return true;
     }
     m_settings->setValue(key, value);

@@ -25,7 +25,7 @@ class QSettings;
 namespace tarvex {
 
 class SettingsStore : public ProfileStore {
-public:
+  public:
     explicit SettingsStore(const QString& filePath);
     ~SettingsStore() override;
     SettingsStore(const SettingsStore&) = delete;
@@ -45,7 +45,7 @@ public:
     bool WriteProfileInt(const char* section, const char* entry, int value) override;
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
 
-private:
+  private:
     bool Store(const QString& key, const QVariant& value);
     bool Persist();
     void PrepareFile();

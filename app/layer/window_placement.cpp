@@ -20,11 +20,11 @@ bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement) {
 
     // Read into a local record so that a short text leaves the caller's untouched.
     WindowPlacement read;
-    const int count = std::sscanf(text.c_str(), kPlacementFormat, &read.flags, &read.showCmd,
-                                  &read.ptMinPosition.x, &read.ptMinPosition.y,
-                                  &read.ptMaxPosition.x, &read.ptMaxPosition.y,
-                                  &read.rcNormalPosition.left, &read.rcNormalPosition.top,
-                                  &read.rcNormalPosition.right, &read.rcNormalPosition.bottom);
+    const int count =
+        std::sscanf(text.c_str(), kPlacementFormat, &read.flags, &read.showCmd,
+                    &read.ptMinPosition.x, &read.ptMinPosition.y, &read.ptMaxPosition.x,
+                    &read.ptMaxPosition.y, &read.rcNormalPosition.left, &read.rcNormalPosition.top,
+                    &read.rcNormalPosition.right, &read.rcNormalPosition.bottom);
     if (count < 10) return false;
     read.length = kWindowPlacementLength;
     *placement = read;

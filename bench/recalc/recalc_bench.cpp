@@ -100,9 +100,9 @@ void BM_ConvertBatchJson(benchmark::State& state) {
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("tarvex-convert failed");
     }
-    state.counters["conversions_per_s"] = benchmark::Counter(
-        static_cast<double>(lines) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["conversions_per_s"] =
+        benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ConvertBatchJson)
     ->Arg(100000)

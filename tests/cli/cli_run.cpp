@@ -60,9 +60,7 @@ RunResult RunConvert(const std::vector<std::string>& args, const std::string& in
     g_base = base;
     g_home = (base / "home").string();
     std::filesystem::create_directories(base / "home" / ".config");
-    {
-        std::ofstream(base / "in", std::ios::binary) << input;
-    }
+    { std::ofstream(base / "in", std::ios::binary) << input; }
 
     std::string command = "env -u LC_ALL -u LC_NUMERIC -u LANG HOME=" + Quote(g_home) +
                           " XDG_CONFIG_HOME=" + Quote(g_home + "/.config");

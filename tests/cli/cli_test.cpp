@@ -49,7 +49,8 @@ TEST(Convert, PlainReportOfOneHundredMarks) {
 }
 
 TEST(Convert, JsonWithPlacesAndRounding) {
-    const RunResult run = RunConvert({"--json", "-p", "4", "--round", "-l", "de_DE", "ITL", "1000"});
+    const RunResult run =
+        RunConvert({"--json", "-p", "4", "--round", "-l", "de_DE", "ITL", "1000"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
               "{\"value\":\"1.000,0000\",\"code\":\"ITL\",\"fields\":{\"EUR\":\"0,516\","
@@ -73,17 +74,33 @@ const EuroCase kEuroCases[] = {
     {"MixedCaseCode", {"--json", "-l", "de_DE", "Dem", "1234,5"}, {}, "631,19", "1.234,50"},
     {"EnglishFromOption", {"--json", "-l", "en_US", "DEM", "1,234.5"}, {}, "631.19", "1,234.50"},
     {"NoLocaleIsC", {"--json", "DEM", "1234.5"}, {}, "631.19", "1234.50"},
-    {"LangFromEnvironment", {"--json", "DEM", "1234,5"}, {"LANG=de_DE.UTF-8"}, "631,19", "1.234,50"},
+    {"LangFromEnvironment",
+     {"--json", "DEM", "1234,5"},
+     {"LANG=de_DE.UTF-8"},
+     "631,19",
+     "1.234,50"},
     {"LcAllOverridesLang",
-     {"--json", "DEM", "1234.5"}, {"LANG=de_DE.UTF-8", "LC_ALL=C"}, "631.19", "1234.50"},
+     {"--json", "DEM", "1234.5"},
+     {"LANG=de_DE.UTF-8", "LC_ALL=C"},
+     "631.19",
+     "1234.50"},
     {"LcNumericOverridesLang",
-     {"--json", "DEM", "1234,5"}, {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "631,19",
+     {"--json", "DEM", "1234,5"},
+     {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"},
+     "631,19",
      "1.234,50"},
     {"OptionOverridesEnvironment",
-     {"--json", "-l", "C", "DEM", "1234.5"}, {"LC_ALL=de_DE.UTF-8"}, "631.19", "1234.50"},
+     {"--json", "-l", "C", "DEM", "1234.5"},
+     {"LC_ALL=de_DE.UTF-8"},
+     "631.19",
+     "1234.50"},
     // The narrow no-break space of French comes out as the no-break space.
-    {"FrenchSeparator", {"--json", "-l", "fr_FR", "DEM", "1234,5"}, {}, "631,19",
-     "1\xC2\xA0" "234,50"},
+    {"FrenchSeparator",
+     {"--json", "-l", "fr_FR", "DEM", "1234,5"},
+     {},
+     "631,19",
+     "1\xC2\xA0"
+     "234,50"},
     // A minus after the currency is the expression's, not an option.
     {"NegativeExpression", {"--json", "-l", "de_DE", "DEM", "-5"}, {}, "-2,56", "-5,00"},
 };
@@ -105,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, EuroMember, ::testing::ValuesIn(kEuroCases),
 
 // A character the code page lacks is one rejected character: one beep.
 TEST(Convert, LackingCharacterBeepsOnce) {
-    const RunResult run = RunConvert({"--json", "-l", "de_DE", "EUR", "1\xE2\x80\xAF" "2"});
+    const RunResult run = RunConvert({"--json", "-l", "de_DE", "EUR",
+                                      "1\xE2\x80\xAF"
+                                      "2"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"value\":\"12,00\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"EUR\":\"1?2\""), std::string::npos) << run.out;

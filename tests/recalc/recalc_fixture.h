@@ -16,9 +16,9 @@ namespace tarvex::testing {
 inline constexpr NumericConv kGerman{",", "."};
 inline constexpr NumericConv kEnglish{".", ","};
 
-inline constexpr int kEur = 1000, kDem = 1001, kBef = 1002, kEsp = 1003, kFrf = 1004,
-                     kIep = 1005, kItl = 1006, kLuf = 1007, kNlg = 1008, kAts = 1009,
-                     kPte = 1010, kFim = 1011, kGrd = 1012;
+inline constexpr int kEur = 1000, kDem = 1001, kBef = 1002, kEsp = 1003, kFrf = 1004, kIep = 1005,
+                     kItl = 1006, kLuf = 1007, kNlg = 1008, kAts = 1009, kPte = 1010, kFim = 1011,
+                     kGrd = 1012;
 inline constexpr int kValueField = 1014;
 inline constexpr int kValueLabel = 1015;
 
@@ -27,7 +27,7 @@ inline constexpr int kValueLabel = 1015;
 // places, the switch off.
 template <typename Host = MemoryDialogHost, typename Store = MemoryProfileStore>
 class RecalcFixtureT : public ::testing::Test {
-protected:
+  protected:
     RecalcFixtureT() : dlg(host, store) {
         ResetConverterGlobals();
         g_pNumericConv = &kGerman;

@@ -11,7 +11,7 @@ namespace {
 
 // A dialog whose writes into, or reads from, chosen controls throw.
 class ThrowingHost : public MemoryDialogHost {
-public:
+  public:
     std::set<int> failingWrites;
     std::set<int> failingReads;
     bool throwNonStandard = false;
@@ -25,7 +25,7 @@ public:
         return MemoryDialogHost::GetDlgItemText(id, buffer, maxCount);
     }
 
-private:
+  private:
     void Throw() const {
         if (throwNonStandard) throw 42;
         throw std::runtime_error("control gone");
@@ -34,7 +34,7 @@ private:
 
 // Settings that throw on the chosen write.
 class ThrowingStore : public MemoryProfileStore {
-public:
+  public:
     bool failStrings = false;
     bool failInts = false;
 

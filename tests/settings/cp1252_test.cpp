@@ -19,12 +19,28 @@ const Utf8Case kUtf8Cases[] = {
     {"Ascii", "12+3,5", "12+3,5"},
     {"Latin1", "gr\xC3\xBC\xC3\x9F", "gr\xFC\xDF"},
     {"EuroSign", "12\xE2\x82\xAC", "12\x80"},
-    {"NoBreakSpace", "1\xC2\xA0" "000", "1\xA0" "000"},
-    {"NarrowNoBreakSpaceLacking", "1\xE2\x80\xAF" "000", "1?000"},
-    {"ThinSpaceLacking", "1\xE2\x80\x89" "000", "1?000"},
-    {"EmojiIsOneCharacter", "1\xF0\x9F\x98\x80" "2", "1?2"},
+    {"NoBreakSpace",
+     "1\xC2\xA0"
+     "000",
+     "1\xA0"
+     "000"},
+    {"NarrowNoBreakSpaceLacking",
+     "1\xE2\x80\xAF"
+     "000",
+     "1?000"},
+    {"ThinSpaceLacking",
+     "1\xE2\x80\x89"
+     "000",
+     "1?000"},
+    {"EmojiIsOneCharacter",
+     "1\xF0\x9F\x98\x80"
+     "2",
+     "1?2"},
     {"CyrillicLacking", "\xD0\x96", "?"},
-    {"StrayContinuationByte", "1\x80" "2", "1?2"},
+    {"StrayContinuationByte",
+     "1\x80"
+     "2",
+     "1?2"},
     {"TruncatedSequence", "1\xE2\x82", "1?"},
     {"Overlong", "\xC0\xAF", "??"},
     {"EncodedSurrogate", "\xED\xA0\x80", "?"},

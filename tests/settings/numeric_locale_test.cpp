@@ -68,10 +68,8 @@ TEST(NumericLocale, UserLocaleNameFromTheEnvironment) {
         const char* expected;
     };
     const Case cases[] = {
-        {"fr_FR", "de_DE", "en_US", "fr_FR"},
-        {"", "de_DE", "en_US", "de_DE"},
-        {nullptr, nullptr, "en_US", "en_US"},
-        {nullptr, "", "", "C"},
+        {"fr_FR", "de_DE", "en_US", "fr_FR"}, {"", "de_DE", "en_US", "de_DE"},
+        {nullptr, nullptr, "en_US", "en_US"}, {nullptr, "", "", "C"},
         {nullptr, nullptr, nullptr, "C"},
     };
     auto set = [](const char* name, const char* value) {

@@ -13,9 +13,16 @@ namespace {
 using Numbers = std::array<long long, 10>;
 
 Numbers NumbersOf(const WindowPlacement& p) {
-    return {p.flags, p.showCmd, p.ptMinPosition.x, p.ptMinPosition.y, p.ptMaxPosition.x,
-            p.ptMaxPosition.y, p.rcNormalPosition.left, p.rcNormalPosition.top,
-            p.rcNormalPosition.right, p.rcNormalPosition.bottom};
+    return {p.flags,
+            p.showCmd,
+            p.ptMinPosition.x,
+            p.ptMinPosition.y,
+            p.ptMaxPosition.x,
+            p.ptMaxPosition.y,
+            p.rcNormalPosition.left,
+            p.rcNormalPosition.top,
+            p.rcNormalPosition.right,
+            p.rcNormalPosition.bottom};
 }
 
 struct LoadCase {
@@ -28,21 +35,30 @@ struct LoadCase {
 const LoadCase kLoadCases[] = {
     {"Absent", nullptr, false, {}},
     {"Empty", "", false, {}},
-    {"TenNumbers", "0,1,-1,-1,-1,-1,100,120,434,727", true,
+    {"TenNumbers",
+     "0,1,-1,-1,-1,-1,100,120,434,727",
+     true,
      {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
     {"Maximised", "2,3,-1,-1,-8,-8,10,20,30,40", true, {2, 3, -1, -1, -8, -8, 10, 20, 30, 40}},
     {"NineNumbers", "0,1,-1,-1,-1,-1,100,120,434", false, {}},
     {"LetterForNumber", "0,1,-1,-1,x,-1,100,120,434,727", false, {}},
     {"SpaceBeforeComma", "0,1,-1,-1,-1 ,-1,100,120,434,727", false, {}},
     // White space before a number is skipped, as sscanf does.
-    {"SpaceAfterComma", "0, 1,-1,-1,-1,-1,100,120,434,727", true,
+    {"SpaceAfterComma",
+     "0, 1,-1,-1,-1,-1,100,120,434,727",
+     true,
      {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
-    {"ExtraTextAfterTenth", "0,1,-1,-1,-1,-1,100,120,434,727,99 trailing", true,
+    {"ExtraTextAfterTenth",
+     "0,1,-1,-1,-1,-1,100,120,434,727,99 trailing",
+     true,
      {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
-    {"NegativeRectangle", "0,1,-32000,-32000,-1,-1,-300,-20,100,400", true,
+    {"NegativeRectangle",
+     "0,1,-32000,-32000,-1,-1,-300,-20,100,400",
+     true,
      {0, 1, -32000, -32000, -1, -1, -300, -20, 100, 400}},
-    {"FullWidth", "4294967295,4294967295,-2147483648,-2147483648,-2147483648,-2147483648,"
-                  "-2147483648,-2147483648,-2147483648,-2147483648",
+    {"FullWidth",
+     "4294967295,4294967295,-2147483648,-2147483648,-2147483648,-2147483648,"
+     "-2147483648,-2147483648,-2147483648,-2147483648",
      true,
      {4294967295LL, 4294967295LL, -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL,
       -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL}},

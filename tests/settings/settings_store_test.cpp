@@ -17,7 +17,7 @@ namespace tarvex {
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = SettingsStore::FilePathFor(dir.path(), QStringLiteral("/opt/tarvex/bin/Tarvex"));
