@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/layer/memory_dialog_host.h"
+#include "app/layer/memory_profile_store.h"
+#include "ui/globals.h"
+#include "ui/tarvex_dlg.h"
+
+// The dialog's handlers over a dialog and settings held in memory.
+class HandlerTest : public ::testing::Test {
+protected:
+    HandlerTest() : m_dlg(m_host, m_store) {
+        ResetConverterGlobals();
+        m_host.SetChangeHandler([this] { m_dlg.OnChangeAmount(); });
+    }
+    ~HandlerTest() override { ResetConverterGlobals(); }
+
+    unsigned StoredInt(const char* entry) const {
+        const auto* value = m_store.Find("Einstellungen", entry);
+        return value != nullptr ? std::get<unsigned>(*value) : 0xDEADu;
+    }
+    std::string StoredText(const char* entry) const {
+        const auto* value = m_store.Find("Einstellungen", entry);
+        return value != nullptr ? std::get<std::string>(*value) : "<absent>";
+    }
+    std::vector<int> WrittenIds() const {
+        std::vector<int> ids;
+        for (const auto& write : m_host.Writes()) ids.push_back(write.id);
+        return ids;
+    }
+
+    tarvex::MemoryDialogHost m_host;
+    tarvex::MemoryProfileStore m_store;
+    CTarvexDlg m_dlg;
+};

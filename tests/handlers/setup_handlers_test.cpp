@@ -1,0 +1,143 @@
+#include <climits>
+
+#include "tests/handlers/handler_fixture.h"
+
+namespace {
+
+TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
+    m_store.WriteProfileString("Einstellungen", "Betrag", "250");
+    m_store.WriteProfileInt("Einstellungen", "ID", 1003);
+    EXPECT_FALSE(m_dlg.OnInitDialog());
+
+    EXPECT_EQ(m_host.WindowText(), "Tarvex");
+    EXPECT_EQ(m_host.BigIcon(), 128);
+    EXPECT_EQ(m_host.SmallIcon(), 128);
+    ASSERT_EQ(m_host.Menu().Items().size(), 2u);
+    EXPECT_EQ(m_host.Menu().Items()[0].flags, tarvex::kMenuSeparator);
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "Info \xFC" "ber Tarvex...");
+    EXPECT_EQ(m_host.Menu().Items()[1].commandId, 16u);
+
+    // The label first, then the amount, whose write runs the recalculation.
+    const std::vector<int> ids = WrittenIds();
+    ASSERT_GE(ids.size(), 3u);
+    EXPECT_EQ(ids[0], 1013);
+    EXPECT_EQ(m_host.Writes()[0].text, "2 Dezimalstellen");
+    EXPECT_EQ(ids[1], 1003);
+    EXPECT_EQ(m_host.Writes()[1].text, "250");
+    EXPECT_EQ(m_host.FocusId(), 1003);
+    EXPECT_EQ(g_nLastEditId, 1003);
+}
+
+TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
+    m_host.SetUserDefaultLangID(0x0409);
+    m_dlg.OnInitDialog();
+    ASSERT_GE(m_host.Writes().size(), 2u);
+    EXPECT_EQ(m_host.Writes()[0].id, 1129);
+    EXPECT_EQ(m_host.Writes()[0].text, "Round on (EG) 1103/97");
+    EXPECT_EQ(m_host.Writes()[1].text, "2 (Decimal place)");
+    EXPECT_EQ(g_wPrimaryLang, 9);
+}
+
+TEST_F(HandlerTest, OnlyThePrimaryLanguageCounts) {
+    m_host.SetUserDefaultLangID(0x0807);  // German (Switzerland)
+    m_dlg.OnInitDialog();
+    EXPECT_EQ(g_wPrimaryLang, 7);
+    EXPECT_EQ(m_host.Text(1013), "2 Dezimalstellen");
+}
+
+TEST_F(HandlerTest, IdZeroWritesNoFieldAndLeavesTheFocusToTheDialog) {
+    m_store.WriteProfileInt("Einstellungen", "ID", 0);
+    m_store.WriteProfileString("Einstellungen", "Betrag", "250");
+    EXPECT_TRUE(m_dlg.OnInitDialog());
+    EXPECT_EQ(WrittenIds(), std::vector<int>{1013});
+    EXPECT_EQ(m_host.FocusId(), 0);
+}
+
+TEST_F(HandlerTest, AnAmountLongerThanTheBufferIsCut) {
+    m_store.WriteProfileString("Einstellungen", "Betrag", std::string(500, '7').c_str());
+    m_dlg.OnInitDialog();
+    EXPECT_EQ(m_host.Text(1000).size(), 199u);
+}
+
+TEST_F(HandlerTest, PlacementKeepsTheCornerAndTakesTheWindowsSize) {
+    m_store.WriteProfileString("Einstellungen", "WindowPosition1", "0,1,-1,-1,-1,-1,-20,35,900,900");
+    m_host.SetWindowRect({100, 100, 330, 560});
+    m_dlg.OnInitDialog();
+    ASSERT_EQ(m_host.PlacementApplications(), 1);
+    const tarvex::Rect r = m_host.AppliedPlacement().rcNormalPosition;
+    EXPECT_EQ(r.left, -20);
+    EXPECT_EQ(r.top, 35);
+    EXPECT_EQ(r.right, 210);
+    EXPECT_EQ(r.bottom, 495);
+}
+
+TEST_F(HandlerTest, PlacementAtTheEdgeOfTheIntegersDoesNotOverflow) {
+    m_store.WriteProfileString("Einstellungen", "WindowPosition1",
+                               "0,1,-1,-1,-1,-1,2147483647,2147483600,0,0");
+    m_host.SetWindowRect({0, 0, 230, 460});
+    m_dlg.OnInitDialog();
+    const tarvex::Rect r = m_host.AppliedPlacement().rcNormalPosition;
+    EXPECT_EQ(r.right, INT_MAX);
+    EXPECT_EQ(r.bottom, INT_MAX);
+}
+
+TEST_F(HandlerTest, NoStoredPlacementAppliesNone) {
+    m_dlg.OnInitDialog();
+    EXPECT_EQ(m_host.PlacementApplications(), 0);
+}
+
+struct CloseCase {
+    const char* name;
+    bool iconic;
+    bool zoomed;
+    const char* stored;  // "<absent>" when nothing is stored
+};
+
+class CloseHandler : public HandlerTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseHandler, StoresThePlacementUnlessMinimisedAndEnds) {
+    const CloseCase& c = GetParam();
+    m_host.SetIconic(c.iconic);
+    m_host.SetZoomed(c.zoomed);
+    m_host.SetWindowPlacement({44, 0, 1, {-1, -1}, {-1, -1}, {10, -20, 240, 440}});
+    m_dlg.OnClose();
+    EXPECT_EQ(StoredText("WindowPosition1"), c.stored);
+    EXPECT_EQ(m_host.CloseRequests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, CloseHandler,
+    ::testing::Values(CloseCase{"Normal", false, false, "0,1,-1,-1,-1,-1,10,-20,240,440"},
+                      CloseCase{"Maximised", false, true, "2,3,-1,-1,-1,-1,10,-20,240,440"},
+                      CloseCase{"Minimised", true, false, "<absent>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HandlerTest, CloseWithoutAPlacementStoresNothing) {
+    m_host.SetPlacementAvailable(false);
+    m_dlg.OnClose();
+    EXPECT_EQ(StoredText("WindowPosition1"), "<absent>");
+    EXPECT_EQ(m_host.CloseRequests(), 1);
+}
+
+TEST_F(HandlerTest, SystemCommandsMaskTheLowBits) {
+    struct Case {
+        unsigned command;
+        bool about;
+    };
+    for (const Case& c : {Case{16, true}, Case{0x1F, true}, Case{0x11, true}, Case{0x20, false},
+                          Case{0, false}, Case{0xF060, false}, Case{0xF010, false}}) {
+        const int before = m_host.AboutBoxRuns();
+        EXPECT_EQ(m_dlg.OnSysCommand(c.command), c.about) << c.command;
+        EXPECT_EQ(m_host.AboutBoxRuns() - before, c.about ? 1 : 0) << c.command;
+    }
+}
+
+TEST_F(HandlerTest, OkDoesNothing) {
+    m_dlg.OnInitDialog();
+    m_host.ClearRecords();
+    m_dlg.OnOK();
+    EXPECT_TRUE(m_host.Writes().empty());
+    EXPECT_EQ(m_host.CloseRequests(), 0);
+}
+
+}  // namespace
