@@ -12,7 +12,9 @@
 namespace {
 
 // The window menu entry that opens the About box; Windows-1252 text.
-constexpr const char* kAboutMenuText = "Info \xFC" "ber Tarvex...";
+constexpr const char* kAboutMenuText =
+    "Info \xFC"
+    "ber Tarvex...";
 constexpr const char* kEnglishRoundText = "Round on (EG) 1103/97";
 
 // The amount buffer of the set-up holds 199 characters and its terminator.
@@ -53,7 +55,8 @@ bool CTarvexDlg::OnInitDialog() {
 
     // The program itself stores only 0/1 and 0..9; anything else came from
     // elsewhere and is held to the range the rest of the program expects.
-    const int storedRound = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryRound, 0));
+    const int storedRound =
+        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryRound, 0));
     g_bRoundEuro = std::clamp(storedRound, 0, 1);
     m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, g_bRoundEuro);
 
@@ -74,7 +77,8 @@ bool CTarvexDlg::OnInitDialog() {
     // Only an amount field can take the remembered amount; 0 means none was
     // edited. Any other number falls back to the default, the EUR field, so a
     // stray ID never writes the amount into a label or the check box.
-    int lastId = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
+    int lastId =
+        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
     if (lastId != 0 && !IsAmountField(lastId)) {
         lastId = tarvex::kIdEuroField;
     }

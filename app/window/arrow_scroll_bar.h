@@ -14,7 +14,7 @@
 namespace tarvex {
 
 class ArrowScrollBar : public QScrollBar {
-public:
+  public:
     static constexpr unsigned kLineLeft = 0;
     static constexpr unsigned kLineRight = 1;
     static constexpr unsigned kPageLeft = 2;
@@ -26,11 +26,11 @@ public:
 
     void SetScrollHandler(std::function<void(unsigned code)> handler);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Report(unsigned code);
 
     std::function<void(unsigned)> m_handler;

@@ -1,7 +1,7 @@
 #include "app/window/converter_window.h"
 
-#include <QCloseEvent>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>

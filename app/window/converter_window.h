@@ -35,7 +35,7 @@ class CTarvexDlg;
 namespace tarvex {
 
 class TarvexDialogWindow : public QDialog {
-public:
+  public:
     TarvexDialogWindow(ProfileStore& profile, HostOptions options = {});
     ~TarvexDialogWindow() override;
 
@@ -49,7 +49,7 @@ public:
     CTarvexDlg& Handlers() { return *m_handlers; }
     const DialogControls& Controls() const { return m_controls; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -57,7 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
     std::unique_ptr<CTarvexDlg> m_handlers;

@@ -72,7 +72,8 @@ QWidget* MakeStatic(QDialog& dialog, const ControlTemplate& control) {
 QWidget* MakePicture(QDialog& dialog, const ControlTemplate& control) {
     auto* label = new QLabel(&dialog);
     const bool icon = (control.style & kSsTypeMask) == kSsIcon;
-    const QImage image = icon ? LoadIconImage(control.image, false) : LoadBitmapImage(control.image);
+    const QImage image =
+        icon ? LoadIconImage(control.image, false) : LoadBitmapImage(control.image);
     if (!image.isNull()) {
         label->setPixmap(QPixmap::fromImage(image));
     }

@@ -29,7 +29,7 @@ class QWidget;
 namespace tarvex {
 
 class DialogControls {
-public:
+  public:
     // The widget that holds a control's text and focus (the line edit of a
     // read-only field, not its panel); nullptr for an unknown ID.
     QWidget* Item(int id) const;
@@ -44,7 +44,7 @@ public:
     const std::vector<QWidget*>& Widgets() const { return m_widgets; }
     DialogBaseUnits Units() const { return m_units; }
 
-private:
+  private:
     friend DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
     std::map<int, QWidget*> m_items;

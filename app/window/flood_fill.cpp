@@ -16,7 +16,9 @@ QRect FloodFillSurface(QImage& image, QPoint start, QRgb surface, QRgb fill) {
     auto pixel = [&image](int x, int y) -> QRgb& {
         return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
     };
-    auto matches = [&](int x, int y) { return (pixel(x, y) & 0x00FFFFFFu) == (target & 0x00FFFFFFu); };
+    auto matches = [&](int x, int y) {
+        return (pixel(x, y) & 0x00FFFFFFu) == (target & 0x00FFFFFFu);
+    };
 
     if (!matches(start.x(), start.y()) || (target & 0x00FFFFFFu) == (replacement & 0x00FFFFFFu)) {
         return {};

@@ -34,7 +34,9 @@ QString FromCp1252(const char* text) {
     return QString::fromStdU16String(Cp1252ToUtf16(text != nullptr ? text : ""));
 }
 
-Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+Rect RectOf(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 int ClampCoordinate(int value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
 
@@ -53,15 +55,15 @@ unsigned short LanguageIdOf(const QLocale& locale) {
         unsigned short primary;
     };
     static constexpr Entry kPrimary[] = {
-        {QLocale::Arabic, 0x01},  {QLocale::Bulgarian, 0x02}, {QLocale::Catalan, 0x03},
-        {QLocale::Chinese, 0x04}, {QLocale::Czech, 0x05},     {QLocale::Danish, 0x06},
-        {QLocale::German, 0x07},  {QLocale::Greek, 0x08},     {QLocale::English, 0x09},
-        {QLocale::Spanish, 0x0A}, {QLocale::Finnish, 0x0B},   {QLocale::French, 0x0C},
-        {QLocale::Hebrew, 0x0D},  {QLocale::Hungarian, 0x0E}, {QLocale::Icelandic, 0x0F},
-        {QLocale::Italian, 0x10}, {QLocale::Japanese, 0x11},  {QLocale::Korean, 0x12},
-        {QLocale::Dutch, 0x13},   {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15},
-        {QLocale::Portuguese, 0x16}, {QLocale::Romanian, 0x18}, {QLocale::Russian, 0x19},
-        {QLocale::Swedish, 0x1D}, {QLocale::Turkish, 0x1F},
+        {QLocale::Arabic, 0x01},     {QLocale::Bulgarian, 0x02},       {QLocale::Catalan, 0x03},
+        {QLocale::Chinese, 0x04},    {QLocale::Czech, 0x05},           {QLocale::Danish, 0x06},
+        {QLocale::German, 0x07},     {QLocale::Greek, 0x08},           {QLocale::English, 0x09},
+        {QLocale::Spanish, 0x0A},    {QLocale::Finnish, 0x0B},         {QLocale::French, 0x0C},
+        {QLocale::Hebrew, 0x0D},     {QLocale::Hungarian, 0x0E},       {QLocale::Icelandic, 0x0F},
+        {QLocale::Italian, 0x10},    {QLocale::Japanese, 0x11},        {QLocale::Korean, 0x12},
+        {QLocale::Dutch, 0x13},      {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15},
+        {QLocale::Portuguese, 0x16}, {QLocale::Romanian, 0x18},        {QLocale::Russian, 0x19},
+        {QLocale::Swedish, 0x1D},    {QLocale::Turkish, 0x1F},
     };
     for (const Entry& entry : kPrimary) {
         if (entry.language == locale.language()) {
@@ -102,8 +104,8 @@ int QtDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
         return 0;
     }
     const QWidget* widget = m_controls.Item(id);
-    const std::string text = widget != nullptr ? Utf16ToCp1252(ControlText(widget).toStdU16String())
-                                               : std::string();
+    const std::string text =
+        widget != nullptr ? Utf16ToCp1252(ControlText(widget).toStdU16String()) : std::string();
     const auto count = static_cast<int>(std::min<std::size_t>(text.size(), maxCount - 1));
     std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
     buffer[count] = '\0';
@@ -210,7 +212,8 @@ void QtDialogHost::SetWindowPlacement(const WindowPlacement& placement) {
     // The dialog keeps its own size; the placement gives the top-left corner.
     const QSize size = m_dialog.frameGeometry().size();
     const QRect wanted(ClampCoordinate(placement.rcNormalPosition.left),
-                       ClampCoordinate(placement.rcNormalPosition.top), size.width(), size.height());
+                       ClampCoordinate(placement.rcNormalPosition.top), size.width(),
+                       size.height());
     std::vector<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         areas.push_back(screen->availableGeometry());

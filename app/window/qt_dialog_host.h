@@ -45,7 +45,7 @@ struct HostOptions {
 unsigned short LanguageIdOf(const QLocale& locale);
 
 class QtSystemMenu : public SystemMenu {
-public:
+  public:
     struct Item {
         unsigned flags;
         unsigned commandId;
@@ -54,12 +54,12 @@ public:
     void AppendMenu(unsigned flags, unsigned commandId, const char* text) override;
     const std::vector<Item>& Items() const { return m_items; }
 
-private:
+  private:
     std::vector<Item> m_items;
 };
 
 class QtDialogHost : public DialogHost {
-public:
+  public:
     QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options);
 
     // Runs for every change of an amount field's text, with that field current.
@@ -101,7 +101,7 @@ public:
     void RunAboutBox() override;
     void DefaultClose() override;
 
-private:
+  private:
     void Notify(int id);
     void ApplyCursor();
 

@@ -18,7 +18,7 @@ class QWidget;
 namespace tarvex {
 
 class QtPaintContext : public PaintContext {
-public:
+  public:
     // `face` is the window's face colour that the flood fill paints with.
     QtPaintContext(QWidget& widget, QPainter& painter, QColor face);
 
@@ -31,7 +31,7 @@ public:
 
     void Finish();
 
-private:
+  private:
     QImage& Canvas();
 
     QWidget& m_widget;

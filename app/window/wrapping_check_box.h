@@ -9,16 +9,16 @@
 namespace tarvex {
 
 class WrappingCheckBox : public QCheckBox {
-public:
+  public:
     explicit WrappingCheckBox(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
-private:
+  private:
     QRect TextRect() const;
 };
 

@@ -65,7 +65,8 @@ void MeasureKeystrokes(benchmark::State& state, tarvex::ProfileStore& store) {
         typeDigit = !typeDigit;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    if (window.Controls().Edit(1000)->text().isEmpty() || store.GetProfileInt("Einstellungen", "ID", 0) != 1001) {
+    if (window.Controls().Edit(1000)->text().isEmpty() ||
+        store.GetProfileInt("Einstellungen", "ID", 0) != 1001) {
         state.SkipWithError("the keystrokes did not recalculate");
     }
     state.counters["median_us"] = Percentile(micros, 0.5);

@@ -11,9 +11,9 @@ struct ScrollCase {
 
 TEST_F(HandlerTest, ScrollCodesMoveThePlacesWithinZeroToNine) {
     m_dlg.OnInitDialog();
-    for (const ScrollCase& c : {ScrollCase{2, 1, 3}, ScrollCase{2, 0, 1}, ScrollCase{9, 1, 9},
-                                ScrollCase{0, 0, 0}, ScrollCase{5, 8, 5}, ScrollCase{5, 2, 5},
-                                ScrollCase{5, 3, 5}, ScrollCase{5, 5, 5}}) {
+    for (const ScrollCase& c :
+         {ScrollCase{2, 1, 3}, ScrollCase{2, 0, 1}, ScrollCase{9, 1, 9}, ScrollCase{0, 0, 0},
+          ScrollCase{5, 8, 5}, ScrollCase{5, 2, 5}, ScrollCase{5, 3, 5}, ScrollCase{5, 5, 5}}) {
         g_nDecimalPlaces = c.places;
         m_host.ClearRecords();
         m_dlg.OnHScroll(c.code);
@@ -64,7 +64,7 @@ TEST_F(HandlerTest, RoundingFollowsTheCheckBox) {
 
 // Records what the paint handler draws.
 class RecordingPaint : public tarvex::PaintContext {
-public:
+  public:
     tarvex::Rect client{0, 0, 200, 400};
     tarvex::ColorRef pixel = 0x00C0C0C0;
     std::vector<std::string> calls;
@@ -81,7 +81,7 @@ public:
     tarvex::Point GetIconSize() override { return {32, 32}; }
     void DrawIcon(int x, int y, int id) override { Record("DrawIcon", id, x, y); }
 
-private:
+  private:
     void Record(const char* what, int a, int x, int y) {
         calls.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(x) +
                         "," + std::to_string(y));

@@ -12,7 +12,7 @@
 
 // The dialog's handlers over a dialog and settings held in memory.
 class HandlerTest : public ::testing::Test {
-protected:
+  protected:
     HandlerTest() : m_dlg(m_host, m_store) {
         ResetConverterGlobals();
         m_host.SetChangeHandler([this] { m_dlg.OnChangeAmount(); });

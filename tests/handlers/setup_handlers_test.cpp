@@ -14,7 +14,9 @@ TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
     EXPECT_EQ(m_host.SmallIcon(), 128);
     ASSERT_EQ(m_host.Menu().Items().size(), 2u);
     EXPECT_EQ(m_host.Menu().Items()[0].flags, tarvex::kMenuSeparator);
-    EXPECT_EQ(m_host.Menu().Items()[1].text, "Info \xFC" "ber Tarvex...");
+    EXPECT_EQ(m_host.Menu().Items()[1].text,
+              "Info \xFC"
+              "ber Tarvex...");
     EXPECT_EQ(m_host.Menu().Items()[1].commandId, 16u);
 
     // The label first, then the amount, whose write runs the recalculation.
@@ -60,7 +62,8 @@ TEST_F(HandlerTest, AnAmountLongerThanTheBufferIsCut) {
 }
 
 TEST_F(HandlerTest, PlacementKeepsTheCornerAndTakesTheWindowsSize) {
-    m_store.WriteProfileString("Einstellungen", "WindowPosition1", "0,1,-1,-1,-1,-1,-20,35,900,900");
+    m_store.WriteProfileString("Einstellungen", "WindowPosition1",
+                               "0,1,-1,-1,-1,-1,-20,35,900,900");
     m_host.SetWindowRect({100, 100, 330, 560});
     m_dlg.OnInitDialog();
     ASSERT_EQ(m_host.PlacementApplications(), 1);

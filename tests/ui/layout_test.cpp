@@ -13,8 +13,8 @@ TEST_F(WindowTest, EveryVisibleControlLiesInsideTheClientArea) {
     for (const QWidget* widget : window.Controls().Widgets()) {
         if (widget->isVisible()) {
             EXPECT_TRUE(window.rect().contains(widget->geometry()))
-                << widget->metaObject()->className() << " at " << widget->x() << ","
-                << widget->y() << " size " << widget->width() << "x" << widget->height();
+                << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y()
+                << " size " << widget->width() << "x" << widget->height();
         }
     }
 }
@@ -63,7 +63,8 @@ TEST_F(WindowTest, ScrollBarShowsBothArrowsAndTakesNoFocus) {
     option.maximum = bar->maximum();
     option.sliderPosition = option.sliderValue = bar->value();
     for (const auto control : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
-        const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+        const QRect arrow =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
         EXPECT_GE(arrow.width(), 8);
         EXPECT_TRUE(bar->rect().contains(arrow));
     }

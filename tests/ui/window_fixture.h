@@ -27,7 +27,7 @@
 // with the user's language and conventions given by the test and the
 // browser, the About box and the bell replaced by recorders.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
@@ -117,7 +117,9 @@ protected:
         QSettings file(m_configPath, QSettings::IniFormat);
         return file.value(QStringLiteral("Einstellungen/") + QString::fromLatin1(entry));
     }
-    void Store(const char* entry, int value) { m_store->WriteProfileInt("Einstellungen", entry, value); }
+    void Store(const char* entry, int value) {
+        m_store->WriteProfileInt("Einstellungen", entry, value);
+    }
     void Store(const char* entry, const char* text) {
         m_store->WriteProfileString("Einstellungen", entry, text);
     }

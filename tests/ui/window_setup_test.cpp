@@ -94,14 +94,14 @@ TEST_F(WindowTest, ACharacterOutsideWindows1252BeepsOnce) {
 
 struct HostileCase {
     const char* name;
-    int places;          // stored "Kommastellen", or -100 for none
-    int round;           // stored "Runden", or -100 for none
-    int id;              // stored "ID", or -100 for none
-    int amountLength;    // a "Betrag" of this many digits 1, or 0 for "250"
+    int places;        // stored "Kommastellen", or -100 for none
+    int round;         // stored "Runden", or -100 for none
+    int id;            // stored "ID", or -100 for none
+    int amountLength;  // a "Betrag" of this many digits 1, or 0 for "250"
     const char* expectLabel;
     bool expectChecked;
-    int expectField;     // the field that shows the amount and has the focus
-    int expectLength;    // length of that field's text
+    int expectField;   // the field that shows the amount and has the focus
+    int expectLength;  // length of that field's text
 };
 
 class HostileSettings : public WindowTest, public ::testing::WithParamInterface<HostileCase> {};
@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"UnknownId", -100, -100, 4242, 0, "2 Dezimalstellen", false, 1000, 3},
         HostileCase{"IdOfTheCheckBox", -100, -100, 1129, 0, "2 Dezimalstellen", false, 1000, 3},
         HostileCase{"IdOfThePlacesLabel", -100, -100, 1013, 0, "2 Dezimalstellen", false, 1000, 3},
-        HostileCase{"AmountOf300Characters", -100, -100, 1002, 300, "2 Dezimalstellen", false,
-                    1002, 199}),
+        HostileCase{"AmountOf300Characters", -100, -100, 1002, 300, "2 Dezimalstellen", false, 1002,
+                    199}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, EscapeEndsWithoutStoringThePlacement) {
