@@ -1,0 +1,84 @@
+# Installs everything into PREFIX, as a packager would, and checks the tree:
+# exactly the programs, desktop entry, icons and metainfo, the programs
+# executable, the entry's Exec= and the metainfo's binaries among them, and
+# both validators content when they are installed.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc}")
+endif()
+
+set(expected
+    bin/tarvex
+    bin/tarvex-convert
+    share/applications/org.example.tarvex.desktop
+    share/icons/hicolor/16x16/apps/tarvex.png
+    share/icons/hicolor/32x32/apps/tarvex.png
+    share/metainfo/org.example.tarvex.metainfo.xml)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed tree differs\n  installed: ${installed}\n  expected:  ${expected}")
+endif()
+
+foreach(program tarvex tarvex-convert)
+  execute_process(COMMAND test -x ${PREFIX}/bin/${program} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "bin/${program} is not executable")
+  endif()
+endforeach()
+
+foreach(size 16 32)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tarvex.png head LIMIT 24 HEX)
+  # PNG signature, then the IHDR width as a 32-bit big-endian number.
+  string(SUBSTRING ${head} 0 16 signature)
+  string(SUBSTRING ${head} 32 8 width)
+  math(EXPR want "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" want ${want})
+  string(LENGTH ${want} len)
+  while(len LESS 8)
+    string(PREPEND want "0")
+    string(LENGTH ${want} len)
+  endwhile()
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width STREQUAL want)
+    message(FATAL_ERROR "hicolor ${size}x${size} icon is not a ${size} pixel PNG")
+  endif()
+endforeach()
+
+set(desktop ${PREFIX}/share/applications/org.example.tarvex.desktop)
+set(metainfo ${PREFIX}/share/metainfo/org.example.tarvex.metainfo.xml)
+file(STRINGS ${desktop} exec_line REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=([^ ]+).*" "\\1" exec_program "${exec_line}")
+if(NOT EXISTS ${PREFIX}/bin/${exec_program})
+  message(FATAL_ERROR "the desktop entry starts '${exec_program}', which is not installed")
+endif()
+file(READ ${metainfo} text)
+string(REGEX MATCHALL "<binary>[^<]+</binary>" binaries "${text}")
+if(NOT binaries)
+  message(FATAL_ERROR "the metainfo names no binary")
+endif()
+foreach(entry ${binaries})
+  string(REGEX REPLACE "</?binary>" "" name ${entry})
+  if(NOT EXISTS ${PREFIX}/bin/${name})
+    message(FATAL_ERROR "the metainfo provides '${name}', which is not installed")
+  endif()
+endforeach()
+
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${desktop} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate rejects the installed entry")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not installed; entry not validated")
+endif()
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects the installed metainfo")
+  endif()
+else()
+  message(STATUS "appstreamcli not installed; metainfo not validated")
+endif()
