@@ -1,5 +1,7 @@
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "tests/ui/window_fixture.h"
 
@@ -241,6 +243,36 @@ TEST_F(WindowTest, F1OpensTheAboutBox) {
     QTest::keyClick(Edit(1000), Qt::Key_F1);
     EXPECT_EQ(m_aboutRuns, 1);
     EXPECT_TRUE(m_window->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
+    auto& window = Open(true);
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr) {
+            return;
+        }
+        for (const QAction* action : popup->actions()) {
+            if (!action->isSeparator()) {
+                offered << action->text();
+            }
+        }
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    // Below the check box, on the dialog's own background. The platform turns
+    // the right button into this event; QTest's mouse clicks do not.
+    const QPoint where(window.width() - 3, window.height() - 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, window.mapToGlobal(where));
+    QApplication::sendEvent(&window, &event);
+    EXPECT_EQ(offered, QStringList{QString::fromUtf8("Info \u00fcber Tarvex...")});
+    EXPECT_EQ(m_aboutRuns, 1);
+    EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace
