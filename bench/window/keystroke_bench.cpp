@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -77,7 +78,9 @@ void MeasureKeystrokes(benchmark::State& state, tarvex::ProfileStore& store) {
 
 // The whole road: the settings file on disk, each write durable.
 void BM_KeystrokeIntoDem(benchmark::State& state) {
-    QTemporaryDir dir;
+    // TARVEX_BENCH_DIR picks the file system, e.g. a tmpfs to leave the disk out.
+    const QString base = qEnvironmentVariable("TARVEX_BENCH_DIR", QDir::tempPath());
+    QTemporaryDir dir(base + "/tarvex-bench-XXXXXX");
     tarvex::SettingsStore store(dir.filePath("Pellmor/tarvex.conf"));
     MeasureKeystrokes(state, store);
 }
