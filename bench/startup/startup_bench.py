@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Start-up time to the first visible window, and peak memory, of Tarvex
+beside two desktop calculators, measured the same way in the same run.
+
+Each program is started several times on a private Xvfb display with fresh
+settings and runtime folders. The time runs from the start of the process to
+the first mapped window with the program's title (polled with xdotool); the
+peak resident set size is what /usr/bin/time -v reports for the program after
+it has shown its window for a moment and been ended. Medians are printed.
+
+The moment of showing is taken from the X server's own MapNotify events on
+the root window (xev), so polling costs the programs nothing; a run counts
+only when a window with the program's title is up afterwards (xdotool).
+
+The peers and the tools are installed with apt-get when they are missing.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PEERS = [
+    # (label, command, title pattern for xdotool --name)
+    ("galculator", ["galculator"], "^galculator$"),
+    ("speedcrunch", ["speedcrunch"], "^SpeedCrunch$"),
+]
+PACKAGES = {"galculator": "galculator", "speedcrunch": "speedcrunch", "xdotool": "xdotool",
+            "xwininfo": "x11-utils", "xev": "x11-utils", "Xvfb": "xvfb", "stdbuf": "coreutils",
+            "pgrep": "procps"}
+
+
+def ensure_tools():
+    missing = sorted({pkg for tool, pkg in PACKAGES.items() if shutil.which(tool) is None})
+    if not os.path.exists("/usr/bin/time"):
+        missing.append("time")
+    if not missing:
+        return
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    print("installing:", " ".join(missing), file=sys.stderr)
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True, env=env)
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + missing,
+                   check=True, env=env)
+
+
+def start_display():
+    for number in range(90, 120):
+        if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten",
+                                   "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        display = f":{number}"
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if subprocess.run(["xwininfo", "-root", "-display", display], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL).returncode == 0:
+                return server, display
+            time.sleep(0.05)
+        server.kill()
+    sys.exit("no Xvfb display could be started")
+
+
+def window_shown(display, pattern):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                            env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    return result.returncode == 0 and result.stdout.strip() != b""
+
+
+def measure_once(command, pattern, display, settle, timeout):
+    with tempfile.TemporaryDirectory() as home:
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env = dict(os.environ, DISPLAY=display, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                   XDG_RUNTIME_DIR=runtime)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        report = os.path.join(home, "time.txt")
+        watcher = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
+                                   env=dict(os.environ, DISPLAY=display), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        mapped = threading.Event()
+        mapped_at = []
+
+        def watch():
+            # "MapNotify event, ..." is followed by a line that ends "override NO"
+            # for an ordinary top-level window (menus and tips are override YES).
+            in_map = False
+            for line in watcher.stdout:
+                if line.startswith("MapNotify"):
+                    in_map = True
+                elif in_map and "override NO" in line and not mapped_at:
+                    mapped_at.append(time.monotonic())
+                    mapped.set()
+                elif not line.startswith(" "):
+                    in_map = False
+
+        reader = threading.Thread(target=watch, daemon=True)
+        reader.start()
+        time.sleep(0.3)
+        begin = time.monotonic()
+        process = subprocess.Popen(["/usr/bin/time", "-v", "-o", report] + command, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        mapped.wait(timeout)
+        shown = None
+        if mapped_at:
+            deadline = time.monotonic() + 5
+            while time.monotonic() < deadline and process.poll() is None:
+                if window_shown(display, pattern):
+                    shown = mapped_at[0] - begin
+                    break
+                time.sleep(0.05)
+        time.sleep(settle)
+        # End the program itself, not /usr/bin/time, so time still reports.
+        children = subprocess.run(["pgrep", "-P", str(process.pid)], stdout=subprocess.PIPE,
+                                  text=True).stdout.split()
+        for pid in children:
+            os.kill(int(pid), signal.SIGTERM)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            for pid in children:
+                os.kill(int(pid), signal.SIGKILL)
+            process.wait()
+        watcher.terminate()
+        watcher.wait()
+        rss_kib = None
+        with open(report) as lines:
+            for line in lines:
+                if "Maximum resident set size" in line:
+                    rss_kib = int(line.rsplit(":", 1)[1])
+        return shown, rss_kib
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--tarvex", required=True, help="path of the tarvex program")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--settle", type=float, default=0.5,
+                        help="seconds a window stays up after it is shown")
+    parser.add_argument("--timeout", type=float, default=20.0)
+    args = parser.parse_args()
+
+    ensure_tools()
+    server, display = start_display()
+    programs = [("tarvex", [os.path.abspath(args.tarvex)], "^Tarvex$")] + PEERS
+    results = {label: ([], []) for label, _, _ in programs}
+    try:
+        # One warm-up each, so every program starts with the same cache state.
+        for label, command, pattern in programs:
+            measure_once(command, pattern, display, 0.1, args.timeout)
+        # Interleaved rounds, so a slow moment of the machine hits all alike.
+        for _ in range(args.runs):
+            for label, command, pattern in programs:
+                shown, rss = measure_once(command, pattern, display, args.settle, args.timeout)
+                if shown is not None:
+                    results[label][0].append(shown * 1000.0)
+                if rss is not None:
+                    results[label][1].append(rss / 1024.0)
+    finally:
+        server.terminate()
+        server.wait()
+
+    print(f"Start-up to the first visible window on Xvfb, and peak RSS; median of {args.runs} runs")
+    print(f"{'program':<14}{'window (ms)':>14}{'peak RSS (MiB)':>17}{'runs shown':>12}")
+    for label, _, _ in programs:
+        times, rss = results[label]
+        median_time = f"{statistics.median(times):.1f}" if times else "n/a"
+        median_rss = f"{statistics.median(rss):.1f}" if rss else "n/a"
+        print(f"{label:<14}{median_time:>14}{median_rss:>17}{len(times):>12}")
+
+
+if __name__ == "__main__":
+    main()
