@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -217,6 +219,30 @@ TEST_F(SingleInstanceProcessTest, NoOtherUserCanReachTheSocket) {
     ASSERT_TRUE(other.waitForFinished(5000));
     EXPECT_EQ(other.exitCode(), 3);
     EXPECT_TRUE(ReadFile(LogPath()).isEmpty());
+}
+
+// The lock is held by a live process (this test), but its window cannot
+// answer: nobody listens, or the listener never reads. The later copy still
+// ends by itself within its short bound, silently and without settings.
+TEST_F(SingleInstanceProcessTest, ALaterCopyGivesUpSilentlyWhenTheFirstDoesNotAnswer) {
+    ASSERT_TRUE(QDir(Path("runtime")).mkpath("tarvex"));
+    ::chmod(QFile::encodeName(Path("runtime/tarvex")).constData(), 0700);
+    QLockFile held(Path("runtime/tarvex/TarvexMutex"));
+    ASSERT_TRUE(held.tryLock(0));
+
+    for (const bool listening : {false, true}) {
+        QLocalServer silent;
+        if (listening) {
+            ASSERT_TRUE(silent.listen(SocketPath()));
+        }
+        int exitCode = -1;
+        // No event loop runs here, so the silent server accepts nothing.
+        const qint64 elapsed = RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0) << "listening " << listening;
+        EXPECT_LT(elapsed, 5000) << "listening " << listening;
+        EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty()) << "listening " << listening;
+        EXPECT_TRUE(held.isLocked());
+    }
 }
 
 TEST_F(SingleInstanceProcessTest, WithoutAFirstCopyTheLeftoversOfAnEarlierOneAreNoObstacle) {
