@@ -3,6 +3,7 @@
 // percentile under 2 ms. The batch benchmark reports conversions per second.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -65,7 +66,9 @@ void BM_KeystrokeInMemory(benchmark::State& state) {
 BENCHMARK(BM_KeystrokeInMemory);
 
 void BM_KeystrokeDurableSettings(benchmark::State& state) {
-    QTemporaryDir dir;
+    // TARVEX_BENCH_DIR picks the file system, e.g. a tmpfs to leave the disk out.
+    QTemporaryDir dir(qEnvironmentVariable("TARVEX_BENCH_DIR", QDir::tempPath()) +
+                      QStringLiteral("/tarvex-bench-XXXXXX"));
     tarvex::SettingsStore store(
         tarvex::SettingsStore::FilePathFor(dir.path(), QStringLiteral("Tarvex")));
     Window window(store);
