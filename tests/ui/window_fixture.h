@@ -51,7 +51,7 @@ class WindowTest : public ::testing::Test {
         options.numericLocaleName = german ? "de_DE" : "en_US";
         options.openUrl = [this](const QUrl& url) { m_opened.push_back(url.toString()); };
         options.runAboutBox = [this](QWidget*) { ++m_aboutRuns; };
-        options.beep = [] {};
+        options.beep = [this] { ++m_beepsSounded; };
         m_window = std::make_unique<tarvex::TarvexDialogWindow>(*m_store, std::move(options));
         m_window->Initialize();
         m_window->show();
@@ -130,4 +130,5 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<tarvex::TarvexDialogWindow> m_window;
     std::vector<QString> m_opened;
     int m_aboutRuns = 0;
+    int m_beepsSounded = 0;
 };

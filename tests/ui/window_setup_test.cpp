@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -92,6 +93,23 @@ TEST_F(WindowTest, ACharacterOutsideWindows1252BeepsOnce) {
     Type(1001, QString::fromUtf8("1\u4e2d"));
     EXPECT_EQ(m_window->Host().BeepRequests(), 1);
     EXPECT_EQ(Text(1000), "0,51");
+}
+
+TEST_F(WindowTest, APasteOfRejectedCharactersSoundsTheBellOnce) {
+    Open(true);
+    QGuiApplication::clipboard()->setText(QString(10000, QChar('x')));
+    QLineEdit* dem = Edit(1001);
+    dem->setFocus(Qt::MouseFocusReason);
+    dem->selectAll();
+    QTest::keyClick(dem, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(dem->text().size(), 10000);
+    // The filter looks at the first 49 characters; each asks for a beep, but
+    // the bell sounds once (twice on a machine slow enough to spread them
+    // over the throttle's interval), so the window does not stall.
+    EXPECT_EQ(m_window->Host().BeepRequests(), 49);
+    EXPECT_GE(m_beepsSounded, 1);
+    EXPECT_LE(m_beepsSounded, 2);
+    EXPECT_EQ(Text(1000), "0,00");
 }
 
 struct HostileCase {
