@@ -2,6 +2,8 @@
 """Writes the seed corpora under fuzz/corpus/. Run it again after editing.
 
 expression_fuzzer: texts of the evaluator's table of cases, one per file.
+recalc_fuzzer: field row, places, rounding switch, conventions (a byte
+each), then the field's text.
 number_text_fuzzer: a double (8 bytes, little-endian), decimals (signed byte),
 destination capacity (byte), conventions (byte), then a text for ReadNumber.
 """
@@ -35,6 +37,16 @@ NUMBERS = [
 READ_TEXTS = [b"12,5+3", b"1.234", b"5,", b"*5", b"", b"0.0", b"1d3", b" \t-1.5e3", b"+.5",
               b"1e99999", b"-0"]
 
+# What people type into the window: (row, places, switch, conventions, text);
+# conventions 0 is C, 1 German, 2 English, 3 French.
+TYPED = [
+    (1, 2, 0, 1, "100"), (1, 2, 1, 1, "100"), (0, 2, 0, 1, "100"), (6, 4, 0, 1, "1000"),
+    (6, 4, 1, 1, "1000"), (1, 2, 0, 1, "12a3"), (1, 2, 0, 1, "1.234,5"), (1, 2, 0, 2, "1,234.5"),
+    (1, 2, 0, 0, "1,234.5"), (1, 2, 0, 1, "5/0"), (1, 2, 0, 1, "2+"), (1, 2, 0, 1, ",5"),
+    (1, 2, 0, 1, ""), (0, 2, 0, 1, "-0,001"), (3, 9, 1, 3, "1\xa0234,5"),
+    (12, 0, 0, 1, "9" * 60), (2, 2, 0, 1, "1936,27/1,95583*2"),
+]
+
 
 def write(directory, name, data):
     (directory / name).write_bytes(data)
@@ -43,7 +55,8 @@ def write(directory, name, data):
 def main():
     expr_dir = HERE / "corpus" / "expression_fuzzer"
     num_dir = HERE / "corpus" / "number_text_fuzzer"
-    for d in (expr_dir, num_dir):
+    recalc_dir = HERE / "corpus" / "recalc_fuzzer"
+    for d in (expr_dir, num_dir, recalc_dir):
         shutil.rmtree(d, ignore_errors=True)
         d.mkdir(parents=True)
     for i, text in enumerate(EXPRESSIONS):
@@ -52,6 +65,9 @@ def main():
         read_text = READ_TEXTS[i % len(READ_TEXTS)]
         data = struct.pack("<dbBB", value, places, 64, conv) + read_text
         write(num_dir, f"value-{i:03d}", data)
+    for i, (row, places, switch, conv, text) in enumerate(TYPED):
+        data = bytes([row, places, switch, conv]) + text.encode("latin-1")
+        write(recalc_dir, f"typed-{i:03d}", data)
 
 
 if __name__ == "__main__":
