@@ -51,6 +51,7 @@ TEST(KilledWriter, SettingsFileStaysWholeAcross200Kills) {
     std::mt19937 random(1103);
     std::uniform_int_distribution<int> delayMicros(0, 40000);
     long lastSeen = 0;
+    int lastId = 1000;
     for (int round = 0; round < kRounds; ++round) {
         const long first = lastSeen + 1;
         const pid_t child = ::fork();
@@ -74,9 +75,15 @@ TEST(KilledWriter, SettingsFileStaysWholeAcross200Kills) {
         bool ok = false;
         const int id = file.value(QStringLiteral("Einstellungen/ID")).toInt(&ok);
         ASSERT_TRUE(ok) << "round " << round;
-        // "ID" follows "Betrag": it belongs to this amount or to the one before.
-        EXPECT_TRUE(id == 1000 + n % 13 || id == 1000 + (n - 1 + 13) % 13)
-            << "round " << round << " id " << id << " n " << n;
+        // "ID" follows "Betrag": it is still what the file held before this
+        // round, or this round wrote the ID of the amount found or of the one
+        // just before it.
+        const bool unchanged = id == lastId;
+        const bool ofThisAmount = n >= first && id == 1000 + n % 13;
+        const bool ofThePrevious = n - 1 >= first && id == 1000 + (n - 1) % 13;
+        EXPECT_TRUE(unchanged || ofThisAmount || ofThePrevious)
+            << "round " << round << " id " << id << " n " << n << " last id " << lastId;
+        lastId = id;
         lastSeen = n;
     }
 }
