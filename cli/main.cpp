@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "app/layer/cp1252.h"
-#include "app/layer/numeric_locale.h"
+#include "layer/cp1252.h"
+#include "app/platform/numeric_locale.h"
 #include "cli/conversion.h"
 #include "cli/output.h"
 

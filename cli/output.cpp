@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 
 namespace tarvex::cli {
 namespace {

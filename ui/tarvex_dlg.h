@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/layer/dialog_host.h"
-#include "app/layer/profile_store.h"
+#include "layer/dialog_host.h"
+#include "layer/profile_store.h"
 
 // The converter dialog's handlers. The layer builds the window from template
 // 102 and routes its events here, as a message map would; the handlers reach

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 #include "app/shell/shell_host_options.h"
 #include "app/shell/window_raise.h"
 #include "app/window/converter_window.h"

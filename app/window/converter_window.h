@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/layer/profile_store.h"
+#include "layer/profile_store.h"
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/pictures.h"
 #include "app/window/wrapping_check_box.h"

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
 #include "core/currency.h"

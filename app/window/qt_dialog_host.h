@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layer/dialog_host.h"
-#include "app/layer/numeric_locale.h"
+#include "layer/dialog_host.h"
+#include "app/platform/numeric_locale.h"
 #include "app/window/dialog_builder.h"
 
 class QDialog;

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "app/layer/dialog_host.h"
+#include "layer/dialog_host.h"
 
 class QPainter;
 class QWidget;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/layer/memory_dialog_host.h"
-#include "app/layer/memory_profile_store.h"
-#include "app/layer/settings_store.h"
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
+#include "app/platform/settings_store.h"
 #include "core/currency.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"

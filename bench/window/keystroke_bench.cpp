@@ -10,8 +10,8 @@
 #include <chrono>
 #include <vector>
 
-#include "app/layer/memory_profile_store.h"
-#include "app/layer/settings_store.h"
+#include "layer/memory_profile_store.h"
+#include "app/platform/settings_store.h"
 #include "app/window/converter_window.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"

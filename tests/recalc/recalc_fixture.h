@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/layer/memory_dialog_host.h"
-#include "app/layer/memory_profile_store.h"
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "ui/globals.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 #include "reliability_fixture.h"
 #include "res/resource_ids.h"
 

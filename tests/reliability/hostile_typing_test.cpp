@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 #include "reliability_fixture.h"
 #include "res/resource_ids.h"
 

@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 
 namespace tarvex {
 namespace {

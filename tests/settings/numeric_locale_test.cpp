@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/layer/numeric_locale.h"
+#include "app/platform/numeric_locale.h"
 
 namespace tarvex {
 namespace {

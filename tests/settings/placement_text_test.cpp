@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/layer/memory_profile_store.h"
+#include "layer/memory_profile_store.h"
 
 namespace tarvex {
 namespace {

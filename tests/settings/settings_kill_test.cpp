@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 
 namespace tarvex {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 
 namespace tarvex {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layer/memory_profile_store.h"
+#include "layer/memory_profile_store.h"
 #include "app/shell/shell_host_options.h"
 #include "app/window/converter_window.h"
 #include "res/resource_ids.h"

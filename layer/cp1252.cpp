@@ -1,4 +1,4 @@
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 
 #include <array>
 

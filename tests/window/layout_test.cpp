@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "app/window/dialog_units.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/handlers/handler_fixture.h"
+#include "tests/ui/handler_fixture.h"
 #include "ui/web_pages.h"
 
 namespace {

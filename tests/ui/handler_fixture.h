@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/layer/memory_dialog_host.h"
-#include "app/layer/memory_profile_store.h"
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/layer/profile_store.h"
+#include "layer/profile_store.h"
 
 namespace tarvex {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/layer/geometry.h"
+#include "layer/geometry.h"
 
 // The per-user settings, reached as the handlers know them. Every write is
 // stored the moment it is made; a read that fails yields its default.

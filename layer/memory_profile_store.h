@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/layer/profile_store.h"
+#include "layer/profile_store.h"
 
 // Settings held in memory, for tests and for the command-line converter,
 // which must never touch the user's own settings. Values keep their type:

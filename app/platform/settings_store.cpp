@@ -1,4 +1,4 @@
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <QVariant>
 #include <limits>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 
 namespace tarvex {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/layer/field_access.h"
-#include "app/layer/geometry.h"
+#include "layer/field_access.h"
+#include "layer/geometry.h"
 
 namespace tarvex {
 

@@ -1,4 +1,4 @@
-#include "tests/ui/window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

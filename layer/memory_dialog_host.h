@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/layer/dialog_host.h"
+#include "layer/dialog_host.h"
 #include "core/numeric_conv.h"
 
 // A dialog without a window: every control is a text (and a check state) in

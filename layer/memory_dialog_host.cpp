@@ -1,4 +1,4 @@
-#include "app/layer/memory_dialog_host.h"
+#include "layer/memory_dialog_host.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "tests/ui/window_fixture.h"
+#include "tests/window/window_fixture.h"
 
 namespace {
 

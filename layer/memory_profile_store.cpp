@@ -1,4 +1,4 @@
-#include "app/layer/memory_profile_store.h"
+#include "layer/memory_profile_store.h"
 
 namespace tarvex {
 

@@ -1,10 +1,10 @@
-#include "app/layer/numeric_locale.h"
+#include "app/platform/numeric_locale.h"
 
 #include <QLocale>
 #include <QString>
 #include <cstdlib>
 
-#include "app/layer/cp1252.h"
+#include "layer/cp1252.h"
 
 namespace tarvex {
 namespace {

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "app/layer/profile_store.h"
+#include "layer/profile_store.h"
 
 class QSettings;
 

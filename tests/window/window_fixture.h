@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layer/settings_store.h"
+#include "app/platform/settings_store.h"
 #include "app/window/converter_window.h"
 #include "app/window/dialog_builder.h"
 #include "res/resource_ids.h"

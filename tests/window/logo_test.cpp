@@ -2,7 +2,7 @@
 #include <QMouseEvent>
 
 #include "app/window/pictures.h"
-#include "tests/ui/window_fixture.h"
+#include "tests/window/window_fixture.h"
 #include "ui/web_pages.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "tests/handlers/handler_fixture.h"
+#include "tests/ui/handler_fixture.h"
 
 namespace {
 
