@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <utility>
 
+#include "app/shell/dead_lock_file.h"
 #include "app/shell/private_runtime_dir.h"
 #include "app/shell/raise_request.h"
 
@@ -19,7 +20,15 @@ bool SingleInstance::Acquire() {
     if (m_dir.isEmpty()) {
         return true;
     }
-    m_lock = std::make_unique<QLockFile>(QDir(m_dir).filePath(QLatin1String(kLockFileName)));
+    return TryLock();
+}
+
+QString SingleInstance::LockPath() const {
+    return QDir(m_dir).filePath(QLatin1String(kLockFileName));
+}
+
+bool SingleInstance::TryLock() {
+    m_lock = std::make_unique<QLockFile>(LockPath());
     // A lock counts as stale only when its owner process is gone, never by age:
     // the first copy may run for weeks.
     m_lock->setStaleLockTime(0);
@@ -33,6 +42,23 @@ bool SingleInstance::Acquire() {
     // Permission or other errors: no lock to be had, run as the first copy.
     m_lock.reset();
     return true;
+}
+
+bool SingleInstance::TakeOverUnlessLive() {
+    if (m_dir.isEmpty() || m_lock) {
+        return true;
+    }
+    switch (ClearLockFileUnlessLive(LockPath())) {
+        case LockFileVerdict::HeldByLiveCopy:
+            return false;
+        case LockFileVerdict::CannotClear:
+            return true;
+        case LockFileVerdict::Cleared:
+            // Another later copy may clear and take it in the same instant;
+            // then that one runs and this one ends.
+            return TryLock();
+    }
+    return false;
 }
 
 void SingleInstance::Listen(std::function<bool()> raise) {

@@ -14,7 +14,9 @@ namespace tarvex {
 // socket beside it; a later copy finds the lock held and asks the first copy,
 // over that socket, to bring its window forward. The lock only marks presence:
 // nobody waits for it. When the process dies, the lock's owner is gone and the
-// next copy takes the lock over as stale.
+// next copy takes the lock over as stale. A lock file that cannot be read as a
+// live copy's (empty, garbage, another host's name) is taken over too, but
+// only after the raise request went unanswered.
 class SingleInstance {
   public:
     SingleInstance();
@@ -37,6 +39,12 @@ class SingleInstance {
     // brought its window forward.
     bool AskFirstCopyToRaise(int timeoutMs);
 
+    // Later copy whose raise request went unanswered: takes the lock over
+    // unless a live copy holds it. True when this copy is to run as the first
+    // one: the lock is now ours, or what stands in its place can be neither
+    // read as a copy's lock nor removed (then it runs without the rule).
+    bool TakeOverUnlessLive();
+
     // First copy, after its window has ended: stops answering and frees the lock.
     void Release();
 
@@ -45,6 +53,9 @@ class SingleInstance {
     static constexpr int kAnswerTimeoutMs = 500;
 
   private:
+    QString LockPath() const;
+    bool TryLock();
+
     QString m_dir;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<RaiseServer> m_server;

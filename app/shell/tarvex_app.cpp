@@ -21,9 +21,12 @@ const QString kMainWindowTitle = QStringLiteral("Tarvex");
 bool CTarvexApp::InitInstance() {
     if (!g_hMutex.Acquire()) {
         // Another copy runs: ask it to come forward and end here, before any
-        // window or setting is touched.
-        g_hMutex.AskFirstCopyToRaise(tarvex::SingleInstance::kAnswerTimeoutMs);
-        return false;
+        // window or setting is touched. When nobody answers, the lock may be
+        // a damaged leftover rather than a live copy's; then it is taken over.
+        if (g_hMutex.AskFirstCopyToRaise(tarvex::SingleInstance::kAnswerTimeoutMs) ||
+            !g_hMutex.TakeOverUnlessLive()) {
+            return false;
+        }
     }
 
     // Qt's styles draw the three-dimensional controls without being asked.

@@ -2,7 +2,9 @@
 // platform with their own settings and runtime folders: one copy at a time,
 // and nothing that reaches the socket harms the first copy.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,9 +18,12 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/shell/raise_request.h"
 
@@ -260,6 +265,117 @@ TEST_F(SingleInstanceProcessTest, WithoutAFirstCopyTheLeftoversOfAnEarlierOneAre
     QProcess* first = StartFirstCopy();
     EXPECT_EQ(first->state(), QProcess::Running);
 }
+
+// A lock file that a crash, a power cut or a new host name left behind, with
+// nobody answering on the socket. What cannot be read as a live copy of this
+// user's is taken over and the program starts; a live holder keeps it out.
+struct DamagedLockCase {
+    const char* name;
+    // Puts the damaged lock in place; returns an open descriptor to keep
+    // (an flock held on the file) or -1.
+    std::function<int(const QString& lockPath)> prepare;
+    bool startsAsFirst;
+};
+
+void WriteLock(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray ThisTestsLockText(const QString& host) {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QFile::encodeName(QCoreApplication::applicationFilePath()) + '\n' + host.toUtf8() + '\n';
+}
+
+class DamagedLockTest : public SingleInstanceProcessTest,
+                        public ::testing::WithParamInterface<DamagedLockCase> {
+  protected:
+    void TearDown() override {
+        if (m_heldFd >= 0) ::close(m_heldFd);
+        SingleInstanceProcessTest::TearDown();
+    }
+    int m_heldFd = -1;
+};
+
+TEST_P(DamagedLockTest, IsTakenOverUnlessALiveCopyHoldsIt) {
+    ASSERT_TRUE(QDir(Path("runtime")).mkpath("tarvex"));
+    ::chmod(QFile::encodeName(Path("runtime/tarvex")).constData(), 0700);
+    const QString lockPath = Path("runtime/tarvex/TarvexMutex");
+    m_heldFd = GetParam().prepare(lockPath);
+
+    if (GetParam().startsAsFirst) {
+        QProcess* first = StartFirstCopy();
+        ASSERT_EQ(first->state(), QProcess::Running);
+        EXPECT_TRUE(ReadFile(lockPath).startsWith(QByteArray::number(first->processId()) + '\n'))
+            << "the lock names its new owner";
+        // And it is a proper lock again: a second copy brings the first forward.
+        int exitCode = -1;
+        RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(ReadFile(LogPath()), "raised\n");
+        EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
+    } else {
+        int exitCode = -1;
+        const qint64 elapsed = RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_LT(elapsed, 5000);
+        EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty()) << "kept out, touched nothing";
+        EXPECT_TRUE(QFile::exists(lockPath)) << "the live holder's lock stays";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, DamagedLockTest,
+    ::testing::Values(
+        DamagedLockCase{"Empty",
+                        [](const QString& path) {
+                            WriteLock(path, "");
+                            return -1;
+                        },
+                        true},
+        DamagedLockCase{"Garbage",
+                        [](const QString& path) {
+                            WriteLock(path, QByteArray("\x9f\x03garbage\0\xff\n\n\x01", 14));
+                            return -1;
+                        },
+                        true},
+        DamagedLockCase{"UnreadableGarbage",
+                        [](const QString& path) {
+                            WriteLock(path, "not a lock");
+                            ::chmod(QFile::encodeName(path).constData(), 0);
+                            return -1;
+                        },
+                        true},
+        DamagedLockCase{"NamingAnotherHost",
+                        [](const QString& path) {
+                            // A live process id, but written under another host name.
+                            WriteLock(path, ThisTestsLockText("some-other-host.example"));
+                            return -1;
+                        },
+                        true},
+        DamagedLockCase{"AnEmptyFolderInItsPlace",
+                        [](const QString& path) {
+                            QDir().mkdir(path);
+                            return -1;
+                        },
+                        true},
+        DamagedLockCase{"NamingALiveProcessOfThisHost",
+                        [](const QString& path) {
+                            WriteLock(path, ThisTestsLockText(QSysInfo::machineHostName()));
+                            return -1;
+                        },
+                        false},
+        DamagedLockCase{"EmptyButHeldAsACopyDoesWhileItStarts",
+                        [](const QString& path) {
+                            // A starting copy takes the flock before it writes its name.
+                            WriteLock(path, "");
+                            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+                            EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+                            return fd;
+                        },
+                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
