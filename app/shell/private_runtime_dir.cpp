@@ -36,17 +36,43 @@ bool EnsurePrivateDirectory(const QByteArray& path) {
     return true;
 }
 
+// The runtime folder's entry; in a shared /tmp another user may have taken it.
+QString RuntimeCandidate() {
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!base.isEmpty() && QDir::isAbsolutePath(base) && QDir(base).exists()) {
+        return QDir(base).filePath(QStringLiteral("tarvex"));
+    }
+    return QStringLiteral("/tmp/tarvex-%1").arg(::getuid());
+}
+
+// The fallback inside the user's own state folder, which is made if missing.
+QString StateCandidate() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir(home).isRoot()) {
+            return {};
+        }
+        base = QDir(home).filePath(QStringLiteral(".local/state"));
+    }
+    if (!QDir().mkpath(base)) {
+        return {};
+    }
+    return QDir(base).filePath(QStringLiteral("tarvex"));
+}
+
 }  // namespace
 
 QString PrivateRuntimeDir() {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString dir;
-    if (!base.isEmpty() && QDir::isAbsolutePath(base) && QDir(base).exists()) {
-        dir = QDir(base).filePath(QStringLiteral("tarvex"));
-    } else {
-        dir = QStringLiteral("/tmp/tarvex-%1").arg(::getuid());
+    const QString runtime = RuntimeCandidate();
+    if (EnsurePrivateDirectory(QFile::encodeName(runtime))) {
+        return runtime;
     }
-    return EnsurePrivateDirectory(QFile::encodeName(dir)) ? dir : QString();
+    const QString state = StateCandidate();
+    if (!state.isEmpty() && EnsurePrivateDirectory(QFile::encodeName(state))) {
+        return state;
+    }
+    return {};
 }
 
 }  // namespace tarvex

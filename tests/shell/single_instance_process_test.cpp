@@ -56,7 +56,7 @@ class SingleInstanceProcessTest : public ::testing::Test {
     }
 
     QString Path(const QString& name) const { return m_root.filePath(name); }
-    QString SocketPath() const { return Path("runtime/tarvex/Tarvex"); }
+    QString SocketPath() const { return Path(m_privateDir + "/Tarvex"); }
     QString SettingsPath() const { return Path("config/Pellmor/tarvex.conf"); }
     QString LogPath() const { return Path("log"); }
 
@@ -66,6 +66,7 @@ class SingleInstanceProcessTest : public ::testing::Test {
         env.insert("XDG_CONFIG_HOME", configDir);
         env.insert("HOME", Path("config"));
         env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("XDG_STATE_HOME", Path("state"));
         env.insert("TARVEX_TEST_LOG", LogPath());
         return env;
     }
@@ -123,6 +124,8 @@ class SingleInstanceProcessTest : public ::testing::Test {
     }
 
     QTemporaryDir m_root;
+    // Where the copies keep their lock and socket.
+    QString m_privateDir = "runtime/tarvex";
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
@@ -376,6 +379,41 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// When the runtime folder's entry is taken (here a plain file, as another
+// user could leave in a shared /tmp), the lock and socket move to the user's
+// own state folder and one copy at a time still holds.
+TEST_F(SingleInstanceProcessTest, ATakenRuntimeFolderMovesTheLockToTheStateFolder) {
+    WriteLock(Path("runtime/tarvex"), "not a folder");
+    m_privateDir = "state/tarvex";
+    QProcess* first = StartFirstCopy();
+    ASSERT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(Path("state/tarvex/TarvexMutex")));
+
+    for (int start = 0; start < 2; ++start) {
+        int exitCode = -1;
+        RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0);
+    }
+    EXPECT_EQ(ReadFile(LogPath()), "raised\nraised\n");
+    EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
+    EXPECT_EQ(ReadFile(Path("runtime/tarvex")), "not a folder") << "left as it was";
+}
+
+// With no private folder at all the rule is off, but the program still runs.
+TEST_F(SingleInstanceProcessTest, WithNoPrivateFolderAtAllTheProgramStillStarts) {
+    WriteLock(Path("runtime/tarvex"), "not a folder");
+    WriteLock(Path("state"), "not a folder either");
+    QProcess* only = Start(Path("config"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(SettingsPath()) && clock.elapsed() < kStartTimeoutMs &&
+           only->state() == QProcess::Running) {
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(QFile::exists(SettingsPath())) << "the window's set-up ran";
+    EXPECT_EQ(only->state(), QProcess::Running);
+}
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "app/shell/private_runtime_dir.h"
 #include "app/shell/tarvex_app.h"
@@ -83,53 +84,123 @@ TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFree
     EXPECT_FALSE(theApp.InitInstance());
 }
 
+// Where the private folder ends up: in the runtime folder, in the state
+// folder when the runtime folder's entry cannot be had, or nowhere.
+enum class Where { Runtime, State, None };
+
 struct RuntimeCase {
-    const char* what;
-    std::function<void(const QString& base)> prepare;
-    bool usable;
+    const char* name;
+    // Prepares the hostile set-up under `base`; returns the value for
+    // XDG_RUNTIME_DIR, or the empty string when the case cannot be set up
+    // here. The state folder is always <base>/state.
+    std::function<QString(const QString& base)> prepare;
+    Where where;
 };
+
+void MakeFile(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+// A runtime folder nothing can be made in. Root passes over modes, so for
+// root it is one of the kernel's folders that take no new entries.
+QString ReadOnlyRuntimeFolder(const QString& base) {
+    const QString folder = base + "/read-only";
+    QDir(base).mkdir("read-only");
+    ::chmod(QFile::encodeName(folder).constData(), 0500);
+    if (QDir(folder).mkdir("probe")) {
+        QDir(folder).rmdir("probe");
+        return QStringLiteral("/sys");
+    }
+    return folder;
+}
+
+// The runtime folder's entry is a plain file: taken, as a shared /tmp allows.
+QString TakenRuntimeEntry(const QString& base) {
+    MakeFile(base + "/tarvex");
+    return base;
+}
 
 class PrivateRuntimeDirTest : public ::testing::TestWithParam<RuntimeCase> {};
 
 TEST_P(PrivateRuntimeDirTest, GivesAFolderOnlyThisUserCanEnterOrNone) {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    GetParam().prepare(base.path());
-    EnvironmentScope runtime("XDG_RUNTIME_DIR", QFile::encodeName(base.path()));
-    const QString dir = tarvex::PrivateRuntimeDir();
-    if (!GetParam().usable) {
-        EXPECT_TRUE(dir.isEmpty()) << GetParam().what;
-        return;
+    const QString runtimeBase = GetParam().prepare(base.path());
+    if (runtimeBase.isEmpty()) {
+        GTEST_SKIP() << "this set-up needs root";
     }
-    EXPECT_EQ(dir, base.filePath("tarvex")) << GetParam().what;
-    const mode_t mode = ModeOf(dir);
-    EXPECT_TRUE(S_ISDIR(mode)) << GetParam().what;
-    EXPECT_EQ(mode & 07777, 0700u) << GetParam().what;
+    EnvironmentScope runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeBase));
+    EnvironmentScope state("XDG_STATE_HOME", QFile::encodeName(base.filePath("state")));
+    const QString dir = tarvex::PrivateRuntimeDir();
+    switch (GetParam().where) {
+        case Where::None:
+            EXPECT_TRUE(dir.isEmpty()) << dir.toStdString();
+            return;
+        case Where::Runtime:
+            EXPECT_EQ(dir, QDir(runtimeBase).filePath("tarvex"));
+            break;
+        case Where::State:
+            EXPECT_EQ(dir, base.filePath("state/tarvex"));
+            break;
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(dir).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    // Nothing hostile was changed on the way: the link's target keeps its mode.
+    if (QFileInfo::exists(base.filePath("elsewhere"))) {
+        EXPECT_EQ(ModeOf(base.filePath("elsewhere")) & 07777, 0755u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrivateRuntimeDirTest,
-    ::testing::Values(RuntimeCase{"absent, made", [](const QString&) {}, true},
-                      RuntimeCase{"ours but open to all, narrowed",
-                                  [](const QString& base) {
-                                      QDir(base).mkdir("tarvex");
-                                      ::chmod(QFile::encodeName(base + "/tarvex").constData(),
-                                              0777);
-                                  },
-                                  true},
-                      RuntimeCase{"a link to another folder, refused",
-                                  [](const QString& base) {
-                                      QDir(base).mkdir("elsewhere");
-                                      QFile::link(base + "/elsewhere", base + "/tarvex");
-                                  },
-                                  false},
-                      RuntimeCase{"a plain file, refused",
-                                  [](const QString& base) {
-                                      QFile file(base + "/tarvex");
-                                      file.open(QIODevice::WriteOnly);
-                                  },
-                                  false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    ::testing::Values(
+        RuntimeCase{"AbsentSoMade", [](const QString& base) { return base; }, Where::Runtime},
+        RuntimeCase{"OursButOpenToAllSoNarrowed",
+                    [](const QString& base) {
+                        QDir(base).mkdir("tarvex");
+                        ::chmod(QFile::encodeName(base + "/tarvex").constData(), 0777);
+                        return base;
+                    },
+                    Where::Runtime},
+        RuntimeCase{"ALinkToAnotherFolderSoTheStateFolder",
+                    [](const QString& base) {
+                        QDir(base).mkdir("elsewhere");
+                        ::chmod(QFile::encodeName(base + "/elsewhere").constData(), 0755);
+                        QFile::link(base + "/elsewhere", base + "/tarvex");
+                        return base;
+                    },
+                    Where::State},
+        RuntimeCase{"APlainFileSoTheStateFolder", TakenRuntimeEntry, Where::State},
+        RuntimeCase{"AnotherUsersFolderSoTheStateFolder",
+                    [](const QString& base) {
+                        QDir(base).mkdir("tarvex");
+                        const QByteArray path = QFile::encodeName(base + "/tarvex");
+                        // Only root can hand a folder to another user.
+                        return ::chown(path.constData(), 65534, 65534) == 0 ? base : QString();
+                    },
+                    Where::State},
+        RuntimeCase{"AReadOnlyRuntimeFolderSoTheStateFolder", ReadOnlyRuntimeFolder, Where::State},
+        RuntimeCase{"TakenAndTheStateEntryALinkSoNone",
+                    [](const QString& base) {
+                        QDir(base).mkpath("state");
+                        QDir(base).mkdir("elsewhere");
+                        ::chmod(QFile::encodeName(base + "/elsewhere").constData(), 0755);
+                        QFile::link(base + "/elsewhere", base + "/state/tarvex");
+                        return TakenRuntimeEntry(base);
+                    },
+                    Where::None},
+        RuntimeCase{"TakenAndTheStateFolderAPlainFileSoNone",
+                    [](const QString& base) {
+                        MakeFile(base + "/state");
+                        return TakenRuntimeEntry(base);
+                    },
+                    Where::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrivateRuntimeDirTest, WithoutARuntimeFolderTheUsersOwnTmpFolderServes) {
     EnvironmentScope runtime("XDG_RUNTIME_DIR", "relative/path");
