@@ -1,9 +1,13 @@
 #include "app/shell/tarvex_app.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QString>
+#include <memory>
 
 #include "app/platform/settings_store.h"
+#include "app/shell/polite_end.h"
 #include "app/shell/shell_host_options.h"
 #include "app/shell/window_raise.h"
 #include "app/window/converter_window.h"
@@ -15,6 +19,23 @@ namespace {
 
 // A later copy finds the first by this title, as the window's set-up gives it.
 const QString kMainWindowTitle = QStringLiteral("Tarvex");
+
+// An end asked for from outside (a signal, the session's end) does what the
+// window's close box does: the nested loops (a menu, the About box) end
+// first, then the window closes, storing its placement unless minimised.
+void CloseAsTheCloseBoxDoes(QDialog& window) {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup) break;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog != &window && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+    window.close();
+}
 
 }  // namespace
 
@@ -32,14 +53,30 @@ bool CTarvexApp::InitInstance() {
     // Qt's styles draw the three-dimensional controls without being asked.
 
     SetRegistryKey("Pellmor");
-    tarvex::SettingsStore profile(tarvex::SettingsStore::FilePathFor(
+    auto profile = std::make_unique<tarvex::SettingsStore>(tarvex::SettingsStore::FilePathFor(
         tarvex::SettingsStore::UserConfigDir(), QCoreApplication::applicationFilePath()));
 
-    tarvex::TarvexDialogWindow dlg(profile, tarvex::ShellHostOptions());
-    m_pMainWnd = &dlg;
-    g_hMutex.Listen([] { return tarvex::BringWindowForward(kMainWindowTitle); });
-    dlg.Exec();
-    m_pMainWnd = nullptr;
+    // From here SIGTERM, SIGINT and SIGHUP no longer kill the program: while
+    // the window runs, they and the session's end close it and come through
+    // the same end as the close box; later they change nothing, the program
+    // is ending anyway.
+    QDialog* running = nullptr;
+    tarvex::PoliteEnd politeEnd([&running] {
+        if (running) CloseAsTheCloseBoxDoes(*running);
+    });
+    {
+        tarvex::TarvexDialogWindow dlg(*profile, tarvex::ShellHostOptions());
+        m_pMainWnd = &dlg;
+        g_hMutex.Listen([] { return tarvex::BringWindowForward(kMainWindowTitle); });
+        running = &dlg;
+        dlg.Exec();
+        running = nullptr;
+        m_pMainWnd = nullptr;
+    }
+
+    // The end of the settings: everything the store holds is on disk before
+    // the lock goes, so the next copy reads what this one wrote.
+    profile.reset();
 
     g_hMutex.Release();
     return false;

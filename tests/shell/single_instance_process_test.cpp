@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -414,6 +416,54 @@ TEST_F(SingleInstanceProcessTest, WithNoPrivateFolderAtAllTheProgramStillStarts)
     EXPECT_TRUE(QFile::exists(SettingsPath())) << "the window's set-up ran";
     EXPECT_EQ(only->state(), QProcess::Running);
 }
+
+// Asked to end from outside, the first copy ends as its close box ends it:
+// the placement stored, the settings on disk, the lock free, status 0.
+struct EndSignalCase {
+    const char* name;
+    int signal;
+};
+
+class PoliteEndTest : public SingleInstanceProcessTest,
+                      public ::testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(PoliteEndTest, StoresThePlacementReleasesTheLockAndExitsWithZero) {
+    // A stored placement moves the window to (30, 40); its size is wrong on
+    // purpose: the window keeps its own, so a placement stored at the end
+    // differs from this one.
+    const QString before = "0,1,-1,-1,-1,-1,30,40,1000,2000";
+    {
+        QSettings settings(SettingsPath(), QSettings::IniFormat);
+        settings.setValue("Einstellungen/WindowPosition1", before);
+    }
+    QProcess* first = StartFirstCopy();
+    ASSERT_EQ(first->state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(first->processId()), GetParam().signal);
+    ASSERT_TRUE(first->waitForFinished(kStartTimeoutMs));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+
+    const QStringList stored = QSettings(SettingsPath(), QSettings::IniFormat)
+                                   .value("Einstellungen/WindowPosition1")
+                                   .toString()
+                                   .split(',');
+    ASSERT_EQ(stored.size(), 10) << stored.join(',').toStdString();
+    EXPECT_EQ(stored.mid(0, 8).join(','), "0,1,-1,-1,-1,-1,30,40") << "the corner it stood at";
+    EXPECT_NE(stored.join(','), before) << "stored anew at the end";
+    EXPECT_GT(stored[8].toInt(), 30);
+    EXPECT_GT(stored[9].toInt(), 40);
+
+    EXPECT_FALSE(QFile::exists(Path("runtime/tarvex/TarvexMutex"))) << "the lock was released";
+    QProcess* next = StartFirstCopy();
+    EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PoliteEndTest,
+                         ::testing::Values(EndSignalCase{"Term", SIGTERM},
+                                           EndSignalCase{"Interrupt", SIGINT},
+                                           EndSignalCase{"HangUp", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // to the window it finds.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +253,49 @@ TEST_F(BringWindowForwardTest, AMinimisedWindowStaysMinimised) {
     EXPECT_TRUE(window.isMinimized());
     EXPECT_EQ(Log(), "minimised\n");
 }
+
+// SIGTERM inside the program: whatever nested loop runs (here the About box
+// over the window), the window ends as its close box ends it, and a window
+// that is minimised stores no placement, as the close box does.
+class PoliteEndInProcessTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PoliteEndInProcessTest, SigtermEndsTheAboutBoxAndTheWindowAsTheCloseBoxDoes) {
+    const bool minimised = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    EnvironmentScope config("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+    EnvironmentScope runtime("XDG_RUNTIME_DIR", QFile::encodeName(root.path()));
+    const QString settingsPath = root.filePath(
+        "config/Pellmor/" + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+        ".conf");
+
+    bool aboutBoxSeen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* main = theApp.m_pMainWnd;
+        ASSERT_NE(main, nullptr);
+        if (minimised) {
+            main->setWindowState(Qt::WindowMinimized);
+        }
+        QTimer::singleShot(100, [&] {
+            aboutBoxSeen = QApplication::activeModalWidget() != main;
+            ::kill(::getpid(), SIGTERM);
+        });
+        // F1 opens the About box in its own loop; it returns when the box ends.
+        QTest::keyClick(main, Qt::Key_F1);
+    });
+    EXPECT_FALSE(theApp.InitInstance());
+    EXPECT_TRUE(aboutBoxSeen);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_FALSE(QFile::exists(root.filePath("tarvex/TarvexMutex")));
+    const QVariant stored =
+        QSettings(settingsPath, QSettings::IniFormat).value("Einstellungen/WindowPosition1");
+    EXPECT_EQ(stored.isValid(), !minimised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PoliteEndInProcessTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Minimised" : "Shown");
+                         });
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace tarvex {
+
+// Turns the requests to end from outside into one call on the GUI thread:
+// SIGTERM (kill, a service manager), SIGINT (Ctrl+C), SIGHUP (the terminal
+// went away) and the desktop session's end (QGuiApplication's
+// commitDataRequest). The signal handler only writes a byte into a pipe;
+// a QSocketNotifier reads it in the event loop and calls `end` there, so no
+// Qt code ever runs inside the handler.
+//
+// While an instance lives, those signals no longer kill the process; the
+// previous dispositions come back when it is destroyed. One instance at a time.
+class PoliteEnd : public QObject {
+  public:
+    explicit PoliteEnd(std::function<void()> end, QObject* parent = nullptr);
+    ~PoliteEnd() override;
+
+    PoliteEnd(const PoliteEnd&) = delete;
+    PoliteEnd& operator=(const PoliteEnd&) = delete;
+
+    // Whether the signals are caught (the pipe could be made).
+    bool Catching() const { return m_notifier != nullptr; }
+
+  private:
+    void OnSignalByte();
+
+    std::function<void()> m_end;
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+}  // namespace tarvex
