@@ -9,6 +9,8 @@ packages=(
   g++ cmake ninja-build pkg-config
   # the window and its platform plugins
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
+  # Qt's own texts (context menus, standard buttons) in the user's language
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing with libFuzzer and the sanitizer runtime

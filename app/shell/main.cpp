@@ -5,11 +5,14 @@
 #include <QApplication>
 
 #include "app/shell/tarvex_app.h"
+#include "app/window/window_language.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvex"));
+    // Qt's own texts (a field's context menu) in the window's language.
+    tarvex::InstallQtTranslation(app, tarvex::UserUiLocale());
     theApp.InitInstance();
     return 0;
 }

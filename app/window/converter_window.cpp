@@ -3,17 +3,23 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 
 #include "app/window/arrow_scroll_bar.h"
+#include "app/window/field_context_menu.h"
 #include "app/window/qt_paint_context.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
+#include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
 
 namespace tarvex {
 namespace {
+
+// g_wPrimaryLang of a German user.
+constexpr int kPrimaryLanguageGerman = 7;
 
 Point PointOf(const QPointF& position) {
     const QPoint p = position.toPoint();
@@ -37,6 +43,15 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     }
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
+    }
+    // The amount fields and the value field offer the About box in their own menus.
+    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
+        if (QLineEdit* edit = m_controls.Edit(id)) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(
+                edit, &QWidget::customContextMenuRequested, this,
+                [this, edit](const QPoint& at) { ShowFieldMenu(*edit, edit->mapToGlobal(at)); });
+        }
     }
 }
 
@@ -104,6 +119,17 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     if (const QAction* chosen = menu.exec(event->globalPos())) {
+        m_handlers->OnSysCommand(chosen->data().toUInt());
+    }
+}
+
+void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
+    // German as the set-up chose it; before the set-up the window speaks English.
+    const std::unique_ptr<QMenu> menu =
+        CreateFieldContextMenu(field, g_wPrimaryLang == kPrimaryLanguageGerman);
+    const QAction* chosen = menu->exec(globalPos);
+    // Qt's own entries act by themselves; only the About entry carries a command.
+    if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
     }
 }

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "layer/profile_store.h"
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
+#include "layer/profile_store.h"
 
 class CTarvexDlg;
 
@@ -23,6 +23,7 @@ class CTarvexDlg;
 //   paint                             -> OnPaint
 //   mouse move / left button release  -> OnMouseMove / OnLButtonUp
 //   context menu entry, F1            -> OnSysCommand (16 opens the About box)
+//   a field's context menu            -> Qt's entries, then About (OnSysCommand 16)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -58,6 +59,8 @@ class TarvexDialogWindow : public QDialog {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
+
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
     std::unique_ptr<CTarvexDlg> m_handlers;

@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "layer/cp1252.h"
+#include "app/window/field_text_fit.h"
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
+#include "app/window/window_language.h"
 #include "core/currency.h"
+#include "layer/cp1252.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
@@ -40,10 +42,7 @@ Rect RectOf(const QRect& r) {
 
 int ClampCoordinate(int value) { return std::clamp(value, -kCoordinateLimit, kCoordinateLimit); }
 
-QLocale UserUiLocale() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
-}
+bool IsAmountOrValueField(int id) { return RowOfField(id) >= 0 || id == kIdValueField; }
 
 }  // namespace
 
@@ -81,11 +80,35 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
     : m_dialog(dialog),
       m_controls(controls),
       m_options(std::move(options)),
-      m_numeric(m_options.numericLocaleName.value_or(UserNumericLocaleName())) {
+      m_numeric(m_options.numericLocaleName.value_or(UserNumericLocaleName())),
+      m_toolTip([](int, const QLineEdit& field) { return WholeTextWhenClipped(field); }) {
     for (int id = kIdEuroField; id <= kIdLastAmountField; ++id) {
         if (QLineEdit* edit = controls.Edit(id)) {
             QObject::connect(edit, &QLineEdit::textChanged, &dialog, [this, id] { Notify(id); });
         }
+    }
+    // Typed and written texts alike, so a tooltip never tells of an old text.
+    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
+        QLineEdit* edit = controls.Edit(id);
+        if (IsAmountOrValueField(id) && edit != nullptr) {
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog,
+                             [this, id] { RefreshToolTip(id); });
+        }
+    }
+}
+
+void QtDialogHost::SetToolTipProvider(FieldToolTip provider) {
+    m_toolTip = std::move(provider);
+    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
+        if (IsAmountOrValueField(id)) {
+            RefreshToolTip(id);
+        }
+    }
+}
+
+void QtDialogHost::RefreshToolTip(int id) {
+    if (QLineEdit* edit = m_controls.Edit(id)) {
+        edit->setToolTip(m_toolTip ? m_toolTip(id, *edit) : QString());
     }
 }
 
@@ -120,15 +143,27 @@ void QtDialogHost::SetDlgItemText(int id, const char* text) {
     const QString value = FromCp1252(text);
     if (RowOfField(id) < 0) {
         SetControlText(widget, value);
-        return;
+    } else {
+        // A write into an amount field always notifies, inside the write. The
+        // line edit signals only real changes; the same text written back (the
+        // refresh after a settings change) is notified here.
+        const int before = m_notifications;
+        SetControlText(widget, value);
+        if (m_notifications == before) {
+            Notify(id);
+        }
     }
-    // A write into an amount field always notifies, inside the write. The
-    // line edit signals only real changes; the same text written back (the
-    // refresh after a settings change) is notified here.
-    const int before = m_notifications;
-    SetControlText(widget, value);
-    if (m_notifications == before) {
-        Notify(id);
+    ShowTextStart(widget);
+}
+
+void QtDialogHost::ShowTextStart(QWidget* widget) {
+    // A line edit scrolls to its cursor, which a write leaves at the end: a
+    // long amount would show its last digits and hide its first ones without
+    // a sign. The cursor goes to the start instead, except in the field the
+    // user is typing in (a read-only field never is).
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit != nullptr && (edit->isReadOnly() || m_dialog.focusWidget() != edit)) {
+        edit->setCursorPosition(0);
     }
 }
 

@@ -11,16 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "layer/dialog_host.h"
 #include "app/platform/numeric_locale.h"
 #include "app/window/dialog_builder.h"
+#include "layer/dialog_host.h"
 
 class QDialog;
+class QLineEdit;
 class QWidget;
 
 // The converter's handlers on real widgets. Texts cross as Windows-1252 (a
 // character it lacks reads as one '?'); a write into an amount field runs
 // the change handler before it returns, also when the text stays the same.
+// A written field shows the beginning of its text, unless it is the field
+// the user is typing in; a field whose text is wider than itself says so in
+// its tooltip.
 // The window menu's entries become the dialog's context menu.
 
 namespace tarvex {
@@ -58,12 +62,20 @@ class QtSystemMenu : public SystemMenu {
     std::vector<Item> m_items;
 };
 
+// What a field's tooltip says about its text; the empty text: no tooltip.
+using FieldToolTip = std::function<QString(int id, const QLineEdit& field)>;
+
 class QtDialogHost : public DialogHost {
   public:
     QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options);
 
     // Runs for every change of an amount field's text, with that field current.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+
+    // Gives the amount fields and the value field their tooltips, asked
+    // again whenever a field's text changes. The default shows the whole
+    // text when it is wider than the field (WholeTextWhenClipped).
+    void SetToolTipProvider(FieldToolTip provider);
 
     // The window's mouse moves start with the arrow, as a window class
     // cursor would; a handler may ask for another before the move ends.
@@ -103,6 +115,8 @@ class QtDialogHost : public DialogHost {
 
   private:
     void Notify(int id);
+    void RefreshToolTip(int id);
+    void ShowTextStart(QWidget* widget);
     void ApplyCursor();
 
     QDialog& m_dialog;
@@ -111,6 +125,7 @@ class QtDialogHost : public DialogHost {
     NumericLocale m_numeric;
     QtSystemMenu m_menu;
     std::function<void()> m_onChange;
+    FieldToolTip m_toolTip;
     int m_currentId = 0;
     int m_notifications = 0;
 

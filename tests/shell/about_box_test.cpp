@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "layer/memory_profile_store.h"
 #include "app/shell/shell_host_options.h"
 #include "app/window/converter_window.h"
+#include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/web_pages.h"
@@ -210,6 +213,48 @@ TEST(AboutBoxFromConverterTest, F1AndTheMenuCommandOpenTheBox) {
     window.Handlers().OnSysCommand(tarvex::kIdmAboutBox);
     EXPECT_EQ(caption, QString::fromUtf8("Info über Tarvex..."));
     EXPECT_EQ(opened.size(), 1u);
+}
+
+// A field's own context menu ends with the About entry, which opens the same
+// box as F1 and the window menu.
+TEST(AboutBoxFromConverterTest, AFieldsContextMenuOpensTheBox) {
+    tarvex::MemoryProfileStore profile;
+    tarvex::HostOptions options = tarvex::ShellHostOptions([](const QUrl&) {});
+    options.uiLocale = QLocale(QLocale::German, QLocale::Germany);
+    options.numericLocaleName = "C";
+    tarvex::TarvexDialogWindow window(profile, options);
+    window.Initialize();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QString caption;
+    // Closes the box once it is up; the menu's own loop may still be ending.
+    std::function<void(int)> closeBox = [&](int triesLeft) {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr && triesLeft > 0) {
+            QTimer::singleShot(10, [&, triesLeft] { closeBox(triesLeft - 1); });
+            return;
+        }
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* about = menu->actions().last();
+        EXPECT_EQ(about->text(), QString::fromUtf8("Info über Tarvex..."));
+        closeBox(100);
+        menu->setActiveAction(about);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QLineEdit* field = window.Controls().Edit(1003);
+    ASSERT_NE(field, nullptr);
+    const QPoint where = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, field->mapToGlobal(where));
+    QApplication::sendEvent(field, &event);
+    EXPECT_EQ(caption, QString::fromUtf8("Info über Tarvex..."));
+    EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

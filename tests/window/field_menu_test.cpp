@@ -1,0 +1,181 @@
+// A field's own context menu: Qt's standard entries in the window's language
+// (from Qt's installed translations), then a separator and the About entry,
+// which opens the same About box as the window menu and F1.
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+
+#include <functional>
+
+#include "app/window/window_language.h"
+#include "tests/window/window_fixture.h"
+
+namespace {
+
+using tarvex::kIdValueField;
+
+const QString kSeparator = QStringLiteral("---");
+const QString kGermanAbout = QString::fromUtf8("Info \u00fcber Tarvex...");
+const QString kEnglishAbout = QStringLiteral("About Tarvex...");
+
+// An entry as the user reads it: without its mnemonic and its shortcut.
+QString Entry(const QAction* action) {
+    if (action->isSeparator()) {
+        return kSeparator;
+    }
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    return text.remove(QLatin1Char('&'));
+}
+
+class FieldMenuTest : public WindowTest {
+  protected:
+    void TearDown() override {
+        if (m_translator != nullptr) {
+            QCoreApplication::removeTranslator(m_translator);
+            delete m_translator;
+        }
+        WindowTest::TearDown();
+    }
+
+    void InstallQtTexts(const char* uiLocale, const QString& directory) {
+        m_translator = tarvex::InstallQtTranslation(*QCoreApplication::instance(),
+                                                    QLocale(uiLocale), directory);
+    }
+    void InstallQtTexts(const char* uiLocale) {
+        m_translator =
+            tarvex::InstallQtTranslation(*QCoreApplication::instance(), QLocale(uiLocale));
+    }
+
+    // Right-clicks the field, reads the menu that opens and, when `choose`
+    // names one of its entries, picks that one; else the menu is closed.
+    QStringList OpenMenu(int id, const QString& choose = {}) {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries, choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                entries << Entry(action);
+                if (!choose.isEmpty() && Entry(action) == choose) {
+                    chosen = action;
+                }
+            }
+            if (chosen != nullptr) {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                menu->close();
+            }
+        });
+        QLineEdit* edit = Edit(id);
+        const QPoint where = edit->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, edit->mapToGlobal(where));
+        QApplication::sendEvent(edit, &event);
+        return entries;
+    }
+
+    QTranslator* m_translator = nullptr;
+};
+
+TEST_F(FieldMenuTest, GermanWindowShowsQtsEntriesInGermanThenAbout) {
+    InstallQtTexts("de_DE");
+    ASSERT_NE(m_translator, nullptr) << "qtbase_de.qm is missing (qt6-translations-l10n)";
+    Open(true);
+    const QStringList entries = OpenMenu(1001);
+    ASSERT_GE(entries.size(), 3);
+    for (const char* word : {"R\u00fcckg\u00e4ngig", "Ausschneiden", "Kopieren", "Einf\u00fcgen"}) {
+        EXPECT_TRUE(entries.contains(QString::fromUtf8(word)))
+            << word << " in " << entries.join('|').toStdString();
+    }
+    EXPECT_FALSE(entries.contains("Undo"));
+    EXPECT_EQ(entries.mid(entries.size() - 2), (QStringList{kSeparator, kGermanAbout}));
+}
+
+TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
+    InstallQtTexts("en_US");
+    EXPECT_EQ(m_translator, nullptr);
+    Open(false);
+    const QStringList entries = OpenMenu(1006);
+    const QStringList expected{"Undo",       "Redo",     kSeparator,   "Cut",
+                               "Copy",       "Paste",    "Delete",     kSeparator,
+                               "Select All", kSeparator, kEnglishAbout};
+    EXPECT_EQ(entries, expected) << entries.join('|').toStdString();
+}
+
+TEST_F(FieldMenuTest, WithoutTheTranslationFileTheWindowStartsInEnglish) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    InstallQtTexts("de_DE", empty.path());
+    EXPECT_EQ(m_translator, nullptr);
+    Open(true);
+    EXPECT_TRUE(m_window->isVisible());
+    const QStringList entries = OpenMenu(1000);
+    EXPECT_TRUE(entries.contains("Copy")) << entries.join('|').toStdString();
+    EXPECT_EQ(entries.last(), kGermanAbout);
+}
+
+TEST_F(FieldMenuTest, TheAboutEntryOpensTheAboutBoxFromEveryKindOfField) {
+    Open(true);
+    OpenMenu(1012, kGermanAbout);
+    EXPECT_EQ(m_aboutRuns, 1);
+    // The read-only value field: Qt offers only what reading allows.
+    const QStringList entries = OpenMenu(kIdValueField, kGermanAbout);
+    EXPECT_EQ(m_aboutRuns, 2);
+    EXPECT_FALSE(entries.contains("Paste"));
+    EXPECT_EQ(entries.last(), kGermanAbout);
+    EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(FieldMenuTest, QtsOwnEntriesStillActOnTheField) {
+    Open(true);
+    Type(1001, "100");
+    OpenMenu(1001, "Select All");
+    EXPECT_EQ(Edit(1001)->selectedText(), "100");
+    EXPECT_EQ(m_aboutRuns, 0);
+}
+
+struct QtTranslationCase {
+    const char* name;
+    const char* uiLocale;
+    bool installed;
+};
+
+const QtTranslationCase kQtTranslations[] = {
+    {"GermanGermany", "de_DE", true},
+    {"GermanAustria", "de_AT", true},
+    {"GermanSwitzerland", "de_CH", true},
+    // A French user's window speaks English, and so does Qt for it.
+    {"French", "fr_FR", false},
+    {"English", "en_GB", false},
+};
+
+void PrintTo(const QtTranslationCase& row, std::ostream* out) { *out << row.name; }
+
+class QtTranslationTest : public ::testing::TestWithParam<QtTranslationCase> {};
+
+TEST_P(QtTranslationTest, FollowsTheWindowsLanguage) {
+    const QtTranslationCase& row = GetParam();
+    EXPECT_EQ(tarvex::IsGermanWindow(QLocale(row.uiLocale)), row.installed);
+    QTranslator* translator =
+        tarvex::InstallQtTranslation(*QCoreApplication::instance(), QLocale(row.uiLocale));
+    EXPECT_EQ(translator != nullptr, row.installed);
+    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+    if (translator != nullptr) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(undo,
+              row.installed ? QString::fromUtf8("&R\u00fcckg\u00e4ngig") : QStringLiteral("&Undo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QtTranslationTest, ::testing::ValuesIn(kQtTranslations),
+                         [](const ::testing::TestParamInfo<QtTranslationCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
