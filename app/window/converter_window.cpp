@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 
@@ -38,6 +39,27 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
     }
+    // An amount field's own context menu (right click, Shift+F10, the Menu
+    // key while typing) is the editing menu with the converter's switch below.
+    for (int id = kIdEuroField; id <= kIdLastAmountField; ++id) {
+        if (QLineEdit* edit = m_controls.Edit(id)) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](QPoint pos) {
+                std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+                menu->addSeparator();
+                AddExactArithmeticEntry(*menu);
+                menu->exec(edit->mapToGlobal(pos));
+            });
+        }
+    }
+}
+
+void TarvexDialogWindow::AddExactArithmeticEntry(QMenu& menu) {
+    // Both languages' texts are plain ASCII.
+    QAction* action = menu.addAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()));
+    action->setCheckable(true);
+    action->setChecked(m_handlers->IsExactArithmeticChecked());
+    connect(action, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
@@ -100,10 +122,10 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
             action->setData(item.commandId);
         }
     }
-    if (menu.isEmpty()) {
-        return;
-    }
-    if (const QAction* chosen = menu.exec(event->globalPos())) {
+    menu.addSeparator();
+    AddExactArithmeticEntry(menu);
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen != nullptr && !chosen->isCheckable()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
     }
 }

@@ -4,11 +4,12 @@
 
 #include <memory>
 
-#include "layer/profile_store.h"
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
+#include "layer/profile_store.h"
 
 class CTarvexDlg;
+class QMenu;
 
 // The converter window: template 102 built into a QDialog, its events routed
 // to CTarvexDlg's handlers the way a message map binds them.
@@ -23,6 +24,8 @@ class CTarvexDlg;
 //   paint                             -> OnPaint
 //   mouse move / left button release  -> OnMouseMove / OnLButtonUp
 //   context menu entry, F1            -> OnSysCommand (16 opens the About box)
+//   "Exact decimal arithmetic" entry  -> OnExactArithmeticClicked (in the
+//     window's and each amount field's context menu, checked while on)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -58,6 +61,8 @@ class TarvexDialogWindow : public QDialog {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void AddExactArithmeticEntry(QMenu& menu);
+
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
     std::unique_ptr<CTarvexDlg> m_handlers;
