@@ -1,5 +1,6 @@
 #include "core/exact_number.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,16 @@ mpz_class PowerOfTen(unsigned long n) {
     mpz_class p;
     mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
     return p;
+}
+
+// 10^0 .. 10^9: the places of every rounding, made once.
+const mpz_class& SmallPowerOfTen(int n) {
+    static const std::array<mpz_class, 10> powers = [] {
+        std::array<mpz_class, 10> table;
+        for (std::size_t i = 0; i < table.size(); ++i) table[i] = PowerOfTen(i);
+        return table;
+    }();
+    return powers[static_cast<std::size_t>(n)];
 }
 
 }  // namespace
@@ -133,14 +144,27 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
 }
 
 mpz_class RoundToScaled(const mpq_class& q, int places) {
-    const mpz_class scaledNum = q.get_num() * PowerOfTen(static_cast<unsigned long>(places));
+    return RoundQuotientToScaled(q.get_num(), q.get_den(), places);
+}
+
+mpz_class RoundQuotientToScaled(const mpz_class& num, const mpz_class& den, int places) {
+    const mpz_class scaledNum = places >= 0 && places <= 9
+                                    ? num * SmallPowerOfTen(places)
+                                    : num * PowerOfTen(static_cast<unsigned long>(places));
     mpz_class quotient;
     mpz_class remainder;
     mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(),
-                q.get_den_mpz_t());
+                den.get_mpz_t());
     // Half or more of the last place goes away from zero.
-    const mpz_class twice = abs(remainder) * 2;
-    if (twice >= q.get_den()) quotient += sgn(scaledNum) < 0 ? -1 : 1;
+    mpz_abs(remainder.get_mpz_t(), remainder.get_mpz_t());
+    mpz_mul_2exp(remainder.get_mpz_t(), remainder.get_mpz_t(), 1);
+    if (remainder >= den) {
+        if (sgn(scaledNum) < 0) {
+            --quotient;
+        } else {
+            ++quotient;
+        }
+    }
     return quotient;
 }
 

@@ -68,6 +68,8 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint);
 // q rounded to `places` decimals, half away from zero, as the integer
 // q x 10^places: RoundToScaled(2.675, 2) -> 268, (-0.005, 2) -> -1, (0.0049, 2) -> 0.
 mpz_class RoundToScaled(const mpq_class& q, int places);
+// The same for num / den, den > 0, without reducing the fraction first.
+mpz_class RoundQuotientToScaled(const mpz_class& num, const mpz_class& den, int places);
 
 // The fixed-point text of scaled / 10^places: a minus sign only when the
 // number is not zero, at least one integer digit, the decimal point and

@@ -93,10 +93,13 @@ const std::array<mpq_class, kCurrencyCount>& ExactRates() {
 }
 
 // The amount rounded to `places` on its exact value, in FormatAmount's layout.
+std::string ScaledAmountText(const mpz_class& scaled, int places, const RecalcSettings& settings) {
+    return GroupedAmountText(FixedTextOfScaled(scaled, places, settings.decimalPoint), places,
+                             settings.decimalPoint, settings.separator);
+}
+
 std::string ExactAmountText(const mpq_class& amount, int places, const RecalcSettings& settings) {
-    const std::string fixed =
-        FixedTextOfScaled(RoundToScaled(amount, places), places, settings.decimalPoint);
-    return GroupedAmountText(fixed, places, settings.decimalPoint, settings.separator);
+    return ScaledAmountText(RoundToScaled(amount, places), places, settings);
 }
 
 TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& settings) {
@@ -140,10 +143,17 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
         }
     }
     out.euroCarried = NearestDouble(euro);
+    // euro x rate as a plain quotient: reducing each product first would cost
+    // more than it saves.
+    mpz_class num;
+    mpz_class den;
     for (int row = 1; row < kCurrencyCount; ++row) {
         if (row == editedRow) continue;
+        const mpq_class& rate = rates[static_cast<std::size_t>(row)];
+        mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
+        mpz_mul(den.get_mpz_t(), euro.get_den_mpz_t(), rate.get_den_mpz_t());
         out.texts[static_cast<std::size_t>(row)] =
-            ExactAmountText(euro * rates[static_cast<std::size_t>(row)], places, settings);
+            ScaledAmountText(RoundQuotientToScaled(num, den, places), places, settings);
     }
     return out;
 }
