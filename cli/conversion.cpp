@@ -2,18 +2,9 @@
 
 #include <cctype>
 
-#include "layer/memory_dialog_host.h"
-#include "layer/memory_profile_store.h"
-#include "ui/globals.h"
-#include "ui/tarvex_dlg.h"
+#include "core/recalculation.h"
 
 namespace tarvex::cli {
-namespace {
-
-constexpr int kValueFieldId = 1014;
-constexpr int kValueLabelId = 1015;
-
-}  // namespace
 
 int RowOfCode(const std::string& code) {
     for (int row = 0; row < kCurrencyCount; ++row) {
@@ -30,32 +21,23 @@ int RowOfCode(const std::string& code) {
 
 ConversionResult Convert(int row, const std::string& expression,
                          const ConversionSettings& settings) {
-    ResetConverterGlobals();
-    g_nDecimalPlaces = settings.places;
-    g_bRoundEuro = settings.round ? 1 : 0;
-    g_pNumericConv = settings.conv;
-
-    // A fresh window for every conversion, its labels as the template has them.
-    MemoryDialogHost host;
-    MemoryProfileStore store;
-    CTarvexDlg dlg(host, store);
-    for (int i = 0; i < kCurrencyCount; ++i) {
-        host.SetInitialText(g_aCurrency[i].labelId, g_aCurrency[i].code);
-    }
-    host.SetInitialText(kValueLabelId, "-");
-    host.SetChangeHandler([&dlg] { dlg.OnChangeAmount(); });
-
-    host.SetDlgItemText(g_aCurrency[row].fieldId, expression.c_str());
+    RecalcSettings recalc;
+    recalc.places = settings.places;
+    recalc.roundEuro = settings.round;
+    recalc.decimalPoint = DecimalPointOf(*settings.conv);
+    recalc.separator = ThousandsSeparatorOf(*settings.conv);
+    recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
+    const Recalculation computed = Recalculate(expression, row, recalc);
 
     ConversionResult result;
     result.editedRow = row;
-    result.valueText = host.Text(kValueFieldId);
-    result.valueCode = host.Text(kValueLabelId);
-    for (int i = 0; i < kCurrencyCount; ++i) {
-        result.fields[static_cast<std::size_t>(i)] = host.Text(g_aCurrency[i].fieldId);
-    }
-    result.beeps = static_cast<int>(host.Beeps().size());
-    ResetConverterGlobals();
+    result.valueText = computed.valueText;
+    // The value's code label keeps the template's "-" until a text evaluates.
+    result.valueCode = computed.valueCode.empty() ? "-" : computed.valueCode;
+    result.fields = computed.fields;
+    // The edited field shows what was typed, as far as a control holds text.
+    result.fields[static_cast<std::size_t>(row)] = expression.substr(0, expression.find('\0'));
+    result.beeps = computed.rejected;
     return result;
 }
 

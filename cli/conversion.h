@@ -7,15 +7,16 @@
 #include "core/numeric_conv.h"
 
 // One conversion as the window makes it: the expression is typed into the
-// amount field of a currency, the recalculation runs over in-memory fields,
-// and the result is what the window would then show. Nothing is stored
-// anywhere but in memory.
+// amount field of a currency, the window's own recalculation computes every
+// field (core/recalculation.h), and the result is what the window would then
+// show. Nothing is stored anywhere.
 
 namespace tarvex::cli {
 
 struct ConversionSettings {
     int places = 2;
     bool round = false;
+    bool exact = false;  // exact decimal arithmetic instead of doubles
     const NumericConv* conv = &kDefaultNumericConv;
 };
 

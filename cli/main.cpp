@@ -1,6 +1,6 @@
-// tarvex-convert: the converter's recalculation from a terminal. It types
-// the expression into the currency's field of an in-memory window and
-// prints what the window would show. It never reads or writes the user's
+// tarvex-convert: the converter's recalculation from a terminal. It computes
+// what the window shows after the expression is typed into the currency's
+// field, and prints it. It never reads or writes the user's
 // settings.
 #include <QCommandLineParser>
 #include <QStringList>
@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "layer/cp1252.h"
 #include "app/platform/numeric_locale.h"
 #include "cli/conversion.h"
 #include "cli/output.h"
+#include "layer/cp1252.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ constexpr int kExitUsage = 2;
 constexpr int kExitBadLines = 1;
 
 constexpr const char* kUsage =
-    "usage: tarvex-convert [-p|--places N] [-r|--round] [-l|--locale NAME] [--json] CURRENCY "
-    "EXPRESSION\n"
+    "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
+    "                      CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
     "       tarvex-convert --help | --version\n";
 
@@ -36,6 +36,8 @@ constexpr const char* kHelp =
     "  -p, --places N   decimal places shown, 0 to 9 (default 2)\n"
     "  -r, --round      round the euro amount to three places before converting on\n"
     "                   (triangulation per (EG) 1103/97)\n"
+    "  -x, --exact      exact decimal arithmetic: every amount rounded on its exact\n"
+    "                   value, half away from zero (default: the window's doubles)\n"
     "  -l, --locale N   number conventions of locale N (de_DE, en_US, fr_FR, C);\n"
     "                   default: LC_ALL, LC_NUMERIC or LANG\n"
     "  --json           one JSON object per conversion\n"
@@ -106,13 +108,14 @@ int main(int argc, char** argv) {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const QCommandLineOption placesOption({"p", "places"}, "places", "N");
     const QCommandLineOption roundOption({"r", "round"}, "round");
+    const QCommandLineOption exactOption({"x", "exact"}, "exact");
     const QCommandLineOption localeOption({"l", "locale"}, "locale", "NAME");
     const QCommandLineOption jsonOption("json", "json");
     const QCommandLineOption batchOption("batch", "batch");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
-    parser.addOptions({placesOption, roundOption, localeOption, jsonOption, batchOption, helpOption,
-                       versionOption});
+    parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption,
+                       batchOption, helpOption, versionOption});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
         settings.places = *places;
     }
     settings.round = parser.isSet(roundOption);
+    settings.exact = parser.isSet(exactOption);
     const std::string localeName = parser.isSet(localeOption)
                                        ? parser.value(localeOption).toStdString()
                                        : tarvex::UserNumericLocaleName();

@@ -9,19 +9,20 @@
 namespace tarvex {
 namespace {
 
-// Rule A's text with at most kMaxPlaces decimals, and that text with a
-// separator after every third integer digit.
+// Rule A's text with at most kMaxPlaces decimals, and the longest fixed text
+// with a separator after every third integer digit.
 constexpr std::size_t kFixedBufferSize = 1 + 309 + 1 + kMaxPlaces + 1;
-constexpr std::size_t kGroupedBufferSize = kFixedBufferSize + 309 / 3 + 1;
+constexpr std::size_t kGroupedBufferSize = kMaxGroupableLength + kMaxGroupableLength / 3 + 1;
 
 }  // namespace
 
-std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places,
-                         char decimalPoint, char separator) {
-    places = std::clamp(places, 0, kMaxPlaces);
-    char fixed[kFixedBufferSize];
-    const std::size_t length = FormatFixed(fixed, sizeof fixed, value, places, decimalPoint);
-
+std::size_t GroupFixedText(char* dest, std::size_t capacity, const char* fixed, std::size_t length,
+                           int places, char decimalPoint, char separator) {
+    length = std::min(length, kMaxGroupableLength);
+    if (length == 0) {
+        if (capacity > 0) dest[0] = '\0';
+        return 0;
+    }
     // Walk the fixed text from its end back to its second character, copying
     // into `work` (which comes out reversed) and counting the integer digits.
     // With decimals the count starts at -1, so the decimal point brings it to
@@ -48,6 +49,23 @@ std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int pla
     for (std::size_t i = 0; i < written; ++i) dest[i] = work[workLength - 1 - i];
     if (capacity > 0) dest[written] = '\0';
     return workLength;
+}
+
+std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places,
+                         char decimalPoint, char separator) {
+    places = std::clamp(places, 0, kMaxPlaces);
+    char fixed[kFixedBufferSize];
+    const std::size_t length = FormatFixed(fixed, sizeof fixed, value, places, decimalPoint);
+    return GroupFixedText(dest, capacity, fixed, length, places, decimalPoint, separator);
+}
+
+std::string GroupedAmountText(std::string_view fixed, int places, char decimalPoint,
+                              char separator) {
+    char grouped[kGroupedBufferSize];
+    const std::size_t length =
+        GroupFixedText(grouped, sizeof grouped, fixed.data(), fixed.size(),
+                       std::clamp(places, 0, kMaxPlaces), decimalPoint, separator);
+    return std::string(grouped, std::min(length, sizeof grouped - 1));
 }
 
 }  // namespace tarvex

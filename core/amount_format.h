@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 // FormatAmount: the text of a displayed amount. Rule A's fixed text with
 // `places` decimals, the integer digits grouped in threes from the decimal
@@ -13,6 +15,21 @@
 namespace tarvex {
 
 inline constexpr int kMaxPlaces = 9;
+
+// The longest fixed text the grouping takes: a double's 309 integer digits
+// times the largest rate (four more digits), a sign, a point and nine
+// decimals fit with room to spare. Longer texts are cut.
+inline constexpr std::size_t kMaxGroupableLength = 400;
+
+// The grouping stage of FormatAmount on its own: `fixed` (length characters,
+// rule A's form: optional minus, digits, decimal point and `places` digits)
+// with the separator after every third integer digit. Same capacity and
+// return rules as FormatAmount.
+std::size_t GroupFixedText(char* dest, std::size_t capacity, const char* fixed, std::size_t length,
+                           int places, char decimalPoint, char separator);
+// The same for the exact arithmetic's fixed texts.
+std::string GroupedAmountText(std::string_view fixed, int places, char decimalPoint,
+                              char separator);
 
 // Places outside 0..kMaxPlaces are clamped. The text is cut to fit capacity
 // and always terminated when capacity > 0; returns the full length.

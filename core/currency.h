@@ -16,6 +16,9 @@ struct CurrencyRow {
     int fieldId;       // 1000 + row
     int labelId;       // 1016 + row
     double rate;       // units per euro; 0 for the euro row, which is never used
+    // The same rate as its decimal text ("1.95583"), which the exact arithmetic
+    // reads as the number it denotes; "" for the euro row.
+    const char* rateText;
 };
 
 // Row of an amount field ID, or -1 when the ID is not an amount field.

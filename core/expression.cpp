@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/exact_expression.h"
 #include "core/expression_scan.h"
 #include "core/number_text.h"
 #include "core/numeric_conv.h"
@@ -104,9 +105,24 @@ struct Context {
 
 using WorkBuffer = char[kWorkBufferSize];
 
-double Fail(const Context& ctx, int code) {
+// The evaluator runs over one of two value types: double, as the evaluator
+// always has, or ExactNumber for exact decimal arithmetic. The parsing, the
+// order of the steps and the error codes are one code for both; only the
+// values and the operators applied to them differ (Apply, ReadOperand,
+// IsZeroOrNaN and VariableValue have one overload per type).
+template <typename Value>
+Value FailValue() {
+    return Value(-1.0);
+}
+template <>
+ExactNumber FailValue<ExactNumber>() {
+    return ExactNumber(mpq_class(-1));
+}
+
+template <typename Value>
+Value Fail(const Context& ctx, int code) {
     *ctx.error = code;
-    return -1.0;
+    return FailValue<Value>();
 }
 
 // Copies text[from, to) into buffer and terminates it; false when the piece
@@ -121,17 +137,19 @@ bool CopyPiece(WorkBuffer& buffer, const char* text, std::size_t from, std::size
     return true;
 }
 
-double Evaluate(const char* text, const Context& ctx);
+template <typename Value>
+Value Evaluate(const char* text, const Context& ctx);
 
 // Evaluates text[from, to) as an expression of its own in buffer. On failure
 // the error variable holds the code and false is returned.
+template <typename Value>
 bool EvaluatePiece(const char* text, std::size_t from, std::size_t to, WorkBuffer& buffer,
-                   const Context& ctx, double& value) {
+                   const Context& ctx, Value& value) {
     if (!CopyPiece(buffer, text, from, to)) {
-        Fail(ctx, kExprSyntax);
+        Fail<Value>(ctx, kExprSyntax);
         return false;
     }
-    value = Evaluate(buffer, ctx);
+    value = Evaluate<Value>(buffer, ctx);
     return *ctx.error == kExprOk;
 }
 
@@ -189,6 +207,9 @@ double Remainder(double a, double b) {
 
 // Replaces a by a `op` b. False with the error code set when op refuses.
 bool Apply(int op, double& a, double b, const Context& ctx) {
+    const auto Fail = [](const Context& c, int code) {
+        return tarvex::expr::Fail<double>(c, code);
+    };
     switch (op) {
         case kOpNot:
             // "!" between two operands evaluates its right operand and keeps
@@ -257,10 +278,183 @@ bool Apply(int op, double& a, double b, const Context& ctx) {
     }
 }
 
+// The pieces of the evaluator that depend on the value type.
+template <typename Value>
+Value Truth(bool condition);
+template <>
+double Truth<double>(bool condition) {
+    return condition ? 1.0 : 0.0;
+}
+template <>
+ExactNumber Truth<ExactNumber>(bool condition) {
+    return ExactNumber(mpq_class(condition ? 1 : 0));
+}
+
+template <typename Value>
+Value VariableValue(double value);
+template <>
+double VariableValue<double>(double value) {
+    return value;
+}
+template <>
+ExactNumber VariableValue<ExactNumber>(double value) {
+    return ExactNumber::FromDouble(value);
+}
+
+// A number's characters: digits and decimal points, no sign, no exponent.
+template <typename Value>
+Value ReadOperand(const char* digits, char point);
+template <>
+double ReadOperand<double>(const char* digits, char point) {
+    return ReadNumber(digits, point);
+}
+template <>
+ExactNumber ReadOperand<ExactNumber>(const char* digits, char point) {
+    return ReadExactNumber(digits, point);
+}
+
+bool IsZeroOrNaN(const ExactNumber& x) {
+    return x.IsFinite() ? sgn(x.Value()) == 0 : std::isnan(x.ToDouble());
+}
+
+// The double result of one operation, error codes included, for operands or
+// results that exact arithmetic does not hold (an infinity, a non-integer
+// power, an intermediate beyond kMaxExactBits).
+bool ApplyInDoubles(int op, ExactNumber& a, const ExactNumber& b, const Context& ctx) {
+    double x = a.ToDouble();
+    if (!Apply(op, x, b.ToDouble(), ctx)) return false;
+    a = ExactNumber::FromDouble(x);
+    return true;
+}
+
+// An exact result, or the double one when it has grown beyond the cap.
+bool Keep(int op, ExactNumber& a, const ExactNumber& b, mpq_class result, const Context& ctx) {
+    ExactNumber exact(std::move(result));
+    if (exact.Bits() > kMaxExactBits) return ApplyInDoubles(op, a, b, ctx);
+    a = std::move(exact);
+    return true;
+}
+
+bool IsInt32Exponent(const mpq_class& b) {
+    return b.get_den() == 1 && b.get_num() >= INT32_MIN && b.get_num() <= INT32_MAX;
+}
+
+bool ApplyExactPower(ExactNumber& a, const ExactNumber& b, const Context& ctx) {
+    const mpq_class& base = a.Value();
+    const mpq_class& exponent = b.Value();
+    if (sgn(base) < 0 && !IsInt32Exponent(exponent)) {
+        Fail<ExactNumber>(ctx, kExprInvalidPower);
+        return false;
+    }
+    if (sgn(base) == 0 && sgn(exponent) < 0) {
+        Fail<ExactNumber>(ctx, kExprDivisionByZero);
+        return false;
+    }
+    // A fractional exponent has no exact result in general.
+    if (exponent.get_den() != 1) return ApplyInDoubles(kOpPower, a, b, ctx);
+    const mpz_class& whole = exponent.get_num();
+    if (sgn(whole) == 0) {
+        a = Truth<ExactNumber>(true);
+        return true;
+    }
+    if (sgn(base) == 0 || (base.get_den() == 1 && abs(base.get_num()) == 1)) {
+        // 0, 1 and -1 stay small whatever the exponent.
+        const bool flips = sgn(base) < 0 && mpz_odd_p(whole.get_mpz_t()) == 0;
+        if (flips) a = Truth<ExactNumber>(true);
+        return true;
+    }
+    // The result holds about |exponent| times the base's bits; a power that
+    // would pass the cap is not expanded at all.
+    if (!whole.fits_slong_p()) return ApplyInDoubles(kOpPower, a, b, ctx);
+    const long e = whole.get_si();
+    const unsigned long magnitude =
+        e < 0 ? 0UL - static_cast<unsigned long>(e) : static_cast<unsigned long>(e);
+    const std::size_t numBits = mpz_sizeinbase(base.get_num_mpz_t(), 2);
+    const std::size_t denBits = base.get_den() == 1 ? 0 : mpz_sizeinbase(base.get_den_mpz_t(), 2);
+    if (magnitude > kMaxExactBits / (numBits + denBits)) {
+        return ApplyInDoubles(kOpPower, a, b, ctx);
+    }
+    mpz_class num;
+    mpz_class den;
+    mpz_pow_ui(num.get_mpz_t(), base.get_num_mpz_t(), magnitude);
+    mpz_pow_ui(den.get_mpz_t(), base.get_den_mpz_t(), magnitude);
+    mpq_class result = e < 0 ? mpq_class(den, num) : mpq_class(num, den);
+    result.canonicalize();  // moves a negative denominator's sign up
+    a = ExactNumber(std::move(result));
+    return true;
+}
+
+// Truncation toward zero, as the double "%" truncates its operands.
+mpz_class Truncated(const mpq_class& x) {
+    mpz_class whole;
+    mpz_tdiv_q(whole.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    return whole;
+}
+
+bool Apply(int op, ExactNumber& a, const ExactNumber& b, const Context& ctx) {
+    if (!a.IsFinite() || !b.IsFinite()) return ApplyInDoubles(op, a, b, ctx);
+    const mpq_class& x = a.Value();
+    const mpq_class& y = b.Value();
+    switch (op) {
+        case kOpPower:
+            return ApplyExactPower(a, b, ctx);
+        case kOpMultiply:
+            return Keep(op, a, b, x * y, ctx);
+        case kOpDivide:
+            if (sgn(y) == 0) {
+                Fail<ExactNumber>(ctx, kExprDivisionByZero);
+                return false;
+            }
+            return Keep(op, a, b, x / y, ctx);
+        case kOpRemainder: {
+            const mpz_class divisor = Truncated(y);
+            if (sgn(divisor) == 0) throw IntegerDivisionByZero{};
+            mpz_class remainder;
+            mpz_tdiv_r(remainder.get_mpz_t(), Truncated(x).get_mpz_t(), divisor.get_mpz_t());
+            a = ExactNumber(mpq_class(remainder));
+            return true;
+        }
+        case kOpAdd:
+            return Keep(op, a, b, x + y, ctx);
+        case kOpSubtract:
+            return Keep(op, a, b, x - y, ctx);
+        case kOpLess:
+            a = Truth<ExactNumber>(cmp(x, y) < 0);
+            return true;
+        case kOpGreater:
+            a = Truth<ExactNumber>(cmp(x, y) > 0);
+            return true;
+        case kOpAssignEqual:
+        case kOpEqual:
+            a = Truth<ExactNumber>(cmp(x, y) == 0);
+            return true;
+        case kOpNotEqual:
+            a = Truth<ExactNumber>(cmp(x, y) != 0);
+            return true;
+        case kOpLessEqual:
+            a = Truth<ExactNumber>(cmp(x, y) <= 0);
+            return true;
+        case kOpGreaterEqual:
+            a = Truth<ExactNumber>(cmp(x, y) >= 0);
+            return true;
+        case kOpAnd:
+            a = Truth<ExactNumber>(sgn(x) != 0 && sgn(y) != 0);
+            return true;
+        case kOpOr:
+            a = Truth<ExactNumber>(sgn(x) != 0 || sgn(y) != 0);
+            return true;
+        default:
+            // "!" between two operands keeps the left one.
+            return true;
+    }
+}
+
 // Folds "acc pending text[start...]" from the left: each pending operator's
 // right operand runs over every operator that binds more tightly than it.
-double Fold(const char* text, double acc, int pending, std::size_t start, WorkBuffer& work,
-            const Context& ctx) {
+template <typename Value>
+Value Fold(const char* text, Value acc, int pending, std::size_t start, WorkBuffer& work,
+           const Context& ctx) {
+    const auto Fail = [](const Context& c, int code) { return tarvex::expr::Fail<Value>(c, code); };
     for (;;) {
         std::size_t end = start;
         int next = kEndOfText;
@@ -283,12 +477,12 @@ double Fold(const char* text, double acc, int pending, std::size_t start, WorkBu
         if (next != kEndOfText && text[end + SymbolLength(next)] == '\0') {
             return Fail(ctx, kExprSyntax);
         }
-        double operand = 0.0;
+        Value operand{};
         if (!EvaluatePiece(text, start, end, work, ctx, operand)) {
-            return -1.0;
+            return FailValue<Value>();
         }
         if (!Apply(pending, acc, operand, ctx)) {
-            return -1.0;
+            return FailValue<Value>();
         }
         if (next == kEndOfText) {
             return acc;
@@ -301,12 +495,14 @@ double Fold(const char* text, double acc, int pending, std::size_t start, WorkBu
 // One nesting level. Every text it hands on is copied into one of its two
 // buffers, so a nested level's text is at most 127 characters and strictly
 // shorter than its parent's: the depth stays below 128 whatever the input.
-double Evaluate(const char* text, const Context& ctx) {
+template <typename Value>
+Value Evaluate(const char* text, const Context& ctx) {
+    const auto Fail = [](const Context& c, int code) { return tarvex::expr::Fail<Value>(c, code); };
     *ctx.error = kExprOk;
     WorkBuffer work;
     WorkBuffer name;
 
-    double acc = 0.0;
+    Value acc{};
     int pending = kOpAdd;
     std::size_t start = 0;
     const char first = text[0];
@@ -321,7 +517,7 @@ double Evaluate(const char* text, const Context& ctx) {
             return Fail(ctx, kExprSyntax);
         }
         if (!EvaluatePiece(text, 1, close, work, ctx, acc)) {
-            return -1.0;
+            return FailValue<Value>();
         }
         if (text[close + 1] == '\0') {
             return acc;
@@ -346,9 +542,9 @@ double Evaluate(const char* text, const Context& ctx) {
             if (end == kNotFound) {
                 return Fail(ctx, kExprSyntax);
             }
-            double argument = 0.0;
+            Value argument{};
             if (!EvaluatePiece(text, k + 1, end - 1, work, ctx, argument)) {
-                return -1.0;
+                return FailValue<Value>();
             }
             return Fail(ctx, kExprUndefinedFunction);
         }
@@ -360,10 +556,10 @@ double Evaluate(const char* text, const Context& ctx) {
         if (variable == nullptr) {
             return Fail(ctx, kExprUndefinedVariable);
         }
+        acc = VariableValue<Value>(variable->value);
         if (pending == kEndOfText) {
-            return variable->value;
+            return acc;
         }
-        acc = variable->value;
         start = k + SymbolLength(pending);
     } else if (IsDigit(first)) {
         // Digits and decimal points only: no exponent, and reading stops at a
@@ -376,7 +572,7 @@ double Evaluate(const char* text, const Context& ctx) {
         if (!CopyPiece(work, text, 0, k)) {
             return Fail(ctx, kExprSyntax);
         }
-        acc = ReadNumber(work, point);
+        acc = ReadOperand<Value>(work, point);
         if (text[k] == '\0') {
             return acc;
         }
@@ -390,11 +586,11 @@ double Evaluate(const char* text, const Context& ctx) {
         if (end == kNotFound) {
             return Fail(ctx, kExprSyntax);
         }
-        double operand = 0.0;
+        Value operand{};
         if (!EvaluatePiece(text, 1, end, work, ctx, operand)) {
-            return -1.0;
+            return FailValue<Value>();
         }
-        acc = IsZeroOrNaN(operand) ? 1.0 : 0.0;
+        acc = Truth<Value>(IsZeroOrNaN(operand));
         if (text[end] == '\0') {
             return acc;
         }
@@ -426,7 +622,19 @@ double EvaluateExpression(const char* text, const ExprVariable* variables, int c
     }
     const expr::Context ctx{variables, variables != nullptr && count > 0 ? count : 0, errorOut,
                             decimalPoint};
-    return expr::Evaluate(text, ctx);
+    return expr::Evaluate<double>(text, ctx);
+}
+
+ExactNumber EvaluateExpressionExact(const char* text, int* error, char decimalPoint) {
+    int ignored = 0;
+    int* const errorOut = error != nullptr ? error : &ignored;
+    *errorOut = kExprOk;
+    if (text == nullptr) {
+        *errorOut = kExprSyntax;
+        return ExactNumber(mpq_class(-1));
+    }
+    const expr::Context ctx{nullptr, 0, errorOut, decimalPoint};
+    return expr::Evaluate<ExactNumber>(text, ctx);
 }
 
 }  // namespace tarvex

@@ -1,7 +1,10 @@
 // Arbitrary bytes as an expression, under a decimal point and a decimal comma,
 // with an empty and a filled variable table. Besides the sanitizers' findings
 // it checks what every caller relies on: a code from 0 to 5, -1.0 with every
-// failure, and the remainder exception only where a "%" stands.
+// failure, and the remainder exception only where a "%" stands. The exact
+// evaluator runs over the same text: a code from 0 to 5, the remainder
+// exception only at a "%", and no intermediate beyond the cap (the fuzzer's
+// timeout catches a power that would expand without end).
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/exact_expression.h"
 #include "core/expression.h"
 
 namespace {
@@ -87,6 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!hasLetter) {
         Check(SameResult(comma, withTable));
+    }
+    // Exact decimal arithmetic over the same text.
+    try {
+        int error = -99;
+        const tarvex::ExactNumber exact = tarvex::EvaluateExpressionExact(c, &error, ',');
+        Check(error >= tarvex::kExprOk && error <= tarvex::kExprUndefinedFunction);
+        Check(exact.Bits() <= tarvex::kMaxExactBits);
+    } catch (const tarvex::IntegerDivisionByZero&) {
+        Check(std::strchr(c, '%') != nullptr);
     }
     // No state is kept between calls.
     Check(SameResult(comma, Run(c, ',', nullptr, 0)));

@@ -2,8 +2,8 @@
 """Writes the seed corpora under fuzz/corpus/. Run it again after editing.
 
 expression_fuzzer: texts of the evaluator's table of cases, one per file.
-recalc_fuzzer: field row, places, rounding switch, conventions (a byte
-each), then the field's text.
+recalc_fuzzer: field row, places, switches (bit 0 rounding, bit 1 exact
+arithmetic), conventions (a byte each), then the field's text.
 number_text_fuzzer: a double (8 bytes, little-endian), decimals (signed byte),
 destination capacity (byte), conventions (byte), then a text for ReadNumber.
 """
@@ -45,6 +45,9 @@ TYPED = [
     (1, 2, 0, 0, "1,234.5"), (1, 2, 0, 1, "5/0"), (1, 2, 0, 1, "2+"), (1, 2, 0, 1, ",5"),
     (1, 2, 0, 1, ""), (0, 2, 0, 1, "-0,001"), (3, 9, 1, 3, "1\xa0234,5"),
     (12, 0, 0, 1, "9" * 60), (2, 2, 0, 1, "1936,27/1,95583*2"),
+    # Exact decimal arithmetic (bit 1 of the switch byte), with and without rounding.
+    (0, 2, 2, 1, "0,42"), (7, 2, 3, 1, "123,42"), (7, 0, 2, 1, "85.388,5"), (0, 9, 2, 1, "-0,001"),
+    (12, 9, 3, 1, "9" * 60), (1, 2, 2, 1, "1/3*3-5/0"),
 ]
 
 

@@ -1,10 +1,11 @@
 // The recalculation with an arbitrary field, text, number of places, rounding
-// switch and numeric conventions, over the in-memory dialog and settings.
-// Besides the sanitizers' findings it checks what the window relies on after
-// every change: the handler returns, the busy flag is clear, exactly the
-// twelve other amount fields were written once each (the edited one never),
-// the value field was written, and "Betrag"/"ID" hold the field's text (at
-// most 99 characters) and its ID.
+// switch, arithmetic and numeric conventions, over the in-memory dialog and
+// settings. Besides the sanitizers' findings it checks what the window relies
+// on after every change: the handler returns, the busy flag is clear, exactly
+// the twelve other amount fields were written once each (the edited one
+// never), the value field was written, "Betrag"/"ID" hold the field's text (at
+// most 99 characters) and its ID, and every text the window shows is the one
+// the pure recalculation computes.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +13,13 @@
 #include <set>
 #include <string>
 
-#include "layer/memory_dialog_host.h"
-#include "layer/memory_profile_store.h"
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "core/recalculation.h"
+#include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/memory_converter.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int row = data[0] % tarvex::kCurrencyCount;
     const int places = data[1] % 10;
     const int roundEuro = data[2] & 1;
+    const int exact = (data[2] >> 1) & 1;
     const auto& conv = kConventions[data[3] % (sizeof kConventions / sizeof kConventions[0])];
     // The field's text, cut at the first zero byte as a control's text would be.
     std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
@@ -47,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResetConverterGlobals();
     g_nDecimalPlaces = places;
     g_bRoundEuro = roundEuro;
+    g_bExactArithmetic = exact;
     g_pNumericConv = &conv;
 
-    tarvex::MemoryDialogHost host;
     tarvex::MemoryProfileStore profile;
-    CTarvexDlg dialog(host, profile);
-    host.SetChangeHandler([&dialog] { dialog.OnChangeAmount(); });
+    tarvex::MemoryConverter window(profile);
+    tarvex::MemoryDialogHost& host = window.host;
 
     const int fieldId = tarvex::kIdEuroField + row;
-    host.SetDlgItemText(fieldId, text.c_str());
+    window.Type(fieldId, text.c_str());
 
     Check(g_bRecalcBusy == 0);
     Check(g_nLastEditId == fieldId);
@@ -87,5 +89,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(stored != nullptr && std::get<std::string>(*stored) == text.substr(0, 99));
     const auto* storedId = profile.Find(tarvex::kSection, tarvex::kEntryId);
     Check(storedId != nullptr && std::get<unsigned>(*storedId) == static_cast<unsigned>(fieldId));
+
+    // The window shows what the pure recalculation computes, field for field.
+    tarvex::RecalcSettings settings;
+    settings.places = places;
+    settings.roundEuro = roundEuro == 1;
+    settings.decimalPoint = tarvex::DecimalPointOf(conv);
+    settings.separator = tarvex::ThousandsSeparatorOf(conv);
+    settings.arithmetic = exact == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
+    const tarvex::Recalculation expected = tarvex::Recalculate(text, row, settings);
+    Check(host.Text(tarvex::kIdValueField) == expected.valueText);
+    Check(host.Text(tarvex::kIdValueCodeLabel) ==
+          (expected.valueCode.empty() ? std::string("-") : expected.valueCode));
+    Check(host.Beeps().size() == static_cast<std::size_t>(expected.rejected));
+    for (int other = 0; other < tarvex::kCurrencyCount; ++other) {
+        if (other == row) continue;
+        Check(host.Text(tarvex::kIdEuroField + other) == expected.fields[other]);
+    }
+    ResetConverterGlobals();
     return 0;
 }

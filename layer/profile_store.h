@@ -12,6 +12,8 @@ namespace tarvex {
 inline constexpr const char* kSection = "Einstellungen";
 inline constexpr const char* kEntryPlaces = "Kommastellen";
 inline constexpr const char* kEntryRound = "Runden";
+// 1: exact decimal arithmetic. Absent (an older settings file) means 0.
+inline constexpr const char* kEntryExact = "Exakt";
 inline constexpr const char* kEntryAmount = "Betrag";
 inline constexpr const char* kEntryId = "ID";
 inline constexpr const char* kEntryPlacement = "WindowPosition1";

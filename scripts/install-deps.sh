@@ -19,6 +19,8 @@ packages=(
   xvfb xauth x11-utils imagemagick desktop-file-utils appstream fonts-dejavu-core
   # reference parser for the evaluator benchmark
   libmuparser-dev
+  # exact decimal arithmetic (GMP and its C++ interface)
+  libgmp-dev
   # python for the picture script and the test helpers
   python3
 )

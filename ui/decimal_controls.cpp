@@ -35,6 +35,18 @@ void CTarvexDlg::OnRoundEuroClicked() {
     RefreshLastEdited();
 }
 
+const char* CTarvexDlg::ExactArithmeticMenuText() const {
+    return g_wPrimaryLang == 7 ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
+}
+
+bool CTarvexDlg::IsExactArithmeticChecked() const { return g_bExactArithmetic == 1; }
+
+void CTarvexDlg::OnExactArithmeticClicked() {
+    g_bExactArithmetic = g_bExactArithmetic == 1 ? 0 : 1;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, g_bExactArithmetic);
+    RefreshLastEdited();
+}
+
 void CTarvexDlg::RefreshLastEdited() {
     if (g_nLastEditId == 0) {
         return;

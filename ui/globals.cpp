@@ -4,6 +4,7 @@
 
 int g_nDecimalPlaces = 2;
 int g_bRoundEuro = 0;
+int g_bExactArithmetic = 0;
 int g_nLastEditId = 1000;
 int g_bRecalcBusy = 0;
 int g_wPrimaryLang = 0;
@@ -11,6 +12,7 @@ int g_wPrimaryLang = 0;
 void ResetConverterGlobals() {
     g_nDecimalPlaces = 2;
     g_bRoundEuro = 0;
+    g_bExactArithmetic = 0;
     g_nLastEditId = 1000;
     g_bRecalcBusy = 0;
     g_wPrimaryLang = 0;

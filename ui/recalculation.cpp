@@ -1,40 +1,40 @@
-#include <cstring>
-#include <exception>
+#include <utility>
 
-#include "core/amount_format.h"
 #include "core/currency.h"
-#include "core/expression.h"
-#include "core/number_text.h"
 #include "core/numeric_conv.h"
+#include "core/recalculation.h"
+#include "res/resource_ids.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
 
 namespace {
 
-constexpr int kValueFieldId = 1014;
-constexpr int kValueLabelId = 1015;
-constexpr int kEuroFieldId = 1000;
-
 // How much of the edited field is evaluated (49 characters) and how much of
 // it is stored as "Betrag" (99 characters), as maximum counts.
-constexpr int kEvaluatedCount = 50;
+constexpr int kEvaluatedCount = static_cast<int>(tarvex::kEvaluatedLength) + 1;
 constexpr int kStoredCount = 100;
 constexpr int kLabelCount = 100;
 
-// The two text buffers. Typed texts and labels need 200 characters; a
-// fixed-point or grouped text of a huge value (1e300 and up) is longer, and
-// cutting it would carry a wrong number on, so the buffers hold the longest
-// grouped text with nine decimals.
+// The typed text, the code label's text and the stored amount.
 constexpr int kTextSize = 200;
-constexpr int kBufferSize = 1 + 309 + 309 / 3 + 1 + tarvex::kMaxFixedDecimals + 1 > kTextSize
-                                ? 1 + 309 + 309 / 3 + 1 + tarvex::kMaxFixedDecimals + 1
-                                : kTextSize;
 
-// Operators and the two marks that reach the evaluator unfiltered.
-bool IsPassedThrough(char c) { return c != '\0' && std::strchr("*/+-.,", c) != nullptr; }
+// The recalculation's inputs as the window holds them.
+tarvex::RecalcSettings CurrentRecalcSettings() {
+    tarvex::RecalcSettings settings;
+    settings.places = g_nDecimalPlaces;
+    settings.roundEuro = g_bRoundEuro == 1;
+    settings.decimalPoint = tarvex::DecimalPointOf(*g_pNumericConv);
+    settings.separator = tarvex::ThousandsSeparatorOf(*g_pNumericConv);
+    settings.arithmetic =
+        g_bExactArithmetic == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
+    return settings;
+}
 
 }  // namespace
 
+// The texts come from the pure recalculation (core/recalculation.h); this
+// handler reads the field, writes what it computed in the window's order and
+// stores the amount, each step under the guard that has always covered it.
 void CTarvexDlg::OnChangeAmount() {
     if (g_bRecalcBusy == 1) return;
 
@@ -45,76 +45,54 @@ void CTarvexDlg::OnChangeAmount() {
 
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
-    const int places = g_nDecimalPlaces;
+    const tarvex::RecalcSettings settings = CurrentRecalcSettings();
 
-    char fieldText[kBufferSize];
-    char workText[kBufferSize];
-    m_host.GetDlgItemText(editId, fieldText, kEvaluatedCount);
+    char text[kTextSize];
+    m_host.GetDlgItemText(editId, text, kEvaluatedCount);
 
-    // Filter: digits pass, the thousands separator is dropped silently, the
-    // operators and marks pass, anything else is dropped with a beep. The
-    // separator test comes first, so under German conventions the point goes
-    // and the comma (the decimal mark) stays.
-    const char separator = tarvex::ThousandsSeparatorOf(*g_pNumericConv);
-    std::size_t kept = 0;
-    for (const char* p = fieldText; *p != '\0'; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            workText[kept++] = c;
-        } else if (separator != '\0' && c == separator) {
-            continue;
-        } else if (IsPassedThrough(c)) {
-            workText[kept++] = c;
-        } else {
-            m_host.MessageBeep(tarvex::kSimpleBeep);
-        }
-    }
-    workText[kept] = '\0';
+    // The field keeps what it shows; each character the filter rejects beeps,
+    // at this and every later change for as long as it stays.
+    const tarvex::FilteredText filtered = tarvex::FilterFieldText(text, settings.separator);
+    for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
 
-    // Guard A: the evaluation and the display of its value.
+    // Guard A: the evaluation and the display of its value. Whatever fails in
+    // it, the value field is blanked and the fields are filled from 0.
+    tarvex::CarriedAmount carried;
     try {
-        int error = 0;
-        const double value = EvaluateExpression(workText, nullptr, 0, &error);
-        if (error != 0) {
-            m_host.SetDlgItemText(kValueFieldId, " ");
+        tarvex::TypedAmount typed = tarvex::EvaluateTypedAmount(filtered.text, settings);
+        if (typed.error != 0) {
+            m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
-            m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, fieldText, kLabelCount);
-            m_host.SetDlgItemText(kValueLabelId, fieldText);
-            FormatAmount(fieldText, sizeof fieldText, value, places);
-            m_host.SetDlgItemText(kValueFieldId, fieldText);
-            tarvex::FormatFixed(workText, sizeof workText, value, 16);
+            m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, text, kLabelCount);
+            m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            m_host.SetDlgItemText(tarvex::kIdValueField, typed.valueText.c_str());
         }
+        carried = std::move(typed.carried);
     } catch (...) {
-        std::strcpy(workText, "0.0");
+        carried = tarvex::ZeroCarriedAmount();
         // The blank may fail as the write before it did; the recalculation goes on.
         try {
-            m_host.SetDlgItemText(kValueFieldId, " ");
+            m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } catch (...) {
         }
     }
 
     // Guard B: the conversion, the writes into the fields and the settings.
     try {
-        if (editId != kEuroFieldId) {
-            const double amount = tarvex::ReadNumber(workText);
-            const double euro = ConvertToEuro(amount, editRow);
-            const int euroPlaces = (g_bRoundEuro == 1 && places > 3) ? 3 : places;
-            FormatAmount(workText, sizeof workText, euro, euroPlaces);
-            m_host.SetDlgItemText(kEuroFieldId, workText);
-            // With the switch on, the euro amount carried on is its three-decimal text.
-            tarvex::FormatFixed(workText, sizeof workText, euro, g_bRoundEuro == 1 ? 3 : 16);
+        const tarvex::ConvertedFields fields =
+            tarvex::ConvertCarriedAmount(carried, editRow, settings);
+        if (editId != tarvex::kIdEuroField) {
+            m_host.SetDlgItemText(tarvex::kIdEuroField, fields.texts[tarvex::kEuroRow].c_str());
         }
-        const double euro = tarvex::ReadNumber(workText);
-
+        // The edited field is never rewritten.
         for (int row = 1; row < tarvex::kCurrencyCount; ++row) {
             if (row == editRow) continue;
-            const double amount = RoundToPlaces(ConvertFromEuro(euro, row), places);
-            FormatAmount(workText, sizeof workText, amount, places);
-            m_host.SetDlgItemText(tarvex::kFirstAmountFieldId + row, workText);
+            m_host.SetDlgItemText(tarvex::kFirstAmountFieldId + row,
+                                  fields.texts[static_cast<std::size_t>(row)].c_str());
         }
 
-        m_host.GetDlgItemText(g_nLastEditId, workText, kStoredCount);
-        m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, workText);
+        m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
+        m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, text);
         m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, g_nLastEditId);
     } catch (...) {
         // Fields already written keep their texts; the settings not yet written stay as they were.

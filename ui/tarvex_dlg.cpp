@@ -60,6 +60,11 @@ bool CTarvexDlg::OnInitDialog() {
     g_bRoundEuro = std::clamp(storedRound, 0, 1);
     m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, g_bRoundEuro);
 
+    // Exact decimal arithmetic; absent in older settings, and then off.
+    const int storedExact =
+        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryExact, 0));
+    g_bExactArithmetic = std::clamp(storedExact, 0, 1);
+
     const int storedPlaces =
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
     g_nDecimalPlaces = std::clamp(storedPlaces, 0, 9);

@@ -8,11 +8,11 @@
 // the window only through DialogHost and the settings only through
 // ProfileStore, so they run the same over real widgets and in memory.
 class CTarvexDlg {
-public:
+  public:
     CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile);
 
     // Set-up, restore and shutdown.
-    bool OnInitDialog();                 // false: the handler has set the focus itself
+    bool OnInitDialog();                  // false: the handler has set the focus itself
     bool OnSysCommand(unsigned command);  // true when handled (the About box)
     void OnClose();
     void OnOK();
@@ -24,6 +24,13 @@ public:
     void OnHScroll(unsigned scrollCode);
     void OnRoundEuroClicked();
 
+    // The context-menu entry that switches exact decimal arithmetic on and
+    // off: its text in the user's language, its check mark, and the click,
+    // which stores "Exakt" and recalculates as the rounding switch does.
+    const char* ExactArithmeticMenuText() const;
+    bool IsExactArithmeticChecked() const;
+    void OnExactArithmeticClicked();
+
     // Logo and minimised icon.
     void OnPaint(tarvex::PaintContext& dc);
     int OnQueryDragIcon() const { return m_hIcon; }
@@ -34,7 +41,7 @@ public:
     static constexpr unsigned kScrollLineRight = 1;
     static constexpr unsigned kScrollEnd = 8;
 
-private:
+  private:
     // Writes the last edited field's own text back into it, which recalculates.
     void RefreshLastEdited();
     void ShowPlacesLabel();

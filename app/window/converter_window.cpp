@@ -55,6 +55,15 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     }
 }
 
+void TarvexDialogWindow::AddExactArithmeticEntry(QMenu& menu, QAction* before) {
+    // Both languages' texts are plain ASCII.
+    auto* action = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
+    menu.insertAction(before, action);
+    action->setCheckable(true);
+    action->setChecked(m_handlers->IsExactArithmeticChecked());
+    connect(action, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+}
+
 TarvexDialogWindow::~TarvexDialogWindow() {
     // The conventions live in the host; the process keeps the defaults after it.
     if (g_pNumericConv == m_host->GetUserNumericConv()) {
@@ -115,10 +124,10 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
             action->setData(item.commandId);
         }
     }
-    if (menu.isEmpty()) {
-        return;
-    }
-    if (const QAction* chosen = menu.exec(event->globalPos())) {
+    menu.addSeparator();
+    AddExactArithmeticEntry(menu, nullptr);
+    const QAction* chosen = menu.exec(event->globalPos());
+    if (chosen != nullptr && !chosen->isCheckable()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
     }
 }
@@ -127,8 +136,12 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
     // German as the set-up chose it; before the set-up the window speaks English.
     const std::unique_ptr<QMenu> menu =
         CreateFieldContextMenu(field, g_wPrimaryLang == kPrimaryLanguageGerman);
+    // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
+    QAction* about = menu->actions().constLast();
+    AddExactArithmeticEntry(*menu, about);
+    menu->insertSeparator(about);
     const QAction* chosen = menu->exec(globalPos);
-    // Qt's own entries act by themselves; only the About entry carries a command.
+    // Qt's own entries and the switch act by themselves; only the About entry carries a command.
     if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
     }

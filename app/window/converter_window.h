@@ -9,6 +9,8 @@
 #include "layer/profile_store.h"
 
 class CTarvexDlg;
+class QAction;
+class QMenu;
 
 // The converter window: template 102 built into a QDialog, its events routed
 // to CTarvexDlg's handlers the way a message map binds them.
@@ -23,7 +25,10 @@ class CTarvexDlg;
 //   paint                             -> OnPaint
 //   mouse move / left button release  -> OnMouseMove / OnLButtonUp
 //   context menu entry, F1            -> OnSysCommand (16 opens the About box)
-//   a field's context menu            -> Qt's entries, then About (OnSysCommand 16)
+//   a field's context menu            -> Qt's entries, the exact switch, then About
+//                                        (OnSysCommand 16)
+//   "Exact decimal arithmetic" entry  -> OnExactArithmeticClicked (in the
+//     window's and each field's context menu, checked while on)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -60,6 +65,8 @@ class TarvexDialogWindow : public QDialog {
 
   private:
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
+    // Adds the checkable switch before `before`, or at the end when it is null.
+    void AddExactArithmeticEntry(QMenu& menu, QAction* before);
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;

@@ -1,6 +1,8 @@
 // Targets on the 2-core build machine: one keystroke over in-memory fields
-// under 10 us; with the settings written durably to disk, the 99th
-// percentile under 2 ms. The batch benchmark reports conversions per second.
+// under 10 us, and in exact decimal arithmetic a median under 50 us; with
+// the settings written durably to disk, the 99th percentile under 2 ms. The
+// batch benchmark reports conversions per second: at least 50,000 with
+// --exact.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -13,32 +15,27 @@
 #include <string>
 #include <vector>
 
-#include "layer/memory_dialog_host.h"
-#include "layer/memory_profile_store.h"
 #include "app/platform/settings_store.h"
 #include "core/currency.h"
+#include "layer/memory_profile_store.h"
 #include "ui/globals.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/memory_converter.h"
 
 namespace {
 
 constexpr tarvex::NumericConv kGerman{",", "."};
 constexpr const char* kKeystrokes[] = {"1", "12", "125", "125,5", "125,50", "125,5", "125", "12"};
 
-// The converter window in memory, its labels as the template leaves them.
+// The converter window in memory under German conventions, in the chosen arithmetic.
 struct Window {
-    tarvex::MemoryDialogHost host;
-    CTarvexDlg dlg;
+    tarvex::MemoryConverter converter;
 
-    explicit Window(tarvex::ProfileStore& store) : dlg(host, store) {
+    Window(tarvex::ProfileStore& store, bool exact) : converter(store) {
         ResetConverterGlobals();
         g_pNumericConv = &kGerman;
-        for (int row = 0; row < tarvex::kCurrencyCount; ++row) {
-            host.SetInitialText(g_aCurrency[row].labelId, g_aCurrency[row].code);
-        }
-        host.SetInitialText(1015, "-");
-        host.SetChangeHandler([this] { dlg.OnChangeAmount(); });
+        g_bExactArithmetic = exact ? 1 : 0;
     }
+    ~Window() { ResetConverterGlobals(); }
 };
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
@@ -52,18 +49,27 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     state.counters["max_us"] = micros.back();
 }
 
+// Range 0: the double arithmetic; 1: exact decimal arithmetic.
 void BM_KeystrokeInMemory(benchmark::State& state) {
     tarvex::MemoryProfileStore store;
-    Window window(store);
+    Window window(store, state.range(0) == 1);
+    std::vector<double> micros;
+    micros.reserve(200000);
     std::size_t i = 0;
     for (auto _ : state) {
-        window.host.SetDlgItemText(1001, kKeystrokes[i++ % std::size(kKeystrokes)]);
+        const auto start = std::chrono::steady_clock::now();
+        window.converter.Type(1001, kKeystrokes[i++ % std::size(kKeystrokes)]);
+        const auto stop = std::chrono::steady_clock::now();
+        if (micros.size() < micros.capacity()) {
+            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        }
         // The write log grows with every recalculation; keep it from dominating.
-        if ((i & 1023) == 0) window.host.ClearRecords();
+        if ((i & 1023) == 0) window.converter.host.ClearRecords();
     }
-    benchmark::DoNotOptimize(window.host.Text(1012));
+    benchmark::DoNotOptimize(window.converter.host.Text(1012));
+    ReportPercentiles(state, micros);
 }
-BENCHMARK(BM_KeystrokeInMemory);
+BENCHMARK(BM_KeystrokeInMemory)->ArgName("exact")->Arg(0)->Arg(1);
 
 void BM_KeystrokeDurableSettings(benchmark::State& state) {
     // TARVEX_BENCH_DIR picks the file system, e.g. a tmpfs to leave the disk out.
@@ -71,24 +77,26 @@ void BM_KeystrokeDurableSettings(benchmark::State& state) {
                       QStringLiteral("/tarvex-bench-XXXXXX"));
     tarvex::SettingsStore store(
         tarvex::SettingsStore::FilePathFor(dir.path(), QStringLiteral("Tarvex")));
-    Window window(store);
+    Window window(store, false);
     std::vector<double> micros;
     micros.reserve(10000);
     std::size_t i = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        window.host.SetDlgItemText(1001, kKeystrokes[i++ % std::size(kKeystrokes)]);
+        window.converter.Type(1001, kKeystrokes[i++ % std::size(kKeystrokes)]);
         const auto stop = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-        if ((i & 1023) == 0) window.host.ClearRecords();
+        if ((i & 1023) == 0) window.converter.host.ClearRecords();
     }
     ReportPercentiles(state, micros);
 }
 BENCHMARK(BM_KeystrokeDurableSettings)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
-// tarvex-convert --batch --json over a file of lines, the process start included.
+// tarvex-convert --batch --json over a file of lines, the process start
+// included. Range 0: lines; range 1: 1 for --exact.
 void BM_ConvertBatchJson(benchmark::State& state) {
     const long lines = state.range(0);
+    const bool exact = state.range(1) == 1;
     QTemporaryDir dir;
     const std::string input = dir.path().toStdString() + "/batch.txt";
     {
@@ -99,7 +107,8 @@ void BM_ConvertBatchJson(benchmark::State& state) {
         }
     }
     const std::string command = std::string("'") + TARVEX_CONVERT_PATH +
-                                "' --batch --json -l de_DE <'" + input + "' >/dev/null";
+                                "' --batch --json -l de_DE" + (exact ? " --exact" : "") + " <'" +
+                                input + "' >/dev/null";
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("tarvex-convert failed");
     }
@@ -108,7 +117,9 @@ void BM_ConvertBatchJson(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ConvertBatchJson)
-    ->Arg(100000)
+    ->ArgNames({"lines", "exact"})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

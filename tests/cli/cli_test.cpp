@@ -167,6 +167,42 @@ TEST(Convert, PlainBatchIsOneLinePerInput) {
     EXPECT_EQ(lines[1].rfind("EUR\t100,00\t100\t195,58\t", 0), 0u) << lines[1];
 }
 
+// -x/--exact: every amount rounded on its exact value, also in batch and JSON.
+TEST(Convert, ExactArithmeticRoundsTheHalvesUp) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* grd;  // the GRD line of the plain report
+    };
+    const Case cases[] = {
+        {{"-l", "de_DE", "EUR", "0,42"}, "GRD  143,11"},
+        {{"-x", "-l", "de_DE", "EUR", "0,42"}, "GRD  143,12"},
+        {{"--exact", "-l", "de_DE", "EUR", "0,42"}, "GRD  143,12"},
+        {{"-r", "-l", "de_DE", "LUF", "123,42"}, "GRD  1.042,69"},
+        {{"-x", "-r", "-l", "de_DE", "LUF", "123,42"}, "GRD  1.042,70"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = RunConvert(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.grd) << run.out;
+    }
+}
+
+TEST(Convert, ExactBatchAndJson) {
+    const RunResult run =
+        RunConvert({"--batch", "--json", "-x", "-l", "de_DE"}, "EUR\t1,50\nEUR\t2,675\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    EXPECT_NE(lines[0].find("\"ITL\":\"2.904,41\""), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].rfind("{\"value\":\"2,68\",", 0), 0u) << lines[1];
+
+    const RunResult plain = RunConvert({"--batch", "--exact", "-l", "de_DE"}, "EUR\t0,42\n");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out.substr(plain.out.size() - 8), "\t143,12\n");
+}
+
 // Bad command lines: one line naming the problem, then the usage, status 2,
 // nothing on stdout.
 struct BadCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -36,6 +37,17 @@ TEST(CurrencyTable, RowsCodesIdsAndRates) {
         }
     }
     EXPECT_EQ(g_aCurrency[2].rate, g_aCurrency[7].rate);  // BEF and LUF share theirs
+}
+
+// The exact arithmetic reads each rate from its text: it must be the decimal
+// whose nearest double is the rate the double arithmetic uses.
+TEST(CurrencyTable, RateTextsAreTheRates) {
+    EXPECT_STREQ(g_aCurrency[kEuroRow].rateText, "");
+    for (int row = 1; row < kCurrencyCount; ++row) {
+        const CurrencyRow& entry = g_aCurrency[row];
+        EXPECT_EQ(std::strtod(entry.rateText, nullptr), entry.rate) << entry.code;
+    }
+    EXPECT_STREQ(g_aCurrency[2].rateText, g_aCurrency[7].rateText);
 }
 
 TEST(CurrencyTable, RowOfField) {

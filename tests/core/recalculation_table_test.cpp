@@ -1,58 +1,37 @@
-// Whole conversions as the window runs them, from the typed amount to the
-// twelve texts, under German conventions: reading the amount, its 16-decimal
-// working text, the euro amount (three decimals by way of its text when the
-// triangulation switch is on), each rate, the rounding step and the grouped
-// text.
+// Whole conversions through the pure recalculation, from the typed text to
+// every field, under German conventions. The table of whole conversions
+// holds in both arithmetics; the amounts whose exact value lies on a half
+// are where the two differ, and the exact one rounds as the regulation does.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
+#include <tuple>
 
-#include "core/amount_format.h"
 #include "core/currency.h"
-#include "core/number_text.h"
-#include "core/numeric_conv.h"
+#include "core/recalculation.h"
 
 namespace tarvex {
 namespace {
 
-struct Recalculation {
-    std::string valueField;
-    double euroCarried = 0;
-    std::string fields[kCurrencyCount];  // empty for the edited field
-};
+constexpr int kEur = 0, kDem = 1, kBef = 2, kEsp = 3, kIep = 5, kItl = 6, kLuf = 7, kNlg = 8,
+              kGrd = 12;
 
-std::string FormattedAmount(double value, int places) {
-    char text[200];
-    ::FormatAmount(text, sizeof text, value, places);
-    return text;
+RecalcSettings German(int places, bool roundEuro, Arithmetic arithmetic) {
+    return RecalcSettings{places, roundEuro, ',', '.', arithmetic};
 }
 
-double ThroughWorkingText(double value, int decimals) {
-    char text[kMaxFixedTextLength + 1];
-    FormatFixed(text, sizeof text, value, decimals);
-    return ReadNumber(text);
+std::string Named(const char* text) {
+    std::string name;
+    for (const char* c = text; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    }
+    return name;
 }
 
-Recalculation Recalculate(const char* typed, int editedRow, int places, bool roundEuro) {
-    Recalculation r;
-    const double value = ReadNumber(typed);
-    r.valueField = FormattedAmount(value, places);
-    const double carried = ThroughWorkingText(value, 16);
-    if (editedRow != kEuroRow) {
-        const double euro = ConvertToEuro(carried, editedRow);
-        r.fields[kEuroRow] = FormattedAmount(euro, roundEuro && places > 3 ? 3 : places);
-        r.euroCarried = roundEuro ? RoundEuroIntermediate(euro) : ThroughWorkingText(euro, 16);
-    } else {
-        r.euroCarried = carried;
-    }
-    for (int row = 1; row < kCurrencyCount; ++row) {
-        if (row == editedRow) continue;
-        const double amount = RoundToPlaces(ConvertFromEuro(r.euroCarried, row), places);
-        r.fields[row] = FormattedAmount(amount, places);
-    }
-    return r;
+const char* ArithmeticName(Arithmetic arithmetic) {
+    return arithmetic == Arithmetic::kExact ? "Exact" : "Double";
 }
 
 struct Column {
@@ -91,58 +70,195 @@ const Column kColumns[] = {
 };
 // clang-format on
 
-class RecalculationTable : public ::testing::TestWithParam<Column> {
-  protected:
-    void SetUp() override {
-        saved_ = g_pNumericConv;
-        g_pNumericConv = &german_;
-    }
-    void TearDown() override { g_pNumericConv = saved_; }
-
-  private:
-    const NumericConv german_{",", "."};
-    const NumericConv* saved_ = nullptr;
-};
+class RecalculationTable : public ::testing::TestWithParam<std::tuple<Column, Arithmetic>> {};
 
 TEST_P(RecalculationTable, FillsEveryFieldAsShown) {
-    const Column& column = GetParam();
-    const Recalculation r =
-        Recalculate(column.typed, column.editedRow, column.places, column.roundEuro);
-    EXPECT_EQ(r.valueField, column.valueField);
-    EXPECT_EQ(r.euroCarried, column.euroCarried);
+    const auto& [column, arithmetic] = GetParam();
+    const Recalculation r = Recalculate(column.typed, column.editedRow,
+                                        German(column.places, column.roundEuro, arithmetic));
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.rejected, 0);
+    EXPECT_EQ(r.valueText, column.valueField);
+    EXPECT_EQ(r.valueCode, g_aCurrency[column.editedRow].code);
     for (int row = 0; row < kCurrencyCount; ++row) {
         if (column.fields[row] == nullptr) {
             EXPECT_EQ(row, column.editedRow);
+            EXPECT_EQ(r.fields[row], "");
             continue;
         }
         EXPECT_EQ(r.fields[row], column.fields[row]) << g_aCurrency[row].code;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Columns, RecalculationTable, ::testing::ValuesIn(kColumns),
-                         [](const ::testing::TestParamInfo<Column>& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             }
-                             return name;
+INSTANTIATE_TEST_SUITE_P(Columns, RecalculationTable,
+                         ::testing::Combine(::testing::ValuesIn(kColumns),
+                                            ::testing::Values(Arithmetic::kDouble,
+                                                              Arithmetic::kExact)),
+                         [](const ::testing::TestParamInfo<std::tuple<Column, Arithmetic>>& info) {
+                             return Named(std::get<0>(info.param).name) + "_" +
+                                    ArithmeticName(std::get<1>(info.param));
                          });
+
+// The double carried on between the steps, as the table gives it: the
+// 16-decimal working text, or three decimals by way of its text.
+TEST(RecalculationTable, CarriesTheEuroAmountThroughItsWorkingText) {
+    for (const Column& column : kColumns) {
+        const RecalcSettings settings =
+            German(column.places, column.roundEuro, Arithmetic::kDouble);
+        const TypedAmount typed = EvaluateTypedAmount(column.typed, settings);
+        if (column.editedRow == kEur) {
+            EXPECT_EQ(typed.carried.workText, "100,0000000000000000") << column.name;
+            continue;
+        }
+        const ConvertedFields fields =
+            ConvertCarriedAmount(typed.carried, column.editedRow, settings);
+        EXPECT_EQ(fields.euroCarried, column.euroCarried) << column.name;
+    }
+}
+
+// One field where the arithmetics part: the same typed amount, the text each
+// shows. The exact texts follow from the exact product, worked by hand.
+struct Half {
+    const char* name;
+    const char* typed;
+    int editedRow;
+    int places;
+    bool roundEuro;
+    int shownRow;          // -1: the value field
+    const char* asDouble;  // what the window has always shown
+    const char* asExact;   // the regulation's amount
+};
+
+// clang-format off
+const Half kHalves[] = {
+    // 0.42 x 340.75 = 143.115
+    {"0,42 EUR to GRD", "0,42", kEur, 2, false, kGrd, "143,11", "143,12"},
+    {"minus 0,42 EUR to GRD", "-0,42", kEur, 2, false, kGrd, "-143,11", "-143,12"},
+    // 1.50 x 1936.27 = 2904.405
+    {"1,50 EUR to ITL", "1,50", kEur, 2, false, kItl, "2.904,40", "2.904,41"},
+    // 123.42 / 40.3399 = 3.0595..., 3.060 x 340.75 = 1042.695
+    {"123,42 LUF to GRD, switch on", "123,42", kLuf, 2, true, kGrd, "1.042,69", "1.042,70"},
+    // BEF and LUF share one rate: the amount comes back as it went
+    {"85.388,5 LUF to BEF, no places", "85.388,5", kLuf, 0, false, kBef, "85.388", "85.389"},
+    {"0,085 LUF to BEF", "0,085", kLuf, 2, false, kBef, "0,08", "0,09"},
+    // The value field: formatting the double 2.675 shows 2,67
+    {"2,675 EUR, value field", "2,675", kEur, 2, false, -1, "2,67", "2,68"},
+    // 340.920375 / 340.75 = 1.0005 exactly: the switch rounds it up to 1.001
+    {"340,920375 GRD, euro field, switch on", "340,920375", kGrd, 4, true, kEur, "1,000", "1,001"},
+    {"340,920375 GRD to ITL, switch on", "340,920375", kGrd, 4, true, kItl, "1.936,2700",
+     "1.938,2063"},
+};
+// clang-format on
+
+class HalfwayAmounts : public ::testing::TestWithParam<Half> {};
+
+TEST_P(HalfwayAmounts, DoubleCutsExactRoundsHalfAwayFromZero) {
+    const Half& half = GetParam();
+    for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
+        const Recalculation r = Recalculate(half.typed, half.editedRow,
+                                            German(half.places, half.roundEuro, arithmetic));
+        const std::string& shown = half.shownRow < 0 ? r.valueText : r.fields[half.shownRow];
+        EXPECT_EQ(shown, arithmetic == Arithmetic::kExact ? half.asExact : half.asDouble)
+            << ArithmeticName(arithmetic);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, HalfwayAmounts, ::testing::ValuesIn(kHalves),
+                         [](const ::testing::TestParamInfo<Half>& info) {
+                             return Named(info.param.name);
+                         });
+
+// Exact arithmetic alone: signs, zeros, the widest places, huge and tiny amounts.
+struct ExactCase {
+    const char* name;
+    const char* typed;
+    int editedRow;
+    int places;
+    int shownRow;  // -1: the value field
+    const char* shown;
+};
+
+// clang-format off
+const ExactCase kExactCases[] = {
+    {"zero", "0", kEur, 2, kGrd, "0,00"},
+    {"minus zero shows no sign", "-0", kEur, 2, -1, "0,00"},
+    {"minus zero in a national field", "-0", kDem, 2, kEur, "0,00"},
+    // A negative amount that rounds to zero is a zero: no minus sign.
+    {"negative thousandth, value field", "-0,001", kEur, 2, -1, "0,00"},
+    {"negative thousandth to BEF", "-0,001", kEur, 2, kBef, "-0,04"},
+    {"negative thousandth to DEM", "-0,001", kEur, 2, kDem, "0,00"},
+    {"negative DEM to EUR", "-100", kDem, 2, kEur, "-51,13"},
+    {"nine places", "1", kEur, 9, kDem, "1,955830000"},
+    {"nine places, national to euro", "1", kDem, 9, kEur, "0,511291881"},
+    {"tiny to GRD", "0,000000001", kEur, 9, kGrd, "0,000000341"},
+    {"tiny to DEM", "0,000000001", kEur, 9, kDem, "0,000000002"},
+    {"huge value field", "99999999999999999999999999999999999999999999999", kEur, 2, -1,
+     "99.999.999.999.999.999.999.999.999.999.999.999.999.999.999.999,00"},
+    {"huge to GRD", "99999999999999999999999999999999999999999999999", kEur, 2, kGrd,
+     "34.074.999.999.999.999.999.999.999.999.999.999.999.999.999.999.659,25"},
+    {"sum of tenths", "0,1+0,2", kEur, 9, -1, "0,300000000"},
+    {"third times three", "1/3*3", kEur, 9, -1, "1,000000000"},
+    // A failed evaluation carries on the exact leading number: 5 DEM.
+    {"division by zero carries the leading number", "5/0", kDem, 2, kEur, "2,56"},
+    {"a leading decimal comma", ",5", kEur, 2, kGrd, "170,38"},
+};
+// clang-format on
+
+class ExactAmounts : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactAmounts, ShowTheRoundedExactValue) {
+    const ExactCase& c = GetParam();
+    const Recalculation r =
+        Recalculate(c.typed, c.editedRow, German(c.places, false, Arithmetic::kExact));
+    EXPECT_EQ(c.shownRow < 0 ? r.valueText : r.fields[c.shownRow], c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, ExactAmounts, ::testing::ValuesIn(kExactCases),
+                         [](const ::testing::TestParamInfo<ExactCase>& info) {
+                             return Named(info.param.name);
+                         });
+
+// A failed evaluation in either arithmetic: a blank value field, no code,
+// the evaluator's error code, and the fields filled from the leading number.
+TEST(RecalculationFailures, KeepTheErrorCodesAndTheLeadingNumber) {
+    for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
+        const Recalculation r = Recalculate("5/0", kDem, German(2, false, arithmetic));
+        EXPECT_EQ(r.error, 2);
+        EXPECT_EQ(r.valueText, " ");
+        EXPECT_EQ(r.valueCode, "");
+        EXPECT_EQ(r.fields[kEur], "2,56");
+
+        const Recalculation empty = Recalculate("", kEur, German(2, false, arithmetic));
+        EXPECT_EQ(empty.error, 1);
+        EXPECT_EQ(empty.fields[kGrd], "0,00");
+
+        const Recalculation beeps = Recalculate("12a3", kEur, German(2, false, arithmetic));
+        EXPECT_EQ(beeps.rejected, 1);
+        EXPECT_EQ(beeps.valueText, "123,00");
+    }
+}
+
+// The window reads at most 49 characters of a field: the "+1" after them is
+// never added.
+TEST(RecalculationFailures, EvaluatesTheFirst49CharactersOnly) {
+    const Recalculation r =
+        Recalculate(std::string(49, '1') + "+1", kEur, German(0, false, Arithmetic::kExact));
+    std::string expected = "1";
+    for (int group = 0; group < 16; ++group) expected += ".111";
+    EXPECT_EQ(r.valueText, expected);
+}
 
 TEST(RecalculationExamples, NegativeThousandthOfAEuro) {
     // -0,001 typed into EUR: the value field shows the sign, while the
     // rounding step turns the small national amounts into zeros.
-    const NumericConv german{",", "."};
-    const NumericConv* const saved = g_pNumericConv;
-    g_pNumericConv = &german;
-    const Recalculation r = Recalculate("-0,001", kEuroRow, 2, false);
-    g_pNumericConv = saved;
-    EXPECT_EQ(r.valueField, "-0,00");
-    EXPECT_EQ(r.fields[1], "0,00");   // DEM
-    EXPECT_EQ(r.fields[5], "0,00");   // IEP
-    EXPECT_EQ(r.fields[8], "0,00");   // NLG
-    EXPECT_EQ(r.fields[2], "-0,04");  // BEF
-    EXPECT_EQ(r.fields[3], "-0,17");  // ESP
-    EXPECT_EQ(r.fields[6], "-1,94");  // ITL
+    const Recalculation r = Recalculate("-0,001", kEur, German(2, false, Arithmetic::kDouble));
+    EXPECT_EQ(r.valueText, "-0,00");
+    EXPECT_EQ(r.fields[kDem], "0,00");
+    EXPECT_EQ(r.fields[kIep], "0,00");
+    EXPECT_EQ(r.fields[kNlg], "0,00");
+    EXPECT_EQ(r.fields[kBef], "-0,04");
+    EXPECT_EQ(r.fields[kEsp], "-0,17");
+    EXPECT_EQ(r.fields[kItl], "-1,94");
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <string>
 
-#include "layer/memory_dialog_host.h"
-#include "layer/memory_profile_store.h"
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
+#include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/memory_converter.h"
 #include "ui/tarvex_dlg.h"
 
 namespace tarvex::testing {
@@ -19,8 +21,8 @@ inline constexpr NumericConv kEnglish{".", ","};
 inline constexpr int kEur = 1000, kDem = 1001, kBef = 1002, kEsp = 1003, kFrf = 1004, kIep = 1005,
                      kItl = 1006, kLuf = 1007, kNlg = 1008, kAts = 1009, kPte = 1010, kFim = 1011,
                      kGrd = 1012;
-inline constexpr int kValueField = 1014;
-inline constexpr int kValueLabel = 1015;
+inline constexpr int kValueField = kIdValueField;
+inline constexpr int kValueLabel = kIdValueCodeLabel;
 
 // The converter's fields as the template leaves them: code labels filled in,
 // the value field's label "-", the amounts empty; German conventions, two
@@ -31,10 +33,7 @@ class RecalcFixtureT : public ::testing::Test {
     RecalcFixtureT() : dlg(host, store) {
         ResetConverterGlobals();
         g_pNumericConv = &kGerman;
-        for (int row = 0; row < kCurrencyCount; ++row) {
-            host.SetInitialText(1016 + row, g_aCurrency[row].code);
-        }
-        host.SetInitialText(kValueLabel, "-");
+        SetTemplateLabels(host);
         host.SetChangeHandler([this] {
             ++notifications;
             dlg.OnChangeAmount();

@@ -103,7 +103,8 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
     const QStringList entries = OpenMenu(1006);
     const QStringList expected{"Undo",       "Redo",     kSeparator,   "Cut",
                                "Copy",       "Paste",    "Delete",     kSeparator,
-                               "Select All", kSeparator, kEnglishAbout};
+                               "Select All", kSeparator, "Exact decimal arithmetic",
+                               kSeparator, kEnglishAbout};
     EXPECT_EQ(entries, expected) << entries.join('|').toStdString();
 }
 

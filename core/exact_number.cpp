@@ -1,0 +1,186 @@
+#include "core/exact_number.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+
+namespace tarvex {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An exponent this large has no business in an amount: the largest double is
+// below 10^309 and the smallest above 10^-324.
+constexpr long kMaxExponent = 400;
+
+mpz_class PowerOfTen(unsigned long n) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, n);
+    return p;
+}
+
+// 10^0 .. 10^9: the places of every rounding, made once.
+const mpz_class& SmallPowerOfTen(int n) {
+    static const std::array<mpz_class, 10> powers = [] {
+        std::array<mpz_class, 10> table;
+        for (std::size_t i = 0; i < table.size(); ++i) table[i] = PowerOfTen(i);
+        return table;
+    }();
+    return powers[static_cast<std::size_t>(n)];
+}
+
+}  // namespace
+
+ExactNumber ExactNumber::FromDouble(double x) {
+    if (!std::isfinite(x)) return NonFinite(x);
+    // The shortest text that reads back as x: 1.4142135623730951, 1e+300.
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, x);
+    return ReadExactNumber(std::string_view(text, static_cast<std::size_t>(result.ptr - text)),
+                           '.');
+}
+
+ExactNumber ExactNumber::NonFinite(double x) {
+    ExactNumber n;
+    n.m_nonFinite = x;
+    n.m_finite = false;
+    return n;
+}
+
+double ExactNumber::ToDouble() const { return m_finite ? NearestDouble(m_value) : m_nonFinite; }
+
+std::size_t ExactNumber::Bits() const {
+    return mpz_sizeinbase(m_value.get_num_mpz_t(), 2) + mpz_sizeinbase(m_value.get_den_mpz_t(), 2);
+}
+
+double NearestDouble(const mpq_class& q) {
+    const int sign = sgn(q);
+    if (sign == 0) return 0.0;
+    // |q| lies in [2^(e-1), 2^(e+1)); scaled by 2^shift it lies in [2^62, 2^64)
+    // and fits 64 bits, eleven more than a double holds. A remainder makes the
+    // lowest bit sticky, so the one rounding of the 64-bit integer to a double
+    // rounds as the exact quotient would.
+    const mpz_class num = abs(q.get_num());
+    const mpz_class& den = q.get_den();
+    const long e = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2)) -
+                   static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+    if (e > 1100) return sign * std::numeric_limits<double>::infinity();
+    if (e < -1200) return sign * 0.0;
+    const long shift = 63 - e;
+    mpz_class scaledNum = num;
+    mpz_class scaledDen = den;
+    if (shift >= 0) {
+        scaledNum <<= static_cast<mp_bitcnt_t>(shift);
+    } else {
+        scaledDen <<= static_cast<mp_bitcnt_t>(-shift);
+    }
+    mpz_class quotient;
+    mpz_class remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(),
+                scaledDen.get_mpz_t());
+    std::uint64_t bits = mpz_get_ui(quotient.get_mpz_t());
+    if (remainder != 0) bits |= 1;
+    // ldexp is exact for normal results; subnormals may round a second time,
+    // far below any amount.
+    return sign * std::ldexp(static_cast<double>(bits), static_cast<int>(-shift));
+}
+
+ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string digits;
+    long scale = 0;  // decimals among the digits
+    for (; i < text.size() && IsDigit(text[i]); ++i) digits += text[i];
+    if (i < text.size() && text[i] == decimalPoint) {
+        const std::size_t afterPoint = i + 1;
+        std::size_t j = afterPoint;
+        for (; j < text.size() && IsDigit(text[j]); ++j) digits += text[j];
+        scale = static_cast<long>(j - afterPoint);
+        // A lone point with no digit on either side reads nothing.
+        if (!digits.empty()) i = j;
+    }
+    if (digits.empty()) return ExactNumber{};
+
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < text.size() && IsDigit(text[j])) {
+            for (; j < text.size() && IsDigit(text[j]); ++j) {
+                if (exponent <= kMaxExponent) exponent = exponent * 10 + (text[j] - '0');
+            }
+            if (negativeExponent) exponent = -exponent;
+        }
+    }
+
+    mpz_class value(digits, 10);
+    if (value == 0) return ExactNumber{};
+    const long power = exponent - scale;
+    if (exponent > kMaxExponent) {
+        return ExactNumber::NonFinite(negative ? -std::numeric_limits<double>::infinity()
+                                               : std::numeric_limits<double>::infinity());
+    }
+    if (exponent < -kMaxExponent) return ExactNumber{};
+    mpq_class q;
+    if (power >= 0) {
+        q = mpq_class(value * PowerOfTen(static_cast<unsigned long>(power)));
+    } else {
+        q = mpq_class(value, PowerOfTen(static_cast<unsigned long>(-power)));
+        q.canonicalize();
+    }
+    if (negative) q = -q;
+    return ExactNumber(std::move(q));
+}
+
+mpz_class RoundToScaled(const mpq_class& q, int places) {
+    return RoundQuotientToScaled(q.get_num(), q.get_den(), places);
+}
+
+mpz_class RoundQuotientToScaled(const mpz_class& num, const mpz_class& den, int places) {
+    const mpz_class scaledNum = places >= 0 && places <= 9
+                                    ? num * SmallPowerOfTen(places)
+                                    : num * PowerOfTen(static_cast<unsigned long>(places));
+    mpz_class quotient;
+    mpz_class remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(),
+                den.get_mpz_t());
+    // Half or more of the last place goes away from zero.
+    mpz_abs(remainder.get_mpz_t(), remainder.get_mpz_t());
+    mpz_mul_2exp(remainder.get_mpz_t(), remainder.get_mpz_t(), 1);
+    if (remainder >= den) {
+        if (sgn(scaledNum) < 0) {
+            --quotient;
+        } else {
+            ++quotient;
+        }
+    }
+    return quotient;
+}
+
+std::string FixedTextOfScaled(const mpz_class& scaled, int places, char decimalPoint) {
+    std::string digits = mpz_class(abs(scaled)).get_str(10);
+    const std::size_t minDigits = static_cast<std::size_t>(places) + 1;
+    if (digits.size() < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    std::string text;
+    if (sgn(scaled) < 0) text += '-';
+    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(places);
+    text.append(digits, 0, integerDigits);
+    if (places > 0) {
+        text += decimalPoint;
+        text.append(digits, integerDigits, std::string::npos);
+    }
+    return text;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Exact decimal arithmetic for the amounts: a rational number (GMP's mpq_class)
+// that stands for what a text denotes, with a way back to the double world for
+// the few results that have no exact value.
+//
+//   ReadExactNumber("0,1", ',') + ReadExactNumber("0,2", ',') == 3/10 exactly
+//   ExactNumber::FromDouble(std::pow(2.0, 0.5)) -> 14142135623730951/10^16,
+//     the decimal of the double's shortest round-trip text "1.4142135623730951"
+//   RoundToScaled(0.42 x 340.75 = 143.115, 2) -> 14312, that is 143,12: the
+//     half is decided on the exact value, away from zero
+//
+// Infinities and NaN have no rational value; an ExactNumber holds them as the
+// double they are, and every operation on one falls back to double arithmetic.
+
+namespace tarvex {
+
+// The largest exact intermediate, in bits of numerator and denominator
+// together. Beyond it an operation takes its double result instead, so no
+// typed text (10^999999, 9^9^9^9, nested powers) can hang the keystroke or
+// exhaust memory. 4096 bits hold every number of up to 600 digits over a
+// denominator of the same size, far more than a 49-character field can write
+// with the four basic operations.
+inline constexpr std::size_t kMaxExactBits = 4096;
+
+class ExactNumber {
+  public:
+    ExactNumber() = default;
+    explicit ExactNumber(mpq_class value) : m_value(std::move(value)) {}
+
+    // The double as the decimal of its shortest round-trip text; an infinity
+    // or NaN is kept as it is.
+    static ExactNumber FromDouble(double x);
+    static ExactNumber NonFinite(double x);
+
+    bool IsFinite() const { return m_finite; }
+    // The rational value; zero when not finite.
+    const mpq_class& Value() const { return m_value; }
+    // The nearest double (ties to even); the held infinity or NaN when not finite.
+    double ToDouble() const;
+    // Bits of numerator and denominator, the measure kMaxExactBits limits.
+    std::size_t Bits() const;
+
+  private:
+    mpq_class m_value;
+    double m_nonFinite = 0.0;
+    bool m_finite = true;
+};
+
+// The nearest double to q, ties to even; +-infinity beyond the double range.
+double NearestDouble(const mpq_class& q);
+
+// The number that the longest prefix of `text` of the form
+// [+|-] digits [point digits] denotes, exactly ("12,5+3" -> 25/2 under a
+// decimal comma, ",5" -> 1/2, "5," -> 5, "*5" -> 0). At least one digit must
+// stand before or after the point, else the value is 0. Also accepted after
+// the digits: an exponent e/E [+|-] digits, as a shortest round-trip double
+// text carries it; an exponent beyond +-400 makes the text not finite
+// (+-infinity, or zero below) since no amount comes near it.
+ExactNumber ReadExactNumber(std::string_view text, char decimalPoint);
+
+// q rounded to `places` decimals, half away from zero, as the integer
+// q x 10^places: RoundToScaled(2.675, 2) -> 268, (-0.005, 2) -> -1, (0.0049, 2) -> 0.
+mpz_class RoundToScaled(const mpq_class& q, int places);
+// The same for num / den, den > 0, without reducing the fraction first.
+mpz_class RoundQuotientToScaled(const mpz_class& num, const mpz_class& den, int places);
+
+// The fixed-point text of scaled / 10^places: a minus sign only when the
+// number is not zero, at least one integer digit, the decimal point and
+// exactly `places` decimals. FixedTextOfScaled(-268, 2, ',') -> "-2,68".
+std::string FixedTextOfScaled(const mpz_class& scaled, int places, char decimalPoint);
+
+}  // namespace tarvex

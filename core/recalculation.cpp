@@ -1,0 +1,221 @@
+#include "core/recalculation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+#include "core/amount_format.h"
+#include "core/exact_expression.h"
+#include "core/expression.h"
+#include "core/number_text.h"
+
+namespace tarvex {
+namespace {
+
+// Operators and the two marks that reach the evaluator unfiltered.
+bool IsPassedThrough(char c) { return c != '\0' && std::strchr("*/+-.,", c) != nullptr; }
+
+int ClampedPlaces(const RecalcSettings& settings) {
+    return std::clamp(settings.places, 0, kMaxPlaces);
+}
+
+// The euro field shows n decimals, but three when the switch is on and n is more.
+int EuroPlaces(const RecalcSettings& settings) {
+    const int places = ClampedPlaces(settings);
+    return settings.roundEuro && places > 3 ? 3 : places;
+}
+
+// ---- double arithmetic, step for step as the window has always computed ----
+
+std::string AmountText(double value, int places, const RecalcSettings& settings) {
+    char text[kMaxGroupableLength + kMaxGroupableLength / 3 + 2];
+    const std::size_t length =
+        FormatAmount(text, sizeof text, value, places, settings.decimalPoint, settings.separator);
+    return std::string(text, std::min(length, sizeof text - 1));
+}
+
+std::string FixedText(double value, int decimals, char decimalPoint) {
+    char text[kMaxFixedTextLength + 1];
+    const std::size_t length = FormatFixed(text, sizeof text, value, decimals, decimalPoint);
+    return std::string(text, std::min(length, sizeof text - 1));
+}
+
+TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings& settings) {
+    TypedAmount typed;
+    const double value =
+        EvaluateExpression(filtered.c_str(), nullptr, 0, &typed.error, settings.decimalPoint);
+    if (typed.error != 0) {
+        typed.valueText = " ";
+        typed.carried.workText = filtered;
+    } else {
+        typed.valueText = AmountText(value, ClampedPlaces(settings), settings);
+        typed.carried.workText = FixedText(value, 16, settings.decimalPoint);
+    }
+    return typed;
+}
+
+ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
+                                 const RecalcSettings& settings) {
+    ConvertedFields out;
+    const int places = ClampedPlaces(settings);
+    const char point = settings.decimalPoint;
+    std::string carried = workText;
+    if (editedRow != kEuroRow) {
+        const double euro = ConvertToEuro(ReadNumber(carried, point), editedRow);
+        out.texts[kEuroRow] = AmountText(euro, EuroPlaces(settings), settings);
+        // With the switch on, the euro amount carried on is its three-decimal text.
+        carried = FixedText(euro, settings.roundEuro ? 3 : 16, point);
+    }
+    const double euro = ReadNumber(carried, point);
+    out.euroCarried = euro;
+    for (int row = 1; row < kCurrencyCount; ++row) {
+        if (row == editedRow) continue;
+        const double amount = RoundToPlaces(ConvertFromEuro(euro, row), places);
+        out.texts[static_cast<std::size_t>(row)] = AmountText(amount, places, settings);
+    }
+    return out;
+}
+
+// ---- exact arithmetic ----
+
+// The rates as the decimals they are; the euro row's stays 0 and is never used.
+const std::array<mpq_class, kCurrencyCount>& ExactRates() {
+    static const std::array<mpq_class, kCurrencyCount> rates = [] {
+        std::array<mpq_class, kCurrencyCount> table;
+        for (int row = 1; row < kCurrencyCount; ++row) {
+            table[static_cast<std::size_t>(row)] =
+                ReadExactNumber(g_aCurrency[row].rateText, '.').Value();
+        }
+        return table;
+    }();
+    return rates;
+}
+
+// The amount rounded to `places` on its exact value, in FormatAmount's layout.
+std::string ScaledAmountText(const mpz_class& scaled, int places, const RecalcSettings& settings) {
+    return GroupedAmountText(FixedTextOfScaled(scaled, places, settings.decimalPoint), places,
+                             settings.decimalPoint, settings.separator);
+}
+
+std::string ExactAmountText(const mpq_class& amount, int places, const RecalcSettings& settings) {
+    return ScaledAmountText(RoundToScaled(amount, places), places, settings);
+}
+
+TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& settings) {
+    TypedAmount typed;
+    const ExactNumber value =
+        EvaluateExpressionExact(filtered.c_str(), &typed.error, settings.decimalPoint);
+    if (typed.error != 0) {
+        // The conversion goes on with the leading number of the filtered text.
+        typed.valueText = " ";
+        typed.carried.exact = ReadExactNumber(filtered, settings.decimalPoint).Value();
+        return typed;
+    }
+    const double nearest = value.ToDouble();
+    if (!std::isfinite(nearest)) {
+        // An infinity or NaN that a fallback left, or an exact value beyond
+        // the doubles: shown and carried on as the double arithmetic does.
+        typed.valueText = AmountText(nearest, ClampedPlaces(settings), settings);
+        typed.carried.exact =
+            ReadExactNumber(FixedText(nearest, 16, settings.decimalPoint), settings.decimalPoint)
+                .Value();
+        return typed;
+    }
+    typed.valueText = ExactAmountText(value.Value(), ClampedPlaces(settings), settings);
+    typed.carried.exact = value.Value();
+    return typed;
+}
+
+ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
+                               const RecalcSettings& settings) {
+    ConvertedFields out;
+    const int places = ClampedPlaces(settings);
+    const auto& rates = ExactRates();
+    mpq_class euro = amount;
+    if (editedRow != kEuroRow) {
+        euro /= rates[static_cast<std::size_t>(editedRow)];
+        out.texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
+        // Triangulation: the euro amount goes on rounded to three decimals.
+        if (settings.roundEuro) {
+            euro = mpq_class(RoundToScaled(euro, 3), 1000);
+            euro.canonicalize();
+        }
+    }
+    out.euroCarried = NearestDouble(euro);
+    // euro x rate as a plain quotient: reducing each product first would cost
+    // more than it saves.
+    mpz_class num;
+    mpz_class den;
+    for (int row = 1; row < kCurrencyCount; ++row) {
+        if (row == editedRow) continue;
+        const mpq_class& rate = rates[static_cast<std::size_t>(row)];
+        mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
+        mpz_mul(den.get_mpz_t(), euro.get_den_mpz_t(), rate.get_den_mpz_t());
+        out.texts[static_cast<std::size_t>(row)] =
+            ScaledAmountText(RoundQuotientToScaled(num, den, places), places, settings);
+    }
+    return out;
+}
+
+}  // namespace
+
+FilteredText FilterFieldText(std::string_view fieldText, char separator) {
+    FilteredText filtered;
+    for (const char c : fieldText) {
+        if (c == '\0') break;
+        if (c >= '0' && c <= '9') {
+            filtered.text += c;
+        } else if (separator != '\0' && c == separator) {
+            continue;
+        } else if (IsPassedThrough(c)) {
+            filtered.text += c;
+        } else {
+            ++filtered.rejected;
+        }
+    }
+    return filtered;
+}
+
+CarriedAmount ZeroCarriedAmount() {
+    CarriedAmount zero;
+    zero.workText = "0.0";
+    return zero;
+}
+
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings) {
+    return settings.arithmetic == Arithmetic::kExact ? EvaluateExactly(filtered, settings)
+                                                     : EvaluateInDoubles(filtered, settings);
+}
+
+ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
+                                     const RecalcSettings& settings) {
+    return settings.arithmetic == Arithmetic::kExact
+               ? ConvertExactly(carried.exact, editedRow, settings)
+               : ConvertInDoubles(carried.workText, editedRow, settings);
+}
+
+Recalculation Recalculate(std::string_view fieldText, int editedRow,
+                          const RecalcSettings& settings) {
+    Recalculation r;
+    const FilteredText filtered =
+        FilterFieldText(fieldText.substr(0, kEvaluatedLength), settings.separator);
+    r.rejected = filtered.rejected;
+    CarriedAmount carried;
+    try {
+        TypedAmount typed = EvaluateTypedAmount(filtered.text, settings);
+        r.error = typed.error;
+        r.valueText = std::move(typed.valueText);
+        if (typed.error == 0) r.valueCode = g_aCurrency[editedRow].code;
+        carried = std::move(typed.carried);
+    } catch (...) {
+        // As the window's guard A: a blank value field and the amount 0.
+        r.evaluatorThrew = true;
+        r.valueText = " ";
+        carried = ZeroCarriedAmount();
+    }
+    r.fields = ConvertCarriedAmount(carried, editedRow, settings).texts;
+    return r;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/currency.h"
+#include "core/exact_number.h"
+
+// The recalculation of the converter window as one pure function: from what
+// is typed into one amount field to the text of every other field. The
+// window's change handler, tarvex-convert, the benchmarks and the fuzzer all
+// compute with it; the handler only writes its texts in its own order under
+// its two guards.
+//
+//   Recalculate("100", 1 /* DEM */, {2, false, ',', '.'})
+//     -> value "100,00", code "DEM", EUR "51,13", BEF "2.062,55", ... GRD "17.422,27"
+//   Recalculate("0,42", 0 /* EUR */, {2, false, ',', '.', Arithmetic::kExact})
+//     -> GRD "143,12" (0.42 x 340.75 = 143.115 exactly, half away from zero);
+//        the double arithmetic gives "143,11"
+//
+// It runs in three stages, so that the handler can put each under the guard
+// that covers it: FilterFieldText (no guard), EvaluateTypedAmount (guard A;
+// on any exception the conversion starts from ZeroCarriedAmount) and
+// ConvertCarriedAmount (guard B).
+
+namespace tarvex {
+
+// The arithmetic of the whole recalculation.
+//  kDouble: as the window has always computed: IEEE doubles, the 16-decimal
+//           working text between the steps, RoundToPlaces' cut on the double
+//           product.
+//  kExact:  every amount as its exact rational value, rounded only where an
+//           amount is shown or the switch asks for it, on the exact value, half
+//           away from zero (regulation (EC) 1103/97, art. 5).
+enum class Arithmetic { kDouble, kExact };
+
+struct RecalcSettings {
+    int places = 2;           // 0..9; outside is clamped
+    bool roundEuro = false;   // triangulation: euro from a national amount to 3 decimals
+    char decimalPoint = '.';  // first character of the conventions' decimal point
+    char separator = '\0';    // thousands separator; '\0' for none
+    Arithmetic arithmetic = Arithmetic::kDouble;
+};
+
+// How much of a field's text the recalculation evaluates.
+inline constexpr std::size_t kEvaluatedLength = 49;
+
+// Stage 1. Digits, the operators */+- and both marks . and , pass; the
+// thousands separator is dropped silently (tested first, so under German
+// conventions the point goes and the comma stays); anything else is dropped
+// and counted: the window beeps once for each.
+struct FilteredText {
+    std::string text;
+    int rejected = 0;
+};
+FilteredText FilterFieldText(std::string_view fieldText, char separator);
+
+// What the conversion reads as the typed amount. Only the member of the
+// arithmetic in use is meaningful.
+struct CarriedAmount {
+    // kDouble: the working text: the value's 16-decimal text, or after a
+    // failed evaluation the filtered text, whose leading number is read.
+    std::string workText;
+    // kExact: the amount itself.
+    mpq_class exact;
+};
+
+// What guard A's catch carries on with: the amount 0 (the working text "0.0").
+CarriedAmount ZeroCarriedAmount();
+
+// Stage 2: the evaluation and the value field.
+struct TypedAmount {
+    int error = 0;          // the evaluator's code; 0 when the text evaluated
+    std::string valueText;  // the value field: the value with n decimals; " " on error
+    CarriedAmount carried;
+};
+// May throw what the evaluator throws (IntegerDivisionByZero for a "%" whose
+// divisor truncates to 0, which the filter never lets through).
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings);
+
+// Stage 3: the euro field (when a national field was edited) and the other
+// national fields, in table order; the edited field's text stays empty, and
+// so does the euro field's when the euro field was edited.
+struct ConvertedFields {
+    std::array<std::string, kCurrencyCount> texts;
+    // The euro amount the national fields were computed from (in exact
+    // arithmetic its nearest double), for those who show the working.
+    double euroCarried = 0.0;
+};
+ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
+                                     const RecalcSettings& settings);
+
+// The three stages together, as the window computes them when no field or
+// settings operation fails.
+struct Recalculation {
+    int rejected = 0;  // beeps
+    int error = 0;     // evaluator's code; 0 on success
+    bool evaluatorThrew = false;
+    std::string valueText;  // " " when the text did not evaluate
+    std::string valueCode;  // the edited row's code; empty when it did not evaluate
+    std::array<std::string, kCurrencyCount> fields;  // empty for the edited field
+};
+// fieldText is cut to kEvaluatedLength characters, as the window reads it.
+Recalculation Recalculate(std::string_view fieldText, int editedRow,
+                          const RecalcSettings& settings);
+
+}  // namespace tarvex

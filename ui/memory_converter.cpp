@@ -1,0 +1,20 @@
+#include "ui/memory_converter.h"
+
+#include "core/currency.h"
+#include "res/resource_ids.h"
+
+namespace tarvex {
+
+void SetTemplateLabels(MemoryDialogHost& host) {
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        host.SetInitialText(g_aCurrency[row].labelId, g_aCurrency[row].code);
+    }
+    host.SetInitialText(kIdValueCodeLabel, "-");
+}
+
+MemoryConverter::MemoryConverter(ProfileStore& profile) : dlg(host, profile) {
+    SetTemplateLabels(host);
+    host.SetChangeHandler([this] { dlg.OnChangeAmount(); });
+}
+
+}  // namespace tarvex

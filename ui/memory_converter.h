@@ -1,0 +1,34 @@
+#pragma once
+
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
+#include "ui/tarvex_dlg.h"
+
+// The converter window in memory, as the tests, the benchmarks and the fuzzer
+// drive it: the dialog's handlers over MemoryDialogHost, every amount field's
+// code label as the template fills it in and the value field's label "-".
+//
+//   tarvex::MemoryProfileStore store;
+//   tarvex::MemoryConverter window(store);
+//   window.Type(1001, "100");            // DEM: the handler recalculates
+//   window.host.Text(1012);              // "17.422,27" under German conventions
+
+namespace tarvex {
+
+// The labels the converter template gives its controls: the currency codes
+// beside the amount fields and "-" beside the value field.
+void SetTemplateLabels(MemoryDialogHost& host);
+
+class MemoryConverter {
+  public:
+    // The handlers store their settings in `profile`.
+    explicit MemoryConverter(ProfileStore& profile);
+
+    // What typing does: the field's whole new text, then its change notification.
+    void Type(int fieldId, const char* text) { host.SetDlgItemText(fieldId, text); }
+
+    MemoryDialogHost host;
+    CTarvexDlg dlg;
+};
+
+}  // namespace tarvex
