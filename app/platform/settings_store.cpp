@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QVariant>
 #include <limits>
 
+#include "app/platform/settings_file_check.h"
 #include "layer/cp1252.h"
 
 namespace tarvex {
@@ -18,8 +18,12 @@ namespace {
 
 constexpr const char* kOrganisation = "Pellmor";
 
+// "section/entry", with the slashes QSettings would drop dropped here too,
+// so a value reads back under the name it was written with.
 QString KeyOf(const char* section, const char* entry) {
-    return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
+    const QString key =
+        QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
 QString ToUnicode(const char* text) {
@@ -41,17 +45,20 @@ void SyncFolder(const QString& folder) {
     ::close(fd);
 }
 
+// Creates an empty file only the user may read, where nothing is yet; the
+// replacement keeps the mode of the file it replaces. O_EXCL makes this
+// touch nothing that exists, a link included.
+void CreatePrivateFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : m_path(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
-    // A file left by an older run keeps its mode across QSettings' replacements;
-    // make sure it is the user's alone.
-    const QByteArray name = QFile::encodeName(m_path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) == 0 && (info.st_mode & 0777) != 0600) {
-        ::chmod(name.constData(), 0600);
-    }
+SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
+    m_usesFile = CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
+    if (m_usesFile) Load();
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -68,8 +75,13 @@ QString SettingsStore::UserConfigDir() {
     return QDir::homePath() + QLatin1String("/.config");
 }
 
+void SettingsStore::Load() {
+    const QSettings file(m_path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys()) m_values.insert(key, file.value(key));
+}
+
 unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
-    const QVariant value = m_settings->value(KeyOf(section, entry));
+    const QVariant value = m_values.value(KeyOf(section, entry));
     // A number written in this run is held as one; a number read from the
     // file arrives as its text.
     bool ok = false;
@@ -96,7 +108,7 @@ unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, in
 
 std::string SettingsStore::GetProfileString(const char* section, const char* entry,
                                             const char* defaultValue) {
-    const QVariant value = m_settings->value(KeyOf(section, entry));
+    const QVariant value = m_values.value(KeyOf(section, entry));
     if (value.typeId() != QMetaType::QString) return defaultValue != nullptr ? defaultValue : "";
     return FromUnicode(value.toString());
 }
@@ -113,15 +125,18 @@ bool SettingsStore::Store(const QString& key, const QVariant& value) {
     // "ID" is written at every keystroke but seldom changes. When the file
     // already holds this very value, writing it again would only cost two
     // disk flushes; the file on disk is the same either way.
-    if (m_onDisk) {
-        const QVariant held = m_settings->value(key);
+    if (m_usesFile && m_unsaved.isEmpty()) {
+        const QVariant held = m_values.value(key);
         const bool plain =
             held.typeId() == QMetaType::QString || held.typeId() == QMetaType::LongLong;
         if (plain && held.toString() == value.toString()) return true;
     }
-    m_settings->setValue(key, value);
-    m_onDisk = Persist();
-    return m_onDisk;
+    m_values.insert(key, value);
+    if (!m_usesFile) return false;
+    m_unsaved.insert(key, value);
+    if (!Persist()) return false;
+    m_unsaved.clear();
+    return true;
 }
 
 void SettingsStore::PrepareFile() {
@@ -130,18 +145,23 @@ void SettingsStore::PrepareFile() {
     if (!QFileInfo::exists(folder) && QDir().mkpath(folder)) {
         ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
-    // The replacement keeps the mode of the file it replaces, so the first
-    // write creates an empty file that only the user may read.
-    const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
+    // A link whose target is missing is written through, as QSettings does;
+    // the target it creates is the user's alone too.
+    CreatePrivateFile(info.isSymLink() ? info.symLinkTarget() : m_path);
 }
 
+// Writes every value not yet on disk over the file's current content.
 bool SettingsStore::Persist() {
     PrepareFile();
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) return false;
-    SyncFolder(QFileInfo(m_path).absolutePath());
+    QSettings file(m_path, QSettings::IniFormat);
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it) {
+        file.setValue(it.key(), it.value());
+    }
+    file.sync();
+    if (file.status() != QSettings::NoError) return false;
+    // The rename happened beside the file written, the link's target if a link.
+    const QFileInfo info(m_path);
+    SyncFolder(QFileInfo(info.isSymLink() ? info.symLinkTarget() : m_path).absolutePath());
     return true;
 }
 

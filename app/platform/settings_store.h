@@ -2,11 +2,9 @@
 
 #include <QString>
 #include <QVariant>
-#include <memory>
+#include <QVariantMap>
 
 #include "layer/profile_store.h"
-
-class QSettings;
 
 // The per-user settings on QSettings: organisation "Pellmor", the
 // application named after the program file's base name, so on Linux the
@@ -15,12 +13,15 @@ class QSettings;
 //
 // Numbers are stored as numbers and texts as texts (Windows-1252 bytes
 // become Unicode, so the file reads as ordinary UTF-8). A value that does not
-// read as its type gives the default. Every write is on disk when the call
-// returns: QSettings replaces the file through a temporary file and a rename,
-// the data is flushed before the rename and the folder after it, so a killed
-// process leaves either the old file or the new one. The file is readable by
-// its user only. A store that cannot be written fails silently and goes on
-// with the values it holds.
+// read as its type gives the default. The file is read once, when the store
+// opens; from then on the store answers from the values it holds. Every
+// write is on disk when the call returns: QSettings replaces the file through
+// a temporary file and a rename, the data is flushed before the rename and
+// the folder after it, so a killed process leaves either the old file or the
+// new one. The file is readable by its user only. A store that cannot be
+// written fails silently and goes on with the values it holds; so does one
+// whose path holds something other than a settings file (a folder, a link to
+// one, a fifo), which it leaves untouched.
 
 namespace tarvex {
 
@@ -38,6 +39,8 @@ class SettingsStore : public ProfileStore {
     static QString UserConfigDir();
 
     const QString& FilePath() const { return m_path; }
+    // False when the store leaves its path alone and keeps the settings in memory.
+    bool UsesFile() const { return m_usesFile; }
 
     unsigned GetProfileInt(const char* section, const char* entry, int defaultValue) override;
     std::string GetProfileString(const char* section, const char* entry,
@@ -46,14 +49,17 @@ class SettingsStore : public ProfileStore {
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
 
   private:
+    void Load();
     bool Store(const QString& key, const QVariant& value);
     bool Persist();
     void PrepareFile();
 
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
-    // Whether everything this store holds has reached the file.
-    bool m_onDisk = false;
+    bool m_usesFile = true;
+    // Every value this run knows, as read from the file or written since.
+    QVariantMap m_values;
+    // Values written since the last write that reached the file.
+    QVariantMap m_unsaved;
 };
 
 }  // namespace tarvex
