@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <limits>
 
+#include "app/platform/oversized_settings.h"
 #include "app/platform/settings_file_check.h"
 #include "layer/cp1252.h"
 
@@ -57,7 +58,8 @@ void CreatePrivateFile(const QString& path) {
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
-    m_usesFile = CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
+    m_usesFile = MoveAsideOversizedSettings(m_path) != OversizedSettings::kLeftInPlace &&
+                 CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
     if (m_usesFile) Load();
 }
 
