@@ -31,8 +31,10 @@ class ProfileStore {
 };
 
 // "WindowPosition1" as "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d" (flags, showCmd, min x,
-// min y, max x, max y, normal left, top, right, bottom), read with sscanf's
-// rules: fewer than ten numbers is no placement, text after the tenth is ignored.
+// min y, max x, max y, normal left, top, right, bottom), read by sscanf's
+// rules with checked numbers: fewer than ten numbers is no placement, text
+// after the tenth is ignored, and a number outside its field's 32-bit range
+// makes the text no placement.
 bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement);
 void SaveWindowPlacement(ProfileStore& store, const WindowPlacement* placement);
 
