@@ -5,7 +5,9 @@
 #include "layer/geometry.h"
 
 // The per-user settings, reached as the handlers know them. Every write is
-// stored the moment it is made; a read that fails yields its default.
+// held the moment it is made (every later read sees it); a store on disk
+// persists it soon after, behind the caller. A read that fails yields its
+// default.
 
 namespace tarvex {
 

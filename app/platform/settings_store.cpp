@@ -1,17 +1,15 @@
 #include "app/platform/settings_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <limits>
+#include <memory>
 
 #include "app/platform/oversized_settings.h"
 #include "app/platform/settings_file_check.h"
+#include "app/platform/settings_writer.h"
 #include "layer/cp1252.h"
 
 namespace tarvex {
@@ -37,33 +35,20 @@ std::string FromUnicode(const QString& text) {
                                              static_cast<std::size_t>(text.size())));
 }
 
-// Flushes a folder's entries, so that a rename inside it survives a crash.
-void SyncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Creates an empty file only the user may read, where nothing is yet; the
-// replacement keeps the mode of the file it replaces. O_EXCL makes this
-// touch nothing that exists, a link included.
-void CreatePrivateFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
     m_usesFile = MoveAsideOversizedSettings(m_path) != OversizedSettings::kLeftInPlace &&
                  CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
-    if (m_usesFile) Load();
+    if (!m_usesFile) return;
+    Load();
+    m_writer = std::make_unique<SettingsWriter>(m_path);
 }
 
+// The writer's own end writes what is still pending and waits for it.
 SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::FlushNow() { return m_writer == nullptr ? false : m_writer->FlushAndStop(); }
 
 QString SettingsStore::FilePathFor(const QString& configDir, const QString& programPath) {
     const QString baseName = QFileInfo(programPath).completeBaseName();
@@ -124,47 +109,20 @@ bool SettingsStore::WriteProfileString(const char* section, const char* entry, c
 }
 
 bool SettingsStore::Store(const QString& key, const QVariant& value) {
-    // "ID" is written at every keystroke but seldom changes. When the file
-    // already holds this very value, writing it again would only cost two
-    // disk flushes; the file on disk is the same either way.
-    if (m_usesFile && m_unsaved.isEmpty()) {
+    // "ID" is written at every keystroke but seldom changes. Handing over the
+    // value the store already holds would only cost a write of the same
+    // file, unless the last write failed and this is a chance to try again.
+    const bool writable = m_writer != nullptr && !m_writer->LastWriteFailed();
+    if (writable) {
         const QVariant held = m_values.value(key);
         const bool plain =
             held.typeId() == QMetaType::QString || held.typeId() == QMetaType::LongLong;
         if (plain && held.toString() == value.toString()) return true;
     }
     m_values.insert(key, value);
-    if (!m_usesFile) return false;
-    m_unsaved.insert(key, value);
-    if (!Persist()) return false;
-    m_unsaved.clear();
-    return true;
-}
-
-void SettingsStore::PrepareFile() {
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder)) {
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-    }
-    // A link whose target is missing is written through, as QSettings does;
-    // the target it creates is the user's alone too.
-    CreatePrivateFile(info.isSymLink() ? info.symLinkTarget() : m_path);
-}
-
-// Writes every value not yet on disk over the file's current content.
-bool SettingsStore::Persist() {
-    PrepareFile();
-    QSettings file(m_path, QSettings::IniFormat);
-    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it) {
-        file.setValue(it.key(), it.value());
-    }
-    file.sync();
-    if (file.status() != QSettings::NoError) return false;
-    // The rename happened beside the file written, the link's target if a link.
-    const QFileInfo info(m_path);
-    SyncFolder(QFileInfo(info.isSymLink() ? info.symLinkTarget() : m_path).absolutePath());
-    return true;
+    if (m_writer == nullptr) return false;
+    m_writer->Submit(key, value);
+    return writable;
 }
 
 }  // namespace tarvex

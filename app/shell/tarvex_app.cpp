@@ -38,6 +38,9 @@ bool CTarvexApp::InitInstance() {
     dlg.Exec();
     m_pMainWnd = nullptr;
 
+    // The settings are written behind the window; they are all on disk
+    // before the lock lets the next copy read them.
+    profile.FlushNow();
     g_hMutex.Release();
     return false;
 }

@@ -75,6 +75,7 @@ TEST_F(OversizedSettingsTest, HugeFileIsMovedAsideWholeAndTheStoreStartsFromDefa
 
     // The next write makes a settings file of ordinary size again.
     EXPECT_TRUE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
+    EXPECT_TRUE(store.FlushNow());
     EXPECT_LT(QFileInfo(path).size(), 100);
     EXPECT_TRUE(Read(path).contains("Kommastellen=4"));
 }
