@@ -22,6 +22,10 @@ constexpr const char* kOrganisation = "Pellmor";
 QString KeyOf(const char* section, const char* entry) {
     const QString key =
         QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
+    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) &&
+        !key.contains(QLatin1String("//"))) {
+        return key;
+    }
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 

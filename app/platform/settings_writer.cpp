@@ -38,13 +38,18 @@ SettingsWriter::SettingsWriter(const QString& path) : m_path(path) {}
 SettingsWriter::~SettingsWriter() { FlushAndStop(); }
 
 void SettingsWriter::Submit(const QString& key, const QVariant& value) {
-    std::lock_guard lock(m_mutex);
-    if (m_pending.isEmpty()) m_firstPendingAt = std::chrono::steady_clock::now();
+    std::unique_lock lock(m_mutex);
+    const bool first = m_pending.isEmpty();
+    if (first) m_firstPendingAt = std::chrono::steady_clock::now();
     m_pending.insert(key, value);
     // The thread starts with the first change, so a run that changes nothing
     // never starts it.
     if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
-    m_wake.notify_one();
+    lock.unlock();
+    // Only the first change needs the thread: it then waits out the delay by
+    // itself, or finds the later changes when its write ends. Waking it for
+    // every keystroke would only take turns with the typing thread.
+    if (first) m_wake.notify_one();
 }
 
 bool SettingsWriter::FlushAndStop() {
