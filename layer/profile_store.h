@@ -5,7 +5,9 @@
 #include "layer/geometry.h"
 
 // The per-user settings, reached as the handlers know them. Every write is
-// stored the moment it is made; a read that fails yields its default.
+// held the moment it is made (every later read sees it); a store on disk
+// persists it soon after, behind the caller. A read that fails yields its
+// default.
 
 namespace tarvex {
 
@@ -33,8 +35,10 @@ class ProfileStore {
 };
 
 // "WindowPosition1" as "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d" (flags, showCmd, min x,
-// min y, max x, max y, normal left, top, right, bottom), read with sscanf's
-// rules: fewer than ten numbers is no placement, text after the tenth is ignored.
+// min y, max x, max y, normal left, top, right, bottom), read by sscanf's
+// rules with checked numbers: fewer than ten numbers is no placement, text
+// after the tenth is ignored, and a number outside its field's 32-bit range
+// makes the text no placement.
 bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement);
 void SaveWindowPlacement(ProfileStore& store, const WindowPlacement* placement);
 

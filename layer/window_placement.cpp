@@ -1,5 +1,11 @@
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "layer/profile_store.h"
 
@@ -12,6 +18,75 @@ constexpr const char* kPlacementFormat = "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d";
 // characters and nine commas, and the terminator.
 constexpr int kPlacementTextSize = 118 + 1;
 
+constexpr int kPlacementNumbers = 10;
+
+// Reads the ten numbers the way "%u,%u,%d,..." reads them, but checked:
+// white space before a number is skipped, a sign may lead, each comma must
+// follow its number directly and anything after the tenth number is ignored.
+// A number outside its field's range is no number in the stored form, so the
+// text then holds no placement (sscanf would have had no defined result).
+// As with %u, a minus sign before an unsigned field counts back from 2^32.
+class PlacementReader {
+  public:
+    explicit PlacementReader(std::string_view text) : m_text(text) {}
+
+    std::optional<unsigned> Unsigned() {
+        const auto number = Next();
+        if (!number || number->magnitude > std::numeric_limits<std::uint32_t>::max()) return {};
+        const auto magnitude = static_cast<std::uint32_t>(number->magnitude);
+        return number->negative ? static_cast<unsigned>(0u - magnitude) : magnitude;
+    }
+
+    std::optional<int> Signed() {
+        const auto number = Next();
+        if (!number) return {};
+        const std::int64_t value = number->negative ? -static_cast<std::int64_t>(number->magnitude)
+                                                    : static_cast<std::int64_t>(number->magnitude);
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return {};
+        }
+        return static_cast<int>(value);
+    }
+
+  private:
+    struct Number {
+        bool negative = false;
+        std::uint64_t magnitude = 0;
+    };
+
+    std::optional<Number> Next() {
+        if (m_read > 0) {
+            if (m_pos >= m_text.size() || m_text[m_pos] != ',') return {};
+            ++m_pos;
+        }
+        while (m_pos < m_text.size() && IsSpace(m_text[m_pos])) ++m_pos;
+        Number number;
+        if (m_pos < m_text.size() && (m_text[m_pos] == '+' || m_text[m_pos] == '-')) {
+            number.negative = m_text[m_pos] == '-';
+            ++m_pos;
+        }
+        const char* first = m_text.data() + m_pos;
+        const char* last = m_text.data() + m_text.size();
+        // Digits only: from_chars takes no sign or space of its own here.
+        if (first == last || *first < '0' || *first > '9') return {};
+        const auto [end, error] = std::from_chars(first, last, number.magnitude, 10);
+        if (error != std::errc()) return {};  // more digits than 64 bits hold
+        m_pos += static_cast<std::size_t>(end - first);
+        ++m_read;
+        return number;
+    }
+
+    // The C locale's white space, as sscanf skips it.
+    static bool IsSpace(char ch) {
+        return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_read = 0;
+};
+
 }  // namespace
 
 bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement) {
@@ -19,13 +94,24 @@ bool LoadWindowPlacement(ProfileStore& store, WindowPlacement* placement) {
     if (text.empty()) return false;
 
     // Read into a local record so that a short text leaves the caller's untouched.
+    PlacementReader reader(text);
     WindowPlacement read;
-    const int count =
-        std::sscanf(text.c_str(), kPlacementFormat, &read.flags, &read.showCmd,
-                    &read.ptMinPosition.x, &read.ptMinPosition.y, &read.ptMaxPosition.x,
-                    &read.ptMaxPosition.y, &read.rcNormalPosition.left, &read.rcNormalPosition.top,
-                    &read.rcNormalPosition.right, &read.rcNormalPosition.bottom);
-    if (count < 10) return false;
+    unsigned* const unsignedFields[] = {&read.flags, &read.showCmd};
+    int* const signedFields[] = {&read.ptMinPosition.x,        &read.ptMinPosition.y,
+                                 &read.ptMaxPosition.x,        &read.ptMaxPosition.y,
+                                 &read.rcNormalPosition.left,  &read.rcNormalPosition.top,
+                                 &read.rcNormalPosition.right, &read.rcNormalPosition.bottom};
+    static_assert(std::size(unsignedFields) + std::size(signedFields) == kPlacementNumbers);
+    for (unsigned* field : unsignedFields) {
+        const auto number = reader.Unsigned();
+        if (!number) return false;
+        *field = *number;
+    }
+    for (int* field : signedFields) {
+        const auto number = reader.Signed();
+        if (!number) return false;
+        *field = *number;
+    }
     read.length = kWindowPlacementLength;
     *placement = read;
     return true;

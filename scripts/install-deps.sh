@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-14-dev
   # headless window tests, screenshots and installation checks
   xvfb xauth x11-utils imagemagick desktop-file-utils appstream fonts-dejavu-core
+  # the typing check of the window benchmark (where the settings are flushed)
+  openbox xdotool strace
   # reference parser for the evaluator benchmark
   libmuparser-dev
   # exact decimal arithmetic (GMP and its C++ interface)

@@ -1,16 +1,15 @@
 #include "app/platform/settings_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QVariant>
 #include <limits>
+#include <memory>
 
+#include "app/platform/oversized_settings.h"
+#include "app/platform/settings_file_check.h"
+#include "app/platform/settings_writer.h"
 #include "layer/cp1252.h"
 
 namespace tarvex {
@@ -18,8 +17,16 @@ namespace {
 
 constexpr const char* kOrganisation = "Pellmor";
 
+// "section/entry", with the slashes QSettings would drop dropped here too,
+// so a value reads back under the name it was written with.
 QString KeyOf(const char* section, const char* entry) {
-    return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
+    const QString key =
+        QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(entry);
+    if (!key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/')) &&
+        !key.contains(QLatin1String("//"))) {
+        return key;
+    }
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
 QString ToUnicode(const char* text) {
@@ -32,29 +39,20 @@ std::string FromUnicode(const QString& text) {
                                              static_cast<std::size_t>(text.size())));
 }
 
-// Flushes a folder's entries, so that a rename inside it survives a crash.
-void SyncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : m_path(filePath), m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {
-    // A file left by an older run keeps its mode across QSettings' replacements;
-    // make sure it is the user's alone.
-    const QByteArray name = QFile::encodeName(m_path);
-    struct stat info {};
-    if (::stat(name.constData(), &info) == 0 && (info.st_mode & 0777) != 0600) {
-        ::chmod(name.constData(), 0600);
-    }
+SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
+    m_usesFile = MoveAsideOversizedSettings(m_path) != OversizedSettings::kLeftInPlace &&
+                 CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
+    if (!m_usesFile) return;
+    Load();
+    m_writer = std::make_unique<SettingsWriter>(m_path);
 }
 
+// The writer's own end writes what is still pending and waits for it.
 SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::FlushNow() { return m_writer == nullptr ? false : m_writer->FlushAndStop(); }
 
 QString SettingsStore::FilePathFor(const QString& configDir, const QString& programPath) {
     const QString baseName = QFileInfo(programPath).completeBaseName();
@@ -68,8 +66,13 @@ QString SettingsStore::UserConfigDir() {
     return QDir::homePath() + QLatin1String("/.config");
 }
 
+void SettingsStore::Load() {
+    const QSettings file(m_path, QSettings::IniFormat);
+    for (const QString& key : file.allKeys()) m_values.insert(key, file.value(key));
+}
+
 unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
-    const QVariant value = m_settings->value(KeyOf(section, entry));
+    const QVariant value = m_values.value(KeyOf(section, entry));
     // A number written in this run is held as one; a number read from the
     // file arrives as its text.
     bool ok = false;
@@ -96,7 +99,7 @@ unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, in
 
 std::string SettingsStore::GetProfileString(const char* section, const char* entry,
                                             const char* defaultValue) {
-    const QVariant value = m_settings->value(KeyOf(section, entry));
+    const QVariant value = m_values.value(KeyOf(section, entry));
     if (value.typeId() != QMetaType::QString) return defaultValue != nullptr ? defaultValue : "";
     return FromUnicode(value.toString());
 }
@@ -110,39 +113,20 @@ bool SettingsStore::WriteProfileString(const char* section, const char* entry, c
 }
 
 bool SettingsStore::Store(const QString& key, const QVariant& value) {
-    // "ID" is written at every keystroke but seldom changes. When the file
-    // already holds this very value, writing it again would only cost two
-    // disk flushes; the file on disk is the same either way.
-    if (m_onDisk) {
-        const QVariant held = m_settings->value(key);
+    // "ID" is written at every keystroke but seldom changes. Handing over the
+    // value the store already holds would only cost a write of the same
+    // file, unless the last write failed and this is a chance to try again.
+    const bool writable = m_writer != nullptr && !m_writer->LastWriteFailed();
+    if (writable) {
+        const QVariant held = m_values.value(key);
         const bool plain =
             held.typeId() == QMetaType::QString || held.typeId() == QMetaType::LongLong;
         if (plain && held.toString() == value.toString()) return true;
     }
-    m_settings->setValue(key, value);
-    m_onDisk = Persist();
-    return m_onDisk;
-}
-
-void SettingsStore::PrepareFile() {
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder)) {
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-    }
-    // The replacement keeps the mode of the file it replaces, so the first
-    // write creates an empty file that only the user may read.
-    const QByteArray name = QFile::encodeName(m_path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
-}
-
-bool SettingsStore::Persist() {
-    PrepareFile();
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError) return false;
-    SyncFolder(QFileInfo(m_path).absolutePath());
-    return true;
+    m_values.insert(key, value);
+    if (m_writer == nullptr) return false;
+    m_writer->Submit(key, value);
+    return writable;
 }
 
 }  // namespace tarvex

@@ -2,11 +2,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 #include "layer/profile_store.h"
-
-class QSettings;
 
 // The per-user settings on QSettings: organisation "Pellmor", the
 // application named after the program file's base name, so on Linux the
@@ -15,14 +14,25 @@ class QSettings;
 //
 // Numbers are stored as numbers and texts as texts (Windows-1252 bytes
 // become Unicode, so the file reads as ordinary UTF-8). A value that does not
-// read as its type gives the default. Every write is on disk when the call
-// returns: QSettings replaces the file through a temporary file and a rename,
-// the data is flushed before the rename and the folder after it, so a killed
-// process leaves either the old file or the new one. The file is readable by
-// its user only. A store that cannot be written fails silently and goes on
-// with the values it holds.
+// read as its type gives the default. The file is read once, when the store
+// opens; from then on the store answers from the values it holds.
+//
+// Writes go behind: a write changes the held value at once (every later read
+// sees it) and hands it to a writer thread, which puts it on disk within a
+// short delay (kWriteBehindDelay), coalescing the changes made meanwhile.
+// The caller never waits for the disk, except in FlushNow() and
+// the destructor, which are for the end of the program. On disk, each write
+// replaces the file whole and durably, so a killed process leaves a file
+// that holds a state the settings once had, at most the delay old. The file
+// is readable by its user only.
+//
+// A store that cannot be written fails silently and goes on with the values
+// it holds; so does one whose path holds something other than a settings
+// file (a folder, a link to one, a fifo), which it leaves untouched.
 
 namespace tarvex {
+
+class SettingsWriter;
 
 class SettingsStore : public ProfileStore {
   public:
@@ -38,6 +48,16 @@ class SettingsStore : public ProfileStore {
     static QString UserConfigDir();
 
     const QString& FilePath() const { return m_path; }
+    // False when the store leaves its path alone and keeps the settings in memory.
+    bool UsesFile() const { return m_usesFile; }
+
+    // Puts every value written so far on disk now and waits until it is
+    // there; the writer thread then ends (a later write starts it again).
+    // For the end of the program: the window's close, a polite end on a
+    // signal; the destructor calls it too. True when the file holds
+    // everything written; false when the store cannot be written or works
+    // in memory.
+    bool FlushNow();
 
     unsigned GetProfileInt(const char* section, const char* entry, int defaultValue) override;
     std::string GetProfileString(const char* section, const char* entry,
@@ -46,14 +66,17 @@ class SettingsStore : public ProfileStore {
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
 
   private:
+    void Load();
+    // True when the value is held and on its way to the file; false when the
+    // store knows it cannot get there (in memory only, or the last write failed).
     bool Store(const QString& key, const QVariant& value);
-    bool Persist();
-    void PrepareFile();
 
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
-    // Whether everything this store holds has reached the file.
-    bool m_onDisk = false;
+    bool m_usesFile = true;
+    // Every value this run knows, as read from the file or written since.
+    QVariantMap m_values;
+    // Null when the settings live in memory only.
+    std::unique_ptr<SettingsWriter> m_writer;
 };
 
 }  // namespace tarvex

@@ -78,6 +78,9 @@ bool CTarvexApp::InitInstance() {
     // the lock goes, so the next copy reads what this one wrote.
     profile.reset();
 
+    // The settings are written behind the window; they are all on disk
+    // before the lock lets the next copy read them.
+    profile.FlushNow();
     g_hMutex.Release();
     return false;
 }

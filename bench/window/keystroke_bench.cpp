@@ -1,3 +1,17 @@
+// Keystroke latency in the real converter window: from the key event into
+// the DEM field until every amount field is updated and the settings store
+// holds the new values. Three cases side by side in one run: the settings in
+// memory (the window's share alone), on disk, and on disk while another
+// program writes and flushes in a loop on the same file system. The store
+// writes the disk behind the window, so the three should be close; the run
+// ends with a table of the medians and 99th percentiles and their ratios to
+// the in-memory case.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -8,21 +22,42 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "layer/memory_profile_store.h"
 #include "app/platform/settings_store.h"
 #include "app/window/converter_window.h"
+#include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
 
 namespace {
 
 constexpr int kDemField = 1001;
+constexpr int kKeystrokes = 2000;
+// Time between keystrokes, so that the store's writer thread writes (about
+// every tenth of a second) while keystrokes are measured, as it would while
+// someone types. Real typing is slower still.
+constexpr auto kKeystrokeSpacing = std::chrono::microseconds(1000);
+// What the competing writer writes before each flush.
+constexpr std::size_t kCompetingBlock = 256 * 1024;
+
+struct Figures {
+    double median = 0;
+    double p99 = 0;
+};
+std::map<std::string, Figures> g_figures;
+
+// The folder the settings file lives in; TARVEX_BENCH_DIR picks the file
+// system (e.g. a tmpfs to leave the disk out, or the disk under test).
+QString BenchBase() { return qEnvironmentVariable("TARVEX_BENCH_DIR", QDir::tempPath()); }
 
 // Sends one key press and release to the widget the way the platform would
-// deliver a keystroke; the recalculation and the durable settings write run
-// inside the press, so the call returns when everything is updated.
+// deliver a keystroke; the recalculation and the store's write run inside
+// the press, so the call returns when everything is updated.
 void Keystroke(QWidget* target, Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
@@ -36,9 +71,39 @@ double Percentile(std::vector<double> samples, double fraction) {
     return samples[index];
 }
 
+// Another program that writes and flushes a file in a loop on the same file
+// system, as a build or a database would; it runs from construction to
+// destruction.
+class CompetingWriter {
+  public:
+    explicit CompetingWriter(const QString& folder) {
+        const std::string path = (folder + QStringLiteral("/competing-writer")).toStdString();
+        std::vector<char> block(kCompetingBlock, 'w');
+        m_child = ::fork();
+        if (m_child != 0) return;
+        // The child uses plain system calls only.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) ::_exit(1);
+        for (;;) {
+            if (::pwrite(fd, block.data(), block.size(), 0) < 0) ::_exit(1);
+            ::fsync(fd);
+        }
+    }
+    ~CompetingWriter() {
+        if (m_child <= 0) return;
+        ::kill(m_child, SIGKILL);
+        ::waitpid(m_child, nullptr, 0);
+    }
+    CompetingWriter(const CompetingWriter&) = delete;
+    CompetingWriter& operator=(const CompetingWriter&) = delete;
+
+  private:
+    pid_t m_child = -1;
+};
+
 // Alternates typing a digit and deleting it, so the field stays short and
 // every keystroke changes its text.
-void MeasureKeystrokes(benchmark::State& state, tarvex::ProfileStore& store) {
+void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::ProfileStore& store) {
     tarvex::HostOptions options;
     options.uiLocale = QLocale("de_DE");
     options.numericLocaleName = "de_DE";
@@ -65,36 +130,82 @@ void MeasureKeystrokes(benchmark::State& state, tarvex::ProfileStore& store) {
         const auto end = std::chrono::steady_clock::now();
         typeDigit = !typeDigit;
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        state.PauseTiming();
+        std::this_thread::sleep_for(kKeystrokeSpacing);
+        state.ResumeTiming();
     }
     if (window.Controls().Edit(1000)->text().isEmpty() ||
         store.GetProfileInt("Einstellungen", "ID", 0) != 1001) {
         state.SkipWithError("the keystrokes did not recalculate");
     }
-    state.counters["median_us"] = Percentile(micros, 0.5);
-    state.counters["p99_us"] = Percentile(micros, 0.99);
+    const Figures figures{Percentile(micros, 0.5), Percentile(micros, 0.99)};
+    g_figures[name] = figures;
+    state.counters["median_us"] = figures.median;
+    state.counters["p99_us"] = figures.p99;
     state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
     window.reject();
 }
 
-// The whole road: the settings file on disk, each write durable.
-void BM_KeystrokeIntoDem(benchmark::State& state) {
-    // TARVEX_BENCH_DIR picks the file system, e.g. a tmpfs to leave the disk out.
-    const QString base = qEnvironmentVariable("TARVEX_BENCH_DIR", QDir::tempPath());
-    QTemporaryDir dir(base + "/tarvex-bench-XXXXXX");
-    tarvex::SettingsStore store(dir.filePath("Pellmor/tarvex.conf"));
-    MeasureKeystrokes(state, store);
-}
-BENCHMARK(BM_KeystrokeIntoDem)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// The window's share alone: the same keystrokes with the settings in memory.
+// The window's share alone: the settings in memory.
 void BM_KeystrokeIntoDemSettingsInMemory(benchmark::State& state) {
     tarvex::MemoryProfileStore store;
-    MeasureKeystrokes(state, store);
+    MeasureKeystrokes(state, "settings in memory", store);
 }
+
+// What the competing writer costs the window by itself (the CPU and the
+// kernel's write-back it takes), with no settings on disk.
+void BM_KeystrokeIntoDemSettingsInMemoryCompetingWriter(benchmark::State& state) {
+    QTemporaryDir dir(BenchBase() + "/tarvex-bench-XXXXXX");
+    const CompetingWriter competitor(dir.path());
+    tarvex::MemoryProfileStore store;
+    MeasureKeystrokes(state, "settings in memory, competing writer", store);
+}
+
+// The whole road: the settings file on disk, written behind.
+void BM_KeystrokeIntoDem(benchmark::State& state) {
+    QTemporaryDir dir(BenchBase() + "/tarvex-bench-XXXXXX");
+    tarvex::SettingsStore store(dir.filePath("Pellmor/tarvex.conf"));
+    MeasureKeystrokes(state, "settings on disk", store);
+    if (!store.FlushNow()) state.SkipWithError("the settings did not reach the disk");
+}
+
+// The same while another program flushes its writes on the same file system.
+void BM_KeystrokeIntoDemCompetingWriter(benchmark::State& state) {
+    QTemporaryDir dir(BenchBase() + "/tarvex-bench-XXXXXX");
+    const CompetingWriter competitor(dir.path());
+    tarvex::SettingsStore store(dir.filePath("Pellmor/tarvex.conf"));
+    MeasureKeystrokes(state, "settings on disk, competing writer", store);
+    if (!store.FlushNow()) state.SkipWithError("the settings did not reach the disk");
+}
+
 BENCHMARK(BM_KeystrokeIntoDemSettingsInMemory)
-    ->Iterations(2000)
+    ->Iterations(kKeystrokes)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoDem)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoDemSettingsInMemoryCompetingWriter)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoDemCompetingWriter)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Each case beside the in-memory one.
+void PrintRatios() {
+    const auto memory = g_figures.find("settings in memory");
+    if (memory == g_figures.end()) return;
+    std::printf("\n%-38s %10s %10s %8s %8s\n", "keystroke", "median us", "p99 us", "median x",
+                "p99 x");
+    for (const auto& [name, figures] : g_figures) {
+        std::printf("%-38s %10.1f %10.1f %8.2f %8.2f\n", name.c_str(), figures.median, figures.p99,
+                    figures.median / memory->second.median, figures.p99 / memory->second.p99);
+    }
+}
 
 }  // namespace
 
@@ -106,5 +217,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintRatios();
     return 0;
 }

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Section("WindowPosition1=2,3,2147483647,2147483647,2147483647,2147483647,"
                             "2147483647,2147483647,2147483647,2147483647\n"),
                     "2 Dezimalstellen", false, 1000},
+        HostileFile{"PlacementBeyondIntLimits",
+                    Section("WindowPosition1=4294967296,3,-99999999999,99999999999,1,1,"
+                            "2147483648,-2147483649,99999999999999999999999,-1\n"),
+                    "2 Dezimalstellen", false, 1000},
         HostileFile{"BinaryGarbage", std::string("\x00\xFF[Einst\nID=\x01\x02\n\xC3", 16),
                     "2 Dezimalstellen", false, 1000}),
     [](const auto& info) { return std::string(info.param.name); });

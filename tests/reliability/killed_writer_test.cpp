@@ -1,7 +1,9 @@
-// The recalculation stores "Betrag" and then "ID" at every keystroke. A
-// process killed at any instant while doing so must leave a settings file
-// that parses and holds a whole older or newer value: never empty once the
-// first write has finished, never a mixture of two writes.
+// The recalculation stores "Betrag" and then "ID" at every keystroke, and the
+// places arrows store "Kommastellen". The store writes behind: a process
+// killed at any instant may lose the changes of the last moments, but no
+// more than the write-behind delay's worth, and it leaves a file that parses
+// and holds a state the settings once had, in the order they were written:
+// never a newer "Betrag" with an "ID" that never went with it.
 #include <signal.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -12,79 +14,174 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <chrono>
 #include <random>
 #include <string>
 
 #include "app/platform/settings_store.h"
+#include "app/platform/settings_writer.h"
 
 namespace {
 
-constexpr int kRounds = 200;
+using Clock = std::chrono::steady_clock;
 
-// Each write carries its number at both ends and a run of filler whose
-// length depends on the number, so a torn or mixed text cannot pass.
-std::string AmountText(long n) {
-    return std::to_string(n) + "+" + std::string(static_cast<std::size_t>(40 + n % 50), '0') + "*" +
-           std::to_string(n);
+long long NowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch())
+        .count();
 }
 
+// Each "Betrag" carries its number at both ends, the time it was written
+// (the monotonic clock, shared by parent and child) and a run of filler
+// whose length depends on the number, so a torn or mixed text cannot pass.
+std::string AmountText(long n, long long micros) {
+    return std::to_string(n) + "@" + std::to_string(micros) + "+" +
+           std::string(static_cast<std::size_t>(40 + n % 50), '0') + "*" + std::to_string(n);
+}
+
+int PlacesOf(long n) { return static_cast<int>(n % 10); }
+int IdOf(long n) { return static_cast<int>(1000 + n % 13); }
+
+// One keystroke after another, as the window stores them, a few thousand a second.
 [[noreturn]] void StoreKeystrokesForever(const QString& path, long first) {
     tarvex::SettingsStore store(path);
     for (long n = first;; ++n) {
-        store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, AmountText(n).c_str());
-        store.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, static_cast<int>(1000 + n % 13));
+        store.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, PlacesOf(n));
+        store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount,
+                                 AmountText(n, NowMicros()).c_str());
+        store.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, IdOf(n));
+        ::usleep(200);
     }
 }
 
-TEST(KilledWriter, SettingsFileStaysWholeAcross200Kills) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = tarvex::SettingsStore::FilePathFor(dir.path(), QStringLiteral("tarvex"));
-    {
+struct FileState {
+    long n = 0;
+    long long micros = 0;
+    int places = 0;
+    int id = 0;
+};
+
+// Reads the file as the next start would; fails the test when it does not
+// parse or its "Betrag" is not whole.
+::testing::AssertionResult ReadState(const QString& path, FileState* state) {
+    QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError) return ::testing::AssertionFailure() << "no parse";
+    const std::string amount =
+        file.value(QStringLiteral("Einstellungen/Betrag")).toString().toStdString();
+    const std::size_t at = amount.find('@');
+    const std::size_t plus = amount.find('+');
+    if (at == std::string::npos || plus == std::string::npos) {
+        return ::testing::AssertionFailure() << "Betrag '" << amount << "'";
+    }
+    state->n = std::stol(amount.substr(0, at));
+    state->micros = std::stoll(amount.substr(at + 1, plus - at - 1));
+    if (amount != AmountText(state->n, state->micros)) {
+        return ::testing::AssertionFailure() << "torn Betrag '" << amount << "'";
+    }
+    bool placesOk = false;
+    bool idOk = false;
+    state->places = file.value(QStringLiteral("Einstellungen/Kommastellen")).toInt(&placesOk);
+    state->id = file.value(QStringLiteral("Einstellungen/ID")).toInt(&idOk);
+    if (!placesOk || !idOk) return ::testing::AssertionFailure() << "Kommastellen or ID missing";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the file's state is one the child's settings passed through. The
+// child started from `before` and wrote, for n = first, first + 1, ...:
+// Kommastellen(n), Betrag(n), ID(n). With Betrag(n) in the file, the state
+// was taken after Betrag(n) and before Betrag(n + 1).
+bool OnceCurrent(const FileState& s, const FileState& before, long first) {
+    if (s.n == before.n) {
+        // Nothing of this round but perhaps its first Kommastellen.
+        return s.id == before.id && (s.places == before.places || s.places == PlacesOf(first));
+    }
+    if (s.n < first) return false;
+    const int idBefore = s.n == first ? before.id : IdOf(s.n - 1);
+    return (s.places == PlacesOf(s.n) && (s.id == idBefore || s.id == IdOf(s.n))) ||
+           (s.places == PlacesOf(s.n + 1) && s.id == IdOf(s.n));
+}
+
+pid_t StartWriter(const QString& path, long first) {
+    const pid_t child = ::fork();
+    if (child == 0) StoreKeystrokesForever(path, first);
+    return child;
+}
+
+void Kill(pid_t child) {
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+class KilledWriter : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = tarvex::SettingsStore::FilePathFor(dir.path(), QStringLiteral("tarvex"));
         // A completed first write: from here on the file must always hold a value.
         tarvex::SettingsStore store(path);
-        ASSERT_TRUE(store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount,
-                                             AmountText(0).c_str()));
-        ASSERT_TRUE(store.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
+        store.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, PlacesOf(0));
+        store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount,
+                                 AmountText(0, NowMicros()).c_str());
+        store.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, IdOf(0));
+        ASSERT_TRUE(store.FlushNow());
+        ASSERT_TRUE(ReadState(path, &last));
     }
 
-    std::mt19937 random(1103);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
-    long lastSeen = 0;
-    int lastId = 1000;
-    for (int round = 0; round < kRounds; ++round) {
-        const long first = lastSeen + 1;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) StoreKeystrokesForever(path, first);
-        ::usleep(static_cast<useconds_t>(delayMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
+    QTemporaryDir dir;
+    QString path;
+    FileState last;
+};
 
-        QSettings file(path, QSettings::IniFormat);
-        ASSERT_EQ(file.status(), QSettings::NoError) << "round " << round;
-        const std::string amount =
-            file.value(QStringLiteral("Einstellungen/Betrag")).toString().toStdString();
-        ASSERT_FALSE(amount.empty()) << "round " << round;
-        const long n = std::stol(amount.substr(0, amount.find('+')));
-        ASSERT_EQ(amount, AmountText(n)) << "round " << round;
-        // Never older than what an earlier round already found on disk.
-        ASSERT_GE(n, lastSeen) << "round " << round;
-        bool ok = false;
-        const int id = file.value(QStringLiteral("Einstellungen/ID")).toInt(&ok);
-        ASSERT_TRUE(ok) << "round " << round;
-        // "ID" follows "Betrag": it is still what the file held before this
-        // round, or this round wrote the ID of the amount found or of the one
-        // just before it.
-        const bool unchanged = id == lastId;
-        const bool ofThisAmount = n >= first && id == 1000 + n % 13;
-        const bool ofThePrevious = n - 1 >= first && id == 1000 + (n - 1) % 13;
-        EXPECT_TRUE(unchanged || ofThisAmount || ofThePrevious)
-            << "round " << round << " id " << id << " n " << n << " last id " << lastId;
-        lastId = id;
-        lastSeen = n;
+// Kills at random instants, from before the first write behind to well
+// after several: the file is whole, once current, and never goes back.
+TEST_F(KilledWriter, FileHoldsAStateOnceCurrentInWriteOrder) {
+    constexpr int kRounds = 60;
+    std::mt19937 random(1103);
+    std::uniform_int_distribution<int> delayMicros(
+        0, static_cast<int>(3 * std::chrono::microseconds(tarvex::kWriteBehindDelay).count()));
+    int changed = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const long first = last.n + 1;
+        const pid_t child = StartWriter(path, first);
+        ASSERT_GE(child, 0);
+        ::usleep(static_cast<useconds_t>(delayMicros(random)));
+        Kill(child);
+
+        FileState now;
+        ASSERT_TRUE(ReadState(path, &now)) << "round " << round;
+        EXPECT_TRUE(OnceCurrent(now, last, first))
+            << "round " << round << ": n " << now.n << " places " << now.places << " id " << now.id
+            << "; before: n " << last.n << " places " << last.places << " id " << last.id;
+        if (now.n != last.n) ++changed;
+        last = now;
+    }
+    // The kills did land after writes, not only before the first.
+    EXPECT_GT(changed, kRounds / 4);
+}
+
+// A writer that has been typing for a while and is killed loses at most the
+// last moments: what the file holds was current a short time before the
+// kill. The bound is the delay plus a generous allowance for a slow disk; it
+// keeps a store that writes only at the end from passing.
+TEST_F(KilledWriter, LossIsBoundedByTheDelay) {
+    constexpr auto kAllowance = std::chrono::milliseconds(1500);
+    constexpr auto kTyping = std::chrono::milliseconds(2500);
+    for (int round = 0; round < 2; ++round) {
+        const long first = last.n + 1;
+        const pid_t child = StartWriter(path, first);
+        ASSERT_GE(child, 0);
+        ::usleep(static_cast<useconds_t>(std::chrono::microseconds(kTyping).count()));
+        const long long killedAt = NowMicros();
+        Kill(child);
+
+        FileState now;
+        ASSERT_TRUE(ReadState(path, &now));
+        EXPECT_GE(now.n, first);
+        const auto age = std::chrono::microseconds(killedAt - now.micros);
+        EXPECT_LE(age, tarvex::kWriteBehindDelay + kAllowance)
+            << "the file held a state " << age.count() << " us old";
+        last = now;
     }
 }
 

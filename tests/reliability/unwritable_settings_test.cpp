@@ -54,8 +54,11 @@ TEST(UnwritableSettings, ConfigFolderIsARegularFile) {
     {
         SettingsStore store(path);
         ReliabilityWindow w(store);
+        // The set-up's own writes could not reach the disk, and later ones say so.
+        EXPECT_FALSE(store.FlushNow());
         EXPECT_FALSE(store.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
         TypeAndCheckConversion(w);
+        EXPECT_FALSE(store.FlushNow());
     }
     // Nothing reached the disk, so the next start gets the defaults.
     EXPECT_FALSE(QFileInfo::exists(path));
@@ -106,6 +109,7 @@ TEST_F(FullDisk, WindowKeepsWorkingAndTheOlderValuesSurvive) {
         ASSERT_TRUE(store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, "250"));
         ASSERT_TRUE(store.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, 1003));
         ASSERT_TRUE(store.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
+        ASSERT_TRUE(store.FlushNow());
     }
     FillUp();
     {
@@ -113,9 +117,11 @@ TEST_F(FullDisk, WindowKeepsWorkingAndTheOlderValuesSurvive) {
         ReliabilityWindow w(store);
         // The set-up brought the older amount back into ESP.
         EXPECT_EQ(w.Text(1003), QStringLiteral("250"));
-        EXPECT_FALSE(store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount,
-                                              std::string(4000, '9').c_str()));
+        store.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount,
+                                 std::string(4000, '9').c_str());
+        EXPECT_FALSE(store.FlushNow());
         TypeAndCheckConversion(w);
+        EXPECT_FALSE(store.FlushNow());
     }
     // The next start reads the file as the last successful write left it.
     // (QSettings shares unsaved values between stores of one process, so the

@@ -62,6 +62,27 @@ const LoadCase kLoadCases[] = {
      true,
      {4294967295LL, 4294967295LL, -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL,
       -2147483648LL, -2147483648LL, -2147483648LL, -2147483648LL}},
+    // Signs and white space as sscanf takes them; a minus before an unsigned
+    // field counts back from 2^32, as %u does.
+    {"SignsAndTabs",
+     "+0,-1,\t-5, +6,-0,7,100,120,434,727",
+     true,
+     {0, 4294967295LL, -5, 6, 0, 7, 100, 120, 434, 727}},
+    // Numbers beyond their field's range are no placement at all.
+    {"SignedJustAboveRange", "0,1,-1,-1,-1,-1,2147483648,120,434,727", false, {}},
+    {"SignedJustBelowRange", "0,1,-1,-1,-1,-1,100,-2147483649,434,727", false, {}},
+    {"UnsignedJustAboveRange", "4294967296,1,-1,-1,-1,-1,100,120,434,727", false, {}},
+    {"NegativeUnsignedBeyondRange", "0,-4294967296,-1,-1,-1,-1,100,120,434,727", false, {}},
+    {"TwentyDigits", "0,1,-1,-1,-1,-1,100,120,434,99999999999999999999", false, {}},
+    {"FortyDigitsNegative",
+     "0,1,-9999999999999999999999999999999999999999,-1,-1,-1,100,120,434,727",
+     false,
+     {}},
+    {"SignWithoutDigits", "0,1,-,-1,-1,-1,100,120,434,727", false, {}},
+    {"OutOfRangeAfterTenthIgnored",
+     "0,1,-1,-1,-1,-1,100,120,434,727,99999999999999999999",
+     true,
+     {0, 1, -1, -1, -1, -1, 100, 120, 434, 727}},
 };
 
 class PlacementLoad : public ::testing::TestWithParam<LoadCase> {};

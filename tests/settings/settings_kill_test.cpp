@@ -36,7 +36,7 @@ TEST(SettingsKill, KilledWriterLeavesAWholeFile) {
     ASSERT_TRUE(dir.isValid());
     const QString path = SettingsStore::FilePathFor(dir.path(), QStringLiteral("Tarvex"));
     std::mt19937 random(20260101);
-    std::uniform_int_distribution<int> delayMicros(2000, 60000);
+    std::uniform_int_distribution<int> delayMicros(2000, 300000);
 
     for (int round = 0; round < 12; ++round) {
         const pid_t child = ::fork();
@@ -64,6 +64,7 @@ TEST(SettingsKill, KilledWriterLeavesAWholeFile) {
     // The next run reads the last whole value and writes over a killed run's lock.
     SettingsStore next(path);
     EXPECT_TRUE(next.WriteProfileString(kSection, kEntryAmount, "done"));
+    EXPECT_TRUE(next.FlushNow());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Betrag=done"));

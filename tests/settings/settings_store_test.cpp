@@ -1,5 +1,6 @@
 // The QSettings store in a temporary config folder: defaults, types, the
-// file's form and mode, durable replacement, and silent failure.
+// file's form and mode, durable replacement behind the caller, and silent
+// failure.
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
 #include <memory>
 
 #include "app/platform/settings_store.h"
@@ -66,8 +69,9 @@ TEST_F(SettingsStoreTest, FirstRunGivesTheDefaults) {
     EXPECT_FALSE(LoadWindowPlacement(*store, &placement));
 }
 
-// Every write is on disk when the call returns: a second store, as the next
-// start would open, reads it.
+// Every write reaches the disk behind the caller, at the latest when the
+// store flushes or goes away: a second store, as the next start would open,
+// reads it.
 TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextRun) {
     {
         auto store = Open();
@@ -77,7 +81,8 @@ TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextRun) {
         EXPECT_TRUE(store->WriteProfileString(kSection, kEntryPlacement, "0,1,2,3,4,5,6,7,8,9"));
         EXPECT_TRUE(store->WriteProfileInt(kSection, "Negative", -1));
 
-        // On disk before the store goes away.
+        // On disk once flushed, before the store goes away.
+        EXPECT_TRUE(store->FlushNow());
         const QByteArray content = ReadFile();
         EXPECT_TRUE(content.contains("Kommastellen=5")) << content.constData();
         EXPECT_TRUE(content.contains("ID=1006")) << content.constData();
@@ -98,6 +103,7 @@ TEST_F(SettingsStoreTest, FileIsReadableText) {
     auto store = Open();
     store->WriteProfileString(kSection, kEntryAmount, "12\x80 \xFC");
     store->WriteProfileInt(kSection, kEntryId, 1001);
+    ASSERT_TRUE(store->FlushNow());
     const QByteArray content = ReadFile();
     EXPECT_TRUE(content.contains("[Einstellungen]")) << content.constData();
     EXPECT_TRUE(content.contains("Betrag=12\xE2\x82\xAC \xC3\xBC")) << content.constData();
@@ -145,7 +151,9 @@ TEST_F(SettingsStoreTest, FileIsTheUsersAlone) {
     // A file left readable by others is narrowed when the store opens it.
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     auto store = Open();
+    EXPECT_EQ(ModeOf(path), 0600u);
     store->WriteProfileInt(kSection, kEntryRound, 0);
+    ASSERT_TRUE(store->FlushNow());
     EXPECT_EQ(ModeOf(path), 0600u);
 }
 
@@ -154,9 +162,11 @@ TEST_F(SettingsStoreTest, FileIsTheUsersAlone) {
 TEST_F(SettingsStoreTest, WriteReplacesTheFile) {
     auto store = Open();
     store->WriteProfileString(kSection, kEntryAmount, "first");
+    ASSERT_TRUE(store->FlushNow());
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     store->WriteProfileString(kSection, kEntryAmount, "second");
+    ASSERT_TRUE(store->FlushNow());
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
@@ -171,15 +181,18 @@ TEST_F(SettingsStoreTest, SameValueAgainKeepsTheFile) {
     auto store = Open();
     ASSERT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1001));
     ASSERT_TRUE(store->WriteProfileString(kSection, kEntryAmount, "12"));
+    ASSERT_TRUE(store->FlushNow());
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
     EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1001));
     EXPECT_TRUE(store->WriteProfileString(kSection, kEntryAmount, "12"));
+    ASSERT_TRUE(store->FlushNow());
     struct stat same {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &same), 0);
     EXPECT_EQ(before.st_ino, same.st_ino);
 
     EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1002));
+    ASSERT_TRUE(store->FlushNow());
     struct stat changed {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &changed), 0);
     EXPECT_NE(before.st_ino, changed.st_ino);
@@ -189,11 +202,13 @@ TEST_F(SettingsStoreTest, SameValueAgainKeepsTheFile) {
     auto nextRun = Open();
     EXPECT_TRUE(nextRun->WriteProfileInt(kSection, kEntryPlaces, 3));
     EXPECT_TRUE(nextRun->WriteProfileInt(kSection, kEntryId, 1002));
+    ASSERT_TRUE(nextRun->FlushNow());
     EXPECT_TRUE(ReadFile().contains("Kommastellen=3"));
 }
 
-// The config folder is a regular file: nothing can be written, no write
-// reports success, nothing is thrown, and the values written are kept in memory.
+// The config folder is a regular file: nothing can be written, the flush
+// says so, later writes report it, nothing is thrown, and the values written
+// are kept in memory.
 TEST_F(SettingsStoreTest, UnwritableStoreFailsSilently) {
     const QString blocked = dir.path() + QStringLiteral("/config-is-a-file");
     {
@@ -202,20 +217,89 @@ TEST_F(SettingsStoreTest, UnwritableStoreFailsSilently) {
     }
     const QString blockedPath = SettingsStore::FilePathFor(blocked, QStringLiteral("Tarvex"));
     SettingsStore store(blockedPath);
-    EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
+    // The first write cannot know yet: the disk is reached behind it.
+    store.WriteProfileInt(kSection, kEntryPlaces, 4);
+    EXPECT_FALSE(store.FlushNow());
     EXPECT_FALSE(store.WriteProfileString(kSection, kEntryAmount, "12"));
     // The same value again is no success either: it has still not reached the disk.
     EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 4));
+    EXPECT_FALSE(store.FlushNow());
     EXPECT_EQ(store.GetProfileInt(kSection, kEntryPlaces, 2), 4u);
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "12");
 
     EXPECT_FALSE(QFileInfo::exists(blockedPath));
 }
 
+// A write that failed is not forgotten: once the disk takes writes again,
+// the next write brings the earlier values along.
+TEST_F(SettingsStoreTest, FailedValuesGoAlongWithTheNextWrite) {
+    const QString folder = dir.path() + QStringLiteral("/Pellmor");
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    auto store = Open();
+    store->WriteProfileInt(kSection, kEntryPlaces, 6);
+    EXPECT_FALSE(store->FlushNow());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    EXPECT_FALSE(store->WriteProfileString(kSection, kEntryAmount, "77"));
+    EXPECT_TRUE(store->FlushNow());
+    const QByteArray content = ReadFile();
+    EXPECT_TRUE(content.contains("Kommastellen=6")) << content.constData();
+    EXPECT_TRUE(content.contains("Betrag=77")) << content.constData();
+    EXPECT_TRUE(store->WriteProfileInt(kSection, kEntryId, 1005));
+}
+
+// Nobody flushes: the values still reach the file by themselves, soon after
+// the last write, in one whole state with the latest value of each.
+TEST_F(SettingsStoreTest, WritesReachTheFileBehindWithoutAFlush) {
+    auto store = Open();
+    for (int n = 0; n < 200; ++n) {
+        store->WriteProfileString(kSection, kEntryAmount, std::to_string(n).c_str());
+        store->WriteProfileInt(kSection, kEntryId, 1000 + n % 13);
+    }
+    EXPECT_EQ(store->GetProfileString(kSection, kEntryAmount, ""), "199");
+    // Generous: the delay is a tenth of a second; the bound only keeps a
+    // store that never writes by itself from passing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    QByteArray content;
+    while (std::chrono::steady_clock::now() < deadline) {
+        content = ReadFile();
+        if (content.contains("Betrag=199")) break;
+        QThread::msleep(10);
+    }
+    EXPECT_TRUE(content.contains("Betrag=199")) << content.constData();
+    EXPECT_TRUE(content.contains("ID=1004")) << content.constData();
+}
+
+// A flush leaves a store that goes on writing behind.
+TEST_F(SettingsStoreTest, WritesAfterAFlushStillReachTheFile) {
+    {
+        auto store = Open();
+        store->WriteProfileInt(kSection, kEntryPlaces, 1);
+        EXPECT_TRUE(store->FlushNow());
+        EXPECT_TRUE(store->FlushNow());  // nothing new: nothing to wait for
+        store->WriteProfileInt(kSection, kEntryPlaces, 8);
+    }
+    EXPECT_TRUE(ReadFile().contains("Kommastellen=8"));
+}
+
+// A store that works in memory has nothing to flush to and says so.
+TEST_F(SettingsStoreTest, StoreInMemoryFlushesNothing) {
+    ASSERT_TRUE(QDir().mkpath(path));
+    SettingsStore store(path);
+    EXPECT_FALSE(store.UsesFile());
+    EXPECT_FALSE(store.WriteProfileInt(kSection, kEntryPlaces, 3));
+    EXPECT_FALSE(store.FlushNow());
+    EXPECT_EQ(store.GetProfileInt(kSection, kEntryPlaces, 2), 3u);
+}
+
 // Another program name keeps its own settings.
 TEST_F(SettingsStoreTest, OtherBaseNameHasItsOwnFile) {
     auto store = Open();
     store->WriteProfileInt(kSection, kEntryPlaces, 7);
+    ASSERT_TRUE(store->FlushNow());
     SettingsStore renamed(SettingsStore::FilePathFor(dir.path(), QStringLiteral("Tarvex2")));
     EXPECT_EQ(renamed.GetProfileInt(kSection, kEntryPlaces, 2), 2u);
     renamed.WriteProfileInt(kSection, kEntryPlaces, 3);

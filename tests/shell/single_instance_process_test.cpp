@@ -133,7 +133,14 @@ class SingleInstanceProcessTest : public ::testing::Test {
 
 TEST_F(SingleInstanceProcessTest, ASecondCopyBringsTheFirstForwardAndEndsUntouched) {
     QProcess* first = StartFirstCopy();
-    const QByteArray settingsBefore = ReadFile(SettingsPath());
+    // The first copy stores its settings at start, written behind its window.
+    QByteArray settingsBefore;
+    QElapsedTimer clock;
+    clock.start();
+    while ((settingsBefore = ReadFile(SettingsPath())).isEmpty() &&
+           clock.elapsed() < kStartTimeoutMs) {
+        QThread::msleep(20);
+    }
     ASSERT_FALSE(settingsBefore.isEmpty()) << "the first copy stores its settings at start";
 
     int exitCode = -1;

@@ -68,14 +68,15 @@ TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFree
         EXPECT_TRUE(main->isVisible());
         EXPECT_TRUE(QFile::exists(lockPath));
         EXPECT_EQ(QCoreApplication::organizationName(), "Pellmor");
-        // The set-up read and stored its settings in the place given before it.
-        EXPECT_TRUE(QFile::exists(settingsPath));
         seen = true;
         QTest::keyClick(main, Qt::Key_Escape);
     });
     EXPECT_FALSE(theApp.InitInstance());
     EXPECT_TRUE(seen);
     EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    // The set-up read and stored its settings in the place given before it;
+    // they are on disk by the time the program ends.
+    EXPECT_TRUE(QFile::exists(settingsPath));
     EXPECT_FALSE(QFile::exists(lockPath)) << "the lock is released when the window has ended";
 
     // A later start runs as the first copy again.

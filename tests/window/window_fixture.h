@@ -112,8 +112,10 @@ class WindowTest : public ::testing::Test {
         return arrow.center();
     }
 
-    // What the settings file holds, read with a separate QSettings.
+    // What the settings file holds, read with a separate QSettings once the
+    // store has put everything written on disk.
     QVariant Stored(const char* entry) const {
+        m_store->FlushNow();
         QSettings file(m_configPath, QSettings::IniFormat);
         return file.value(QStringLiteral("Einstellungen/") + QString::fromLatin1(entry));
     }
