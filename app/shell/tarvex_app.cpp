@@ -74,13 +74,9 @@ bool CTarvexApp::InitInstance() {
         m_pMainWnd = nullptr;
     }
 
-    // The end of the settings: everything the store holds is on disk before
-    // the lock goes, so the next copy reads what this one wrote.
-    profile.reset();
-
     // The settings are written behind the window; they are all on disk
-    // before the lock lets the next copy read them.
-    profile.FlushNow();
+    // before the lock goes, so the next copy reads what this one wrote.
+    profile->FlushNow();
     g_hMutex.Release();
     return false;
 }
