@@ -1,12 +1,15 @@
 """Reads the running tarvex window's accessible tree over AT-SPI and checks
 what a screen reader would say: the thirteen amount fields named by their
 currency (German texts), the scroll bar and its arrows, the logo link, and no
-flag pictures. Exits 1 with the tree it found when anything is missing."""
+flag pictures. Then presses the arrow "eine Dezimalstelle mehr" through AT-SPI
+and checks that the scroll bar announces its new value. Exits 1 with the tree
+it found when anything is missing."""
 
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 AMOUNT_FIELDS = [
     "Euro (EUR)", "Deutsche Mark (DEM)", "Belgischer Franc (BEF)", "Spanische Peseta (ESP)",
@@ -45,6 +48,45 @@ def find_window(timeout=30.0):
     return None
 
 
+def find(node, role, name):
+    if node.getRole() == role and node.name == name:
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        found = find(child, role, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def press_more_and_listen(window):
+    """Presses the right arrow; returns the scroll bar's value events and its
+    value and text afterwards."""
+    bar = find(window, pyatspi.ROLE_SCROLL_BAR, "Dezimalstellen")
+    arrow = find(window, pyatspi.ROLE_PUSH_BUTTON, "eine Dezimalstelle mehr")
+    if bar is None or arrow is None:
+        return None
+    events = []
+
+    def on_value(event):
+        if event.source is not None and event.source.name == "Dezimalstellen":
+            events.append(event.source.queryValue().currentValue)
+
+    def press():
+        action = arrow.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) == "Press":
+                action.doAction(i)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    GLib.timeout_add(500, press)
+    GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
+    return events, bar.queryValue().currentValue
+
+
 def main():
     window = find_window()
     if window is None:
@@ -69,6 +111,16 @@ def main():
     images = [name for _, role, name in tree if role == pyatspi.ROLE_IMAGE]
     if images:
         problems.append("%d pictures are announced" % len(images))
+    if not problems:
+        result = press_more_and_listen(window)
+        if result is None:
+            problems.append("no scroll bar or arrow to press")
+        else:
+            events, value = result
+            if value != 3.0:
+                problems.append("after pressing the arrow the places are %r, not 3" % value)
+            if 3.0 not in events:
+                problems.append("no value change of the scroll bar was announced: %r" % events)
     if problems:
         for depth, role, name in tree:
             print("%s%s %r" % ("  " * depth, pyatspi.Role(role).value_name
@@ -77,8 +129,8 @@ def main():
         for p in problems:
             print("FAIL: " + p, file=sys.stderr)
         return 1
-    print("AT-SPI: %d amount fields named by currency, %d nodes in the window"
-          % (len(AMOUNT_FIELDS), len(tree)))
+    print("AT-SPI: %d amount fields named by currency, %d nodes in the window; the arrow "
+          "raised the places to 3 and the change was announced" % (len(AMOUNT_FIELDS), len(tree)))
     return 0
 
 
