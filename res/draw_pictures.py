@@ -3,7 +3,10 @@
 
 The flags and the logo are Windows bitmaps (the window paints them pixel for
 pixel), the icon and the hand pointer are PNG files (Qt reads them directly
-and the desktop installs the icon). Only the standard library is used, and the
+and the desktop installs the icon). Screens that scale by two get a drawing
+of each flag, the logo and the icon at twice the size ("<name>@2x.png", full
+colour with smoothed edges), and the desktop's icon theme gets the icon at
+48, 64, 128 and 256 pixels. Only the standard library is used, and the
 output is byte-for-byte the same on every run, so the files can be committed
 and checked against the script.
 
@@ -80,6 +83,20 @@ def png_chunk(kind, data):
             struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
 
+def png_rgb_bytes(width, height, pixels):
+    """A truecolour PNG without alpha; pixels is a list of rows of (r, g, b)."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)  # filter: none
+        for (r, g, b) in row:
+            raw.extend((r, g, b))
+    out = b"\x89PNG\r\n\x1a\n"
+    out += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    out += png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    out += png_chunk(b"IEND", b"")
+    return out
+
+
 def png_indexed_bytes(width, height, bits, palette, alphas, pixels):
     """A palette PNG; alphas (or None) gives the transparency of the first entries."""
     raw = bytearray()
@@ -107,14 +124,19 @@ def png_indexed_bytes(width, height, bits, palette, alphas, pixels):
 SUPERSAMPLE = 4
 
 
-def coverage(inside, x, y):
-    """Share of pixel (x, y) that the shape `inside` covers, by supersampling."""
+def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
+    """Share of pixel (x, y) that the shape `inside` covers, by supersampling
+    with samples x samples points.
+
+    Shapes are given in the coordinates of the picture at its normal size; a
+    picture drawn `scale` times as large asks for its pixel (x, y), which
+    covers 1/scale of a normal pixel each way."""
     hits = 0
-    for j in range(SUPERSAMPLE):
-        for i in range(SUPERSAMPLE):
-            if inside(x + (i + 0.5) / SUPERSAMPLE, y + (j + 0.5) / SUPERSAMPLE):
+    for j in range(samples):
+        for i in range(samples):
+            if inside((x + (i + 0.5) / samples) / scale, (y + (j + 0.5) / samples) / scale):
                 hits += 1
-    return hits / (SUPERSAMPLE * SUPERSAMPLE)
+    return hits / (samples * samples)
 
 
 def euro_sign(cx, cy, r):
@@ -183,129 +205,168 @@ def polygon(points):
     return inside
 
 
-def fill(pixels, inside, index, threshold=0.5):
-    """Paints index wherever the shape covers at least `threshold` of a pixel."""
+def fill(pixels, inside, index, threshold=0.5, scale=1):
+    """Paints index wherever the shape covers at least `threshold` of a pixel.
+
+    At a scale above 1 each pixel is tested at its centre only: such a drawing
+    is a master that downsample() smooths."""
+    samples = SUPERSAMPLE if scale == 1 else 1
     for y, row in enumerate(pixels):
         for x in range(len(row)):
-            if coverage(inside, x, y) >= threshold:
+            if coverage(inside, x, y, scale, samples) >= threshold:
                 row[x] = index
 
 
 # ---------------------------------------------------------------- the flags
+#
+# Every flag is drawn k times its normal size in palette indices: k = 1 is the
+# bitmap the window shows on an ordinary screen; the picture for screens that
+# scale by two is drawn at k = 8 and averaged down by four (downsample), which
+# smooths the euro sign and the coat of arms, and turns the Irish dither into
+# the orange it stands for.
+
+MASTER_SCALE = 8
+
 
 def blank(width, height, index):
     return [[index] * width for _ in range(height)]
 
 
-def horizontal(colours, weights=None):
+def horizontal(colours, weights=None, k=1):
     """A flag of horizontal stripes; weights give their relative heights."""
     weights = weights or [1] * len(colours)
     total = sum(weights)
-    pixels = blank(FLAG_W, FLAG_H, WHITE)
-    for y in range(FLAG_H):
-        pos = (y + 0.5) * total / FLAG_H
+    width, height = FLAG_W * k, FLAG_H * k
+    pixels = blank(width, height, WHITE)
+    for y in range(height):
+        pos = (y + 0.5) * total / height
         acc = 0
         for colour, w in zip(colours, weights):
             acc += w
             if pos < acc:
-                pixels[y] = [colour] * FLAG_W
+                pixels[y] = [colour] * width
                 break
     return pixels
 
 
-def vertical(colours):
-    pixels = blank(FLAG_W, FLAG_H, WHITE)
+def vertical(colours, k=1):
+    width, height = FLAG_W * k, FLAG_H * k
+    pixels = blank(width, height, WHITE)
     n = len(colours)
-    for y in range(FLAG_H):
-        for x in range(FLAG_W):
-            pixels[y][x] = colours[min(n - 1, int((x + 0.5) * n / FLAG_W))]
+    for y in range(height):
+        for x in range(width):
+            pixels[y][x] = colours[min(n - 1, int((x + 0.5) * n / width))]
     return pixels
 
 
-def with_border(pixels):
+def with_border(pixels, k=1):
+    """A black border one normal pixel wide (k pixels of a k-times drawing)."""
     h, w = len(pixels), len(pixels[0])
-    for x in range(w):
-        pixels[0][x] = pixels[h - 1][x] = BLACK
-    for y in range(h):
-        pixels[y][0] = pixels[y][w - 1] = BLACK
+    for t in range(k):
+        for x in range(w):
+            pixels[t][x] = pixels[h - 1 - t][x] = BLACK
+        for y in range(h):
+            pixels[y][t] = pixels[y][w - 1 - t] = BLACK
     return pixels
 
 
-def flag_ireland():
-    pixels = vertical([DARK_GREEN, WHITE, None])
+def flag_ireland(k=1):
+    pixels = vertical([DARK_GREEN, WHITE, None], k)
     # Orange is not among the sixteen colours: a red and yellow checkerboard stands for it.
-    for y in range(FLAG_H):
-        for x in range(FLAG_W):
+    for y in range(FLAG_H * k):
+        for x in range(FLAG_W * k):
             if pixels[y][x] is None:
                 pixels[y][x] = RED if (x + y) % 2 == 0 else YELLOW
     return pixels
 
 
-def flag_portugal():
+def flag_portugal(k=1):
     split = 20  # the green part takes two fifths
-    pixels = blank(FLAG_W, FLAG_H, RED)
-    for y in range(FLAG_H):
-        for x in range(split):
+    pixels = blank(FLAG_W * k, FLAG_H * k, RED)
+    for y in range(FLAG_H * k):
+        for x in range(split * k):
             pixels[y][x] = DARK_GREEN
     cx, cy = split, FLAG_H / 2
     # The armillary sphere: a yellow ring with an equator band.
     ring = lambda x, y: 4.6 <= math.hypot(x - cx, y - cy) <= 6.6
-    fill(pixels, ring, YELLOW)
+    fill(pixels, ring, YELLOW, scale=k)
     band = lambda x, y: abs(y - cy) <= 0.9 and abs(x - cx) <= 6
-    fill(pixels, band, YELLOW)
+    fill(pixels, band, YELLOW, scale=k)
     # The shield in front: red edge, white field, five blue shields in a cross.
     shield = polygon([(cx - 3.5, cy - 4.5), (cx + 3.5, cy - 4.5), (cx + 3.5, cy + 1.5),
                       (cx, cy + 5), (cx - 3.5, cy + 1.5)])
-    fill(pixels, shield, RED)
+    fill(pixels, shield, RED, scale=k)
     inner = polygon([(cx - 2.5, cy - 3.5), (cx + 2.5, cy - 3.5), (cx + 2.5, cy + 1.2),
                      (cx, cy + 3.6), (cx - 2.5, cy + 1.2)])
-    fill(pixels, inner, WHITE)
+    fill(pixels, inner, WHITE, scale=k)
     ix, iy = int(cx), int(cy)
     for dx, dy in ((0, -2), (-1, 0), (0, 0), (1, 0), (0, 2)):
-        pixels[iy + dy - 1][ix + dx] = DARK_BLUE
+        for j in range(k):
+            for i in range(k):
+                pixels[(iy + dy - 1) * k + j][(ix + dx) * k + i] = DARK_BLUE
     return pixels
 
 
-def flag_finland():
-    pixels = blank(FLAG_W, FLAG_H, WHITE)
-    for y in range(FLAG_H):
-        for x in range(FLAG_W):
-            if 14 <= x < 22 or 10 <= y < 18:
+def flag_finland(k=1):
+    pixels = blank(FLAG_W * k, FLAG_H * k, WHITE)
+    for y in range(FLAG_H * k):
+        for x in range(FLAG_W * k):
+            if 14 * k <= x < 22 * k or 10 * k <= y < 18 * k:
                 pixels[y][x] = DARK_BLUE
     return pixels
 
 
-def flag_europe():
-    pixels = blank(FLAG_W, FLAG_H, DARK_BLUE)
-    fill(pixels, euro_sign(26.5, 14.0, 10.5), YELLOW)
+def flag_europe(k=1):
+    pixels = blank(FLAG_W * k, FLAG_H * k, DARK_BLUE)
+    fill(pixels, euro_sign(26.5, 14.0, 10.5), YELLOW, scale=k)
     return pixels
 
 
-def flag_greece():
-    pixels = horizontal([BLUE, WHITE] * 4 + [BLUE])
-    canton = 16  # five stripes high, and square
+def flag_greece(k=1):
+    pixels = horizontal([BLUE, WHITE] * 4 + [BLUE], k=k)
+    canton = 16 * k  # five stripes high, and square
     for y in range(canton):
         for x in range(canton):
-            cross = 6 <= x < 10 or 6 <= y < 10
+            cross = 6 * k <= x < 10 * k or 6 * k <= y < 10 * k
             pixels[y][x] = WHITE if cross else BLUE
     return pixels
 
 
 FLAGS = [
-    (129, "dem", lambda: with_border(horizontal([BLACK, RED, YELLOW]))),
-    (130, "bef", lambda: with_border(vertical([BLACK, YELLOW, RED]))),
-    (131, "esp", lambda: with_border(horizontal([RED, YELLOW, RED], [1, 2, 1]))),
-    (132, "frf", lambda: with_border(vertical([BLUE, WHITE, RED]))),
-    (133, "iep", lambda: with_border(flag_ireland())),
-    (134, "itl", lambda: with_border(vertical([DARK_GREEN, WHITE, RED]))),
-    (135, "luf", lambda: with_border(horizontal([RED, WHITE, CYAN]))),
-    (136, "nlg", lambda: with_border(horizontal([RED, WHITE, DARK_BLUE]))),
-    (137, "ats", lambda: with_border(horizontal([RED, WHITE, RED]))),
-    (138, "pte", lambda: with_border(flag_portugal())),
-    (139, "fim", lambda: with_border(flag_finland())),
+    (129, "dem", lambda k: with_border(horizontal([BLACK, RED, YELLOW], k=k), k)),
+    (130, "bef", lambda k: with_border(vertical([BLACK, YELLOW, RED], k), k)),
+    (131, "esp", lambda k: with_border(horizontal([RED, YELLOW, RED], [1, 2, 1], k), k)),
+    (132, "frf", lambda k: with_border(vertical([BLUE, WHITE, RED], k), k)),
+    (133, "iep", lambda k: with_border(flag_ireland(k), k)),
+    (134, "itl", lambda k: with_border(vertical([DARK_GREEN, WHITE, RED], k), k)),
+    (135, "luf", lambda k: with_border(horizontal([RED, WHITE, CYAN], k=k), k)),
+    (136, "nlg", lambda k: with_border(horizontal([RED, WHITE, DARK_BLUE], k=k), k)),
+    (137, "ats", lambda k: with_border(horizontal([RED, WHITE, RED], k=k), k)),
+    (138, "pte", lambda k: with_border(flag_portugal(k), k)),
+    (139, "fim", lambda k: with_border(flag_finland(k), k)),
     (140, "eur", flag_europe),
     (141, "grd", flag_greece),
 ]
+
+
+def downsample(pixels, factor):
+    """Averages factor x factor blocks of palette indices into RGB colours."""
+    h, w = len(pixels) // factor, len(pixels[0]) // factor
+    area = factor * factor
+    out = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            sums = [0, 0, 0]
+            for j in range(factor):
+                line = pixels[y * factor + j]
+                for i in range(factor):
+                    colour = PALETTE16[line[x * factor + i]]
+                    for c in range(3):
+                        sums[c] += colour[c]
+            row.append(tuple((v + area // 2) // area for v in sums))
+        out.append(row)
+    return out
 
 
 # ---------------------------------------------------------------- the logo
@@ -319,26 +380,28 @@ def snap(colour, step=8):
     return tuple(min(255, round(v / step) * step) for v in colour)
 
 
-def draw_logo():
-    img = [[LOGO_BACKGROUND] * LOGO_W for _ in range(LOGO_H)]
+def draw_logo(scale=1):
+    """The logo at its normal size, or `scale` times as large for scaled screens."""
+    width, height = LOGO_W * scale, LOGO_H * scale
+    img = [[LOGO_BACKGROUND] * width for _ in range(height)]
 
     # A corner of the European flag, seen at the coin's slant.
     field = polygon([(40, 10), (61, 6), (61, 31), (35, 31)])
     field_blue = (0, 51, 153)
-    for y in range(LOGO_H):
-        for x in range(LOGO_W):
-            if coverage(field, x, y) >= 0.5:
+    for y in range(height):
+        for x in range(width):
+            if coverage(field, x, y, scale) >= 0.5:
                 img[y][x] = field_blue
     star_yellow = (255, 204, 0)
     stars = []
     for k in range(12):
         a = math.radians(k * 30)
         stars.append(star(56 + 13 * math.cos(a), 31 + 11 * math.sin(a), 2.7))
-    for y in range(LOGO_H):
-        for x in range(LOGO_W):
+    for y in range(height):
+        for x in range(width):
             if img[y][x] != field_blue:
                 continue
-            c = max(coverage(s, x, y) for s in stars)
+            c = max(coverage(s, x, y, scale) for s in stars)
             if c > 0:
                 img[y][x] = snap(mix(field_blue, star_yellow, c))
 
@@ -361,11 +424,11 @@ def draw_logo():
 
     gold_light, gold, gold_dark = (255, 224, 96), (216, 168, 32), (136, 96, 16)
     silver_light, silver_dark = (248, 248, 248), (144, 144, 152)
-    for y in range(LOGO_H):
-        for x in range(LOGO_W):
-            px, py = x + 0.5, y + 0.5
-            on_face = coverage(face, x, y) >= 0.5
-            on_rim = coverage(rim, x, y) >= 0.5
+    for y in range(height):
+        for x in range(width):
+            px, py = (x + 0.5) / scale, (y + 0.5) / scale
+            on_face = coverage(face, x, y, scale) >= 0.5
+            on_rim = coverage(rim, x, y, scale) >= 0.5
             if not on_face and not on_rim:
                 continue
             if not on_face:
@@ -375,15 +438,15 @@ def draw_logo():
             shade = max(0.0, min(1.0, ((px - cx) + (py - cy)) / (a + b) + 0.5))
             ring_colour = snap(mix(gold_light, gold, shade) if shade < 0.5 else
                                mix(gold, gold_dark, (shade - 0.5) * 1.2))
-            c_in = coverage(centre, x, y)
-            c_edge = coverage(centre_edge, x, y)
+            c_in = coverage(centre, x, y, scale)
+            c_edge = coverage(centre_edge, x, y, scale)
             if c_in >= 0.5:
                 # The silver centre is plain light grey with a highlight and a
                 # sunken sign, so some of it has the background's colour.
                 colour = LOGO_BACKGROUND
                 if shade < 0.3:
                     colour = snap(mix(silver_light, LOGO_BACKGROUND, shade / 0.3))
-                c_sign = coverage(sign, x, y)
+                c_sign = coverage(sign, x, y, scale)
                 if c_sign > 0:
                     colour = snap(mix(colour, silver_dark, c_sign))
                 img[y][x] = colour
@@ -462,6 +525,22 @@ def draw_icon(size):
     return pixels
 
 
+# The larger icons (the 32-pixel icon at twice the size, and the desktop's
+# icon theme sizes) are the 32-pixel drawing's sign scaled up, in full colour
+# with smoothed edges.
+LARGE_ICON_SIZES = (48, 64, 128, 256)
+
+
+def draw_large_icon(size):
+    scale = size / 32
+    sign = euro_sign(32 / 2 + 1.5, 32 / 2, 32 * 0.36)
+    # At 128 pixels and above a pixel is small enough for four samples.
+    samples = 2 if size >= 128 else SUPERSAMPLE
+    blue, yellow = PALETTE16[DARK_BLUE], PALETTE16[YELLOW]
+    return [[mix(blue, yellow, coverage(sign, x, y, scale, samples)) for x in range(size)]
+            for y in range(size)]
+
+
 # ---------------------------------------------------------------- the pointer
 
 # A pointing hand, drawn pixel by pixel. B is black, W white, anything else
@@ -519,16 +598,23 @@ def main():
             f.write(data)
 
     for _number, code, draw in FLAGS:
-        write("flag-%s.bmp" % code, bmp_bytes(FLAG_W, FLAG_H, 4, PALETTE16, draw()))
+        write("flag-%s.bmp" % code, bmp_bytes(FLAG_W, FLAG_H, 4, PALETTE16, draw(1)))
+        twice = downsample(draw(MASTER_SCALE), MASTER_SCALE // 2)
+        write("flag-%s@2x.png" % code, png_rgb_bytes(FLAG_W * 2, FLAG_H * 2, twice))
 
     logo = draw_logo()
     check_background(logo)
     palette, indices = palette_of(logo)
     write("logo.bmp", bmp_bytes(LOGO_W, LOGO_H, 8, palette, indices))
+    logo_twice = draw_logo(2)
+    check_background(logo_twice)
+    write("logo@2x.png", png_rgb_bytes(LOGO_W * 2, LOGO_H * 2, logo_twice))
 
     for size in (32, 16):
         write("tarvex-%d.png" % size,
               png_indexed_bytes(size, size, 4, PALETTE16, None, draw_icon(size)))
+    for size in LARGE_ICON_SIZES:
+        write("tarvex-%d.png" % size, png_rgb_bytes(size, size, draw_large_icon(size)))
 
     hand_palette = [(0, 0, 0), (0, 0, 0), (255, 255, 255)]
     write("hand.png", png_indexed_bytes(32, 32, 2, hand_palette, [0, 255, 255], draw_hand()))

@@ -25,6 +25,10 @@ packages=(
   libgmp-dev
   # python for the picture script and the test helpers
   python3
+  # the screen-reader check: an AT-SPI bus on a session D-Bus, read from python
+  at-spi2-core dbus-x11 python3-pyatspi
+  # the Debian package: building, unpacking and linting it
+  dpkg-dev file lintian
 )
 
 missing=()

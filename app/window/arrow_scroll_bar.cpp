@@ -1,5 +1,6 @@
 #include "app/window/arrow_scroll_bar.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace tarvex {
@@ -41,9 +42,33 @@ void ArrowScrollBar::SetScrollHandler(std::function<void(unsigned)> handler) {
     m_handler = std::move(handler);
 }
 
+void ArrowScrollBar::Step(unsigned arrowCode) {
+    Report(arrowCode);
+    Report(kEndScroll);
+}
+
+void ArrowScrollBar::SetArrowNames(const QString& left, const QString& right) {
+    m_leftName = left;
+    m_rightName = right;
+}
+
+QString ArrowScrollBar::ArrowName(unsigned arrowCode) const {
+    return arrowCode == kLineLeft ? m_leftName : m_rightName;
+}
+
 void ArrowScrollBar::Report(unsigned code) {
     if (m_handler) {
         m_handler(code);
+    }
+    // The value that assistive technology reads is what the handler shows
+    // beside the arrows; tell it that it may have changed. Only when someone
+    // listens: asking for the interface would otherwise build it for nothing.
+    if (QAccessible::isActive()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this);
+        if (iface != nullptr && iface->valueInterface() != nullptr) {
+            QAccessibleValueChangeEvent event(this, iface->valueInterface()->currentValue());
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 

@@ -10,6 +10,11 @@
 // end-of-scroll code 8 when the mouse button is released. Its position
 // stays in the middle of a small range, so both arrows stay active; no one
 // reads it.
+//
+// Step() does what one click on an arrow does, for the keyboard and for
+// assistive technology: the arrow's code, then the end-of-scroll code. After
+// each report an accessibility value change is sent, so a screen reader can
+// announce the new value (see accessible_controls.h).
 
 namespace tarvex {
 
@@ -26,6 +31,13 @@ class ArrowScrollBar : public QScrollBar {
 
     void SetScrollHandler(std::function<void(unsigned code)> handler);
 
+    // One click on the left (kLineLeft) or right (kLineRight) arrow.
+    void Step(unsigned arrowCode);
+
+    // What assistive technology calls the two arrows.
+    void SetArrowNames(const QString& left, const QString& right);
+    QString ArrowName(unsigned arrowCode) const;
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +47,8 @@ class ArrowScrollBar : public QScrollBar {
 
     std::function<void(unsigned)> m_handler;
     bool m_pressed = false;
+    QString m_leftName;
+    QString m_rightName;
 };
 
 }  // namespace tarvex

@@ -7,9 +7,11 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "app/window/accessible_controls.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/field_context_menu.h"
 #include "app/window/qt_paint_context.h"
+#include "app/window/window_accessibility.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
@@ -29,7 +31,10 @@ Point PointOf(const QPointF& position) {
 }  // namespace
 
 TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions options) {
+    // Our accessible interfaces replace Qt's from the widgets' creation on.
+    InstallAccessibleControls();
     m_controls = BuildDialog(*this, *FindDialogTemplate(kIdConverterTemplate));
+    PrepareAccessibility(*this, m_controls);
     m_host = std::make_unique<QtDialogHost>(*this, m_controls, std::move(options));
     m_handlers = std::make_unique<CTarvexDlg>(*m_host, profile);
 
@@ -76,7 +81,10 @@ void TarvexDialogWindow::Initialize() {
         return;
     }
     m_initialized = true;
-    if (m_handlers->OnInitDialog() && !m_controls.TabStops().empty()) {
+    const bool focusFirst = m_handlers->OnInitDialog();
+    // The set-up has chosen the language that the accessible names follow.
+    SetUpAccessibility(*this);
+    if (focusFirst && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::TabFocusReason);
     }
 }

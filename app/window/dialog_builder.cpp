@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "layer/cp1252.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/pictures.h"
 #include "app/window/wrapping_check_box.h"
+#include "layer/cp1252.h"
 #include "res/resource_ids.h"
 #include "res/resource_table.h"
 
@@ -72,8 +72,11 @@ QWidget* MakeStatic(QDialog& dialog, const ControlTemplate& control) {
 QWidget* MakePicture(QDialog& dialog, const ControlTemplate& control) {
     auto* label = new QLabel(&dialog);
     const bool icon = (control.style & kSsTypeMask) == kSsIcon;
+    // On a screen that scales by two the picture drawn at twice the size
+    // takes the same place; elsewhere the normal picture, pixel for pixel.
+    const qreal ratio = dialog.devicePixelRatioF();
     const QImage image =
-        icon ? LoadIconImage(control.image, false) : LoadBitmapImage(control.image);
+        icon ? LoadIconImage(control.image, false, ratio) : LoadBitmapImage(control.image, ratio);
     if (!image.isNull()) {
         label->setPixmap(QPixmap::fromImage(image));
     }
@@ -176,7 +179,7 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
             const auto* label = static_cast<QLabel*>(widget);
             const QPixmap pixmap = label->pixmap();
             if (!pixmap.isNull()) {
-                geometry.setSize(pixmap.size());
+                geometry.setSize(pixmap.deviceIndependentSize().toSize());
             }
         }
         widget->setGeometry(geometry);

@@ -12,17 +12,40 @@ const ResourceEntry* FindOfKind(int id, ResourceKind kind) {
     return entry != nullptr && entry->kind == kind ? entry : nullptr;
 }
 
-}  // namespace
-
-QImage LoadBitmapImage(int bitmapId) {
-    const ResourceEntry* entry = FindOfKind(bitmapId, ResourceKind::Bitmap);
-    return entry != nullptr ? QImage(QString::fromLatin1(entry->path)) : QImage();
+QImage LoadAtScale(const char* path, int scale) {
+    QImage image(QString::fromLatin1(path));
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(scale);
+    }
+    return image;
 }
 
-QImage LoadIconImage(int iconId, bool small) {
+}  // namespace
+
+int PictureScale(qreal ratio) { return ratio > 1.0 ? 2 : 1; }
+
+QImage LoadBitmapImage(int bitmapId, qreal ratio) {
+    const ResourceEntry* entry = FindOfKind(bitmapId, ResourceKind::Bitmap);
+    if (entry == nullptr) {
+        return QImage();
+    }
+    if (PictureScale(ratio) == 2 && entry->path2x != nullptr) {
+        return LoadAtScale(entry->path2x, 2);
+    }
+    return QImage(QString::fromLatin1(entry->path));
+}
+
+QImage LoadIconImage(int iconId, bool small, qreal ratio) {
     const ResourceEntry* entry = FindOfKind(iconId, ResourceKind::Icon);
     if (entry == nullptr) {
         return QImage();
+    }
+    if (PictureScale(ratio) == 2) {
+        // The small icon at twice the size is the 32 x 32 drawing itself.
+        const char* twice = small ? entry->path : entry->path2x;
+        if (twice != nullptr) {
+            return LoadAtScale(twice, 2);
+        }
     }
     const char* path = small && entry->smallPath != nullptr ? entry->smallPath : entry->path;
     return QImage(QString::fromLatin1(path));
@@ -30,8 +53,15 @@ QImage LoadIconImage(int iconId, bool small) {
 
 QIcon LoadIconGroup(int iconId) {
     QIcon icon;
-    for (const bool small : {false, true}) {
-        const QImage image = LoadIconImage(iconId, small);
+    const ResourceEntry* entry = FindOfKind(iconId, ResourceKind::Icon);
+    if (entry == nullptr) {
+        return icon;
+    }
+    for (const char* path : {entry->path, entry->smallPath, entry->path2x}) {
+        if (path == nullptr) {
+            continue;
+        }
+        const QImage image(QString::fromLatin1(path));
         if (!image.isNull()) {
             icon.addPixmap(QPixmap::fromImage(image));
         }

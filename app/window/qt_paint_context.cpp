@@ -26,9 +26,17 @@ QRgb RgbOf(ColorRef color) {
 QtPaintContext::QtPaintContext(QWidget& widget, QPainter& painter, QColor face)
     : m_widget(widget), m_painter(painter), m_face(face) {}
 
+int QtPaintContext::Scale() {
+    if (m_scale == 0) {
+        m_scale = PictureScale(m_widget.devicePixelRatioF());
+    }
+    return m_scale;
+}
+
 QImage& QtPaintContext::Canvas() {
     if (m_canvas.isNull()) {
-        m_canvas = QImage(m_widget.size(), QImage::Format_RGB32);
+        m_canvas = QImage(m_widget.size() * Scale(), QImage::Format_RGB32);
+        m_canvas.setDevicePixelRatio(Scale());
         m_canvas.fill(m_widget.palette().color(m_widget.backgroundRole()));
     }
     return m_canvas;
@@ -40,43 +48,54 @@ Rect QtPaintContext::GetClientRect() {
 }
 
 void QtPaintContext::BitBlt(int bitmapId, int x, int y) {
-    const QImage bitmap = LoadBitmapImage(bitmapId);
+    const QImage bitmap = LoadBitmapImage(bitmapId, Scale());
     if (bitmap.isNull()) {
         return;
     }
     QPainter canvas(&Canvas());
     canvas.drawImage(x, y, bitmap);
-    m_dirty |= QRect(QPoint(x, y), bitmap.size()).intersected(m_canvas.rect());
+    m_dirty |=
+        QRect(QPoint(x, y), bitmap.deviceIndependentSize().toSize()).intersected(m_widget.rect());
 }
 
 ColorRef QtPaintContext::GetPixel(int x, int y) {
     QImage& canvas = Canvas();
-    if (!canvas.rect().contains(x, y)) {
+    if (!m_widget.rect().contains(x, y)) {
         return kInvalidColor;
     }
-    return ColorRefOf(canvas.pixel(x, y));
+    return ColorRefOf(canvas.pixel(x * Scale(), y * Scale()));
 }
 
 void QtPaintContext::ExtFloodFillWithFace(int x, int y, ColorRef color) {
-    const QRect changed = FloodFillSurface(Canvas(), QPoint(x, y), RgbOf(color), m_face.rgb());
-    m_dirty |= changed;
+    const int scale = Scale();
+    const QRect changed =
+        FloodFillSurface(Canvas(), QPoint(x * scale, y * scale), RgbOf(color), m_face.rgb());
+    if (changed.isEmpty()) {
+        return;
+    }
+    // The changed image pixels, as the widget rectangle that covers them.
+    const QPoint topLeft(changed.left() / scale, changed.top() / scale);
+    const QPoint bottomRight(changed.right() / scale, changed.bottom() / scale);
+    m_dirty |= QRect(topLeft, bottomRight);
 }
 
 Point QtPaintContext::GetIconSize() { return {kIconSize, kIconSize}; }
 
 void QtPaintContext::DrawIcon(int x, int y, int iconId) {
-    const QImage icon = LoadIconImage(iconId, false);
+    const QImage icon = LoadIconImage(iconId, false, Scale());
     if (icon.isNull()) {
         return;
     }
     QPainter canvas(&Canvas());
     canvas.drawImage(QRect(x, y, kIconSize, kIconSize), icon);
-    m_dirty |= QRect(x, y, kIconSize, kIconSize).intersected(m_canvas.rect());
+    m_dirty |= QRect(x, y, kIconSize, kIconSize).intersected(m_widget.rect());
 }
 
 void QtPaintContext::Finish() {
     if (!m_dirty.isEmpty()) {
-        m_painter.drawImage(m_dirty.topLeft(), m_canvas, m_dirty);
+        const int scale = m_canvas.isNull() ? 1 : Scale();
+        const QRect source(m_dirty.topLeft() * scale, m_dirty.size() * scale);
+        m_painter.drawImage(QRectF(m_dirty), m_canvas, QRectF(source));
     }
     m_dirty = QRect();
 }

@@ -14,6 +14,12 @@ class QWidget;
 // dialog's background, so reading a pixel and flood-filling work on what was
 // drawn even where the paint's update region does not reach; Finish() puts
 // the drawn part on the screen, clipped to the update region.
+//
+// On a screen that scales by two the image has twice the widget's pixels
+// each way and gets the pictures drawn at twice the size; the handlers still
+// speak in the widget's own coordinates: a pixel (x, y) they read or fill
+// from is the image's pixel (2x, 2y), which the double picture gives the same
+// colour as the normal picture's (x, y).
 
 namespace tarvex {
 
@@ -33,12 +39,14 @@ class QtPaintContext : public PaintContext {
 
   private:
     QImage& Canvas();
+    int Scale();
 
     QWidget& m_widget;
     QPainter& m_painter;
     QColor m_face;
     QImage m_canvas;
-    QRect m_dirty;
+    QRect m_dirty;  // in the widget's coordinates
+    int m_scale = 0;
 };
 
 // COLORREF (0x00BBGGRR) of an RGB colour and back.

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QSet>
 
+#include <vector>
+
 #include "res/resource_ids.h"
 #include "res/resource_table.h"
 
@@ -103,6 +105,83 @@ TEST(ResourceLoading, HandPointsUpWithItsTipAtTheHotSpot) {
     EXPECT_GT(black, 60);
     EXPECT_EQ(qAlpha(image.pixel(hx, hy + 3)), 255);
     EXPECT_EQ(image.pixel(hx + 1, hy + 3) & 0xFFFFFFu, 0xFFFFFFu) << "the finger is white inside";
+}
+
+// The drawings for screens that scale by two: twice the size, the same
+// picture. The mean colour of each equals the normal one's within a few
+// levels (the Irish dither averages to the orange its double shows).
+QColor MeanColour(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+        }
+    }
+    const double n = double(rgb.width()) * rgb.height();
+    return QColor(int(r / n + 0.5), int(g / n + 0.5), int(b / n + 0.5));
+}
+
+TEST(ResourceLoading, DoubleDrawingsAreTwiceTheSizeAndLookTheSame) {
+    std::vector<int> ids{kIdAppIcon, kIdLogoBitmap};
+    for (int id = kIdFirstFlagBitmap; id <= kIdLastFlagBitmap; ++id) ids.push_back(id);
+    for (const int id : ids) {
+        SCOPED_TRACE(id);
+        const ResourceEntry* e = FindResource(id);
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->path2x, nullptr);
+        const QImage normal = Load(e->path);
+        const QImage twice = Load(e->path2x);
+        ASSERT_FALSE(twice.isNull()) << e->path2x;
+        EXPECT_EQ(twice.size(), normal.size() * 2);
+        EXPECT_FALSE(twice.hasAlphaChannel());
+        const QColor a = MeanColour(normal), b = MeanColour(twice);
+        EXPECT_NEAR(a.red(), b.red(), 8);
+        EXPECT_NEAR(a.green(), b.green(), 8);
+        EXPECT_NEAR(a.blue(), b.blue(), 8);
+    }
+    EXPECT_EQ(FindResource(kIdHandCursor)->path2x, nullptr);
+}
+
+// The window fills the grey connected to the logo's top-left pixel: in the
+// double drawing that area is four times the normal one's, give or take its
+// finer edge.
+int GreyConnectedToCorner(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb grey = qRgb(192, 192, 192);
+    std::vector<bool> seen(std::size_t(rgb.width() * rgb.height()));
+    std::vector<QPoint> todo{{0, 0}};
+    seen[0] = true;
+    int count = 0;
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        ++count;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = p + d;
+            if (!rgb.rect().contains(n)) continue;
+            const std::size_t i = std::size_t(n.y() * rgb.width() + n.x());
+            if (seen[i] || rgb.pixel(n) != grey) continue;
+            seen[i] = true;
+            todo.push_back(n);
+        }
+    }
+    return count;
+}
+
+TEST(ResourceLoading, DoubleLogoKeepsItsBackgroundAroundTheCoin) {
+    const ResourceEntry* e = FindResource(kIdLogoBitmap);
+    const QImage normal = Load(e->path);
+    const QImage twice = Load(e->path2x);
+    ASSERT_FALSE(twice.isNull());
+    EXPECT_EQ(twice.pixelColor(0, 0), QColor(192, 192, 192));
+    const int area = GreyConnectedToCorner(normal);
+    const int area2x = GreyConnectedToCorner(twice);
+    EXPECT_GT(area, 61 * 31 / 4);
+    EXPECT_NEAR(area2x, 4 * area, 4 * area / 10);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # Installs everything into PREFIX, as a packager would, and checks the tree:
-# exactly the programs, desktop entry, icons and metainfo, the programs
+# exactly the programs, desktop entry, icons, metainfo, manual pages, bash
+# completion and the package's documents, the programs
 # executable, the entry's Exec= and the metainfo's binaries among them, and
 # both validators content when they are installed.
 file(REMOVE_RECURSE ${PREFIX})
@@ -13,9 +14,15 @@ set(expected
     bin/tarvex
     bin/tarvex-convert
     share/applications/org.example.tarvex.desktop
-    share/icons/hicolor/16x16/apps/tarvex.png
-    share/icons/hicolor/32x32/apps/tarvex.png
+    share/bash-completion/completions/tarvex-convert
+    share/doc/tarvex/changelog.gz
+    share/doc/tarvex/copyright
+    share/man/man1/tarvex-convert.1.gz
+    share/man/man1/tarvex.1.gz
     share/metainfo/org.example.tarvex.metainfo.xml)
+foreach(size 16 32 48 64 128 256)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tarvex.png)
+endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
 list(SORT expected)
@@ -30,7 +37,7 @@ foreach(program tarvex tarvex-convert)
   endif()
 endforeach()
 
-foreach(size 16 32)
+foreach(size 16 32 48 64 128 256)
   file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tarvex.png head LIMIT 24 HEX)
   # PNG signature, then the IHDR width as a 32-bit big-endian number.
   string(SUBSTRING ${head} 0 16 signature)

@@ -1,0 +1,183 @@
+#include "app/window/window_accessibility.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+#include <array>
+
+#include "app/window/accessible_controls.h"
+#include "app/window/arrow_scroll_bar.h"
+#include "app/window/converter_window.h"
+#include "core/currency.h"
+#include "res/resource_ids.h"
+#include "ui/globals.h"
+
+namespace tarvex {
+namespace {
+
+constexpr int kGermanPrimaryLanguage = 7;
+
+// The currencies' names in the rows' order (EUR first), German and English.
+struct CurrencyNames {
+    const char* german;
+    const char* english;
+};
+constexpr std::array<CurrencyNames, kCurrencyCount> kCurrencyNames{{
+    {"Euro", "Euro"},
+    {"Deutsche Mark", "Deutsche Mark"},
+    {"Belgischer Franc", "Belgian franc"},
+    {"Spanische Peseta", "Spanish peseta"},
+    {"Französischer Franc", "French franc"},
+    {"Irisches Pfund", "Irish pound"},
+    {"Italienische Lira", "Italian lira"},
+    {"Luxemburgischer Franc", "Luxembourg franc"},
+    {"Niederländischer Gulden", "Dutch guilder"},
+    {"Österreichischer Schilling", "Austrian schilling"},
+    {"Portugiesischer Escudo", "Portuguese escudo"},
+    {"Finnische Mark", "Finnish markka"},
+    {"Griechische Drachme", "Greek drachma"},
+}};
+
+// The window's other texts for assistive technology.
+struct Texts {
+    const char* amountDescription;
+    const char* valueName;
+    const char* valueDescription;
+    const char* placesName;
+    const char* placesDescription;
+    const char* lessName;
+    const char* moreName;
+    const char* roundDescription;
+    const char* logoName;
+};
+constexpr Texts kGerman{
+    "Betrag oder Rechenausdruck; die anderen Felder zeigen ihn umgerechnet",
+    "Wert der Eingabe",
+    "Der ausgerechnete Wert des Feldes, in das zuletzt getippt wurde",
+    "Dezimalstellen",
+    "Strg+Plus und Strg+Minus ändern die Zahl der Dezimalstellen",
+    "eine Dezimalstelle weniger",
+    "eine Dezimalstelle mehr",
+    "Rechnet zwischen zwei Landeswährungen über den auf drei Stellen gerundeten Euro-Betrag",
+    "Homepage öffnen",
+};
+constexpr Texts kEnglish{
+    "Amount or expression; the other fields show it converted",
+    "Value of the input",
+    "The evaluated value of the field typed into last",
+    "Decimal places",
+    "Ctrl+Plus and Ctrl+Minus change the number of decimal places",
+    "one decimal place less",
+    "one decimal place more",
+    "Converts between two national currencies through the euro amount rounded to three places",
+    "Open the home page",
+};
+
+// The value field's name with the code that its label shows; the label reads
+// "-" until the first amount has been evaluated.
+QString ValueName(const Texts& texts, const QLabel& codeLabel) {
+    const QString name = QString::fromUtf8(texts.valueName);
+    const QString code = codeLabel.text().trimmed();
+    if (code.isEmpty() || code == QLatin1String("-")) {
+        return name;
+    }
+    return QStringLiteral("%1 (%2)").arg(name, code);
+}
+
+void SetUpPlacesKeys(TarvexDialogWindow& window, ArrowScrollBar& bar) {
+    struct Key {
+        QKeySequence sequence;
+        unsigned arrow;
+    };
+    const Key keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), ArrowScrollBar::kLineRight},
+        // Where plus needs Shift (US layouts) and the platform does not drop it.
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), ArrowScrollBar::kLineRight},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), ArrowScrollBar::kLineRight},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), ArrowScrollBar::kLineLeft},
+    };
+    for (const Key& key : keys) {
+        auto* shortcut = new QShortcut(key.sequence, &window);
+        // The whole window, amount fields included: they have no use of their own for these keys.
+        shortcut->setContext(Qt::WindowShortcut);
+        const unsigned arrow = key.arrow;
+        QObject::connect(shortcut, &QShortcut::activated, &bar, [&bar, arrow] { bar.Step(arrow); });
+    }
+}
+
+}  // namespace
+
+void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
+    InstallAccessibleControls();
+    if (QWidget* logo = controls.Item(kIdLogoFrame)) {
+        MarkLogoLink(*logo);
+    }
+    // The flags are pictures beside the codes that say the same: decoration.
+    for (QWidget* widget : controls.Widgets()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && !label->pixmap().isNull()) {
+            MarkDecorative(*widget);
+        }
+    }
+    MarkFiltersDecorative(window);
+}
+
+void SetUpAccessibility(TarvexDialogWindow& window) {
+    const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
+    const Texts& texts = german ? kGerman : kEnglish;
+    const DialogControls& controls = window.Controls();
+
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        QWidget* field = controls.Item(kFirstAmountFieldId + row);
+        auto* label =
+            qobject_cast<QLabel*>(controls.Item(kFirstAmountFieldId + row + kCodeLabelOffset));
+        if (field == nullptr) {
+            continue;
+        }
+        const CurrencyNames& names = kCurrencyNames[static_cast<std::size_t>(row)];
+        field->setAccessibleName(
+            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(german ? names.german : names.english),
+                                          QString::fromLatin1(g_aCurrency[row].code)));
+        field->setAccessibleDescription(QString::fromUtf8(texts.amountDescription));
+        if (label != nullptr) {
+            label->setBuddy(field);
+        }
+    }
+
+    QLineEdit* value = controls.Edit(kIdValueField);
+    auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));
+    if (value != nullptr && valueLabel != nullptr) {
+        valueLabel->setBuddy(value);
+        value->setAccessibleDescription(QString::fromUtf8(texts.valueDescription));
+        value->setAccessibleName(ValueName(texts, *valueLabel));
+        // The recalculation sets the code label before the value, so the
+        // value's change is the moment to take the code into the name.
+        QObject::connect(value, &QLineEdit::textChanged, value, [value, valueLabel, &texts] {
+            value->setAccessibleName(ValueName(texts, *valueLabel));
+        });
+    }
+
+    if (auto* bar = dynamic_cast<ArrowScrollBar*>(controls.Item(kIdPlacesScrollBar))) {
+        bar->setAccessibleName(QString::fromUtf8(texts.placesName));
+        bar->setAccessibleDescription(QString::fromUtf8(texts.placesDescription));
+        bar->SetArrowNames(QString::fromUtf8(texts.lessName), QString::fromUtf8(texts.moreName));
+        if (auto* label = qobject_cast<QLabel*>(controls.Item(kIdPlacesLabel))) {
+            label->setBuddy(bar);
+        }
+        SetUpPlacesKeys(window, *bar);
+    }
+
+    if (QCheckBox* box = controls.CheckBox(kIdRoundCheckBox)) {
+        box->setAccessibleDescription(QString::fromUtf8(texts.roundDescription));
+    }
+
+    if (QWidget* logo = controls.Item(kIdLogoFrame)) {
+        logo->setAccessibleName(QString::fromUtf8(texts.logoName));
+    }
+}
+
+}  // namespace tarvex

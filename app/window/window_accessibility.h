@@ -1,0 +1,37 @@
+#pragma once
+
+// The converter window for screen readers and the keyboard, set up once
+// after the window's own set-up has chosen its language (g_wPrimaryLang 7 is
+// German, anything else English):
+//
+//   amount field 1000 + row  name "Deutsche Mark (DEM)" / "Deutsche Mark (DEM)",
+//                            "Euro (EUR)"; code label 1016 + row its buddy
+//   value field 1014         "Wert der Eingabe (DEM)" / "Value of the input (DEM)",
+//                            the code as label 1015 (its buddy) shows it
+//   scroll bar 1128          "Dezimalstellen" / "Decimal places", value the text
+//                            of label 1013 (its buddy); arrows "eine
+//                            Dezimalstelle weniger/mehr" / "one decimal place
+//                            less/more"
+//   check box 1129           its own text
+//   logo frame 1031          the link "Homepage öffnen" / "Open the home page"
+//   flags                    decorative: not announced
+//
+// Keys: Ctrl+Plus (also Ctrl+= and the keypad's plus) and Ctrl+Minus (also
+// the keypad's minus) anywhere in the window do what a click on the right or
+// left arrow does. Nothing that the window shows changes.
+
+class QDialog;
+
+namespace tarvex {
+
+class DialogControls;
+class TarvexDialogWindow;
+
+// Right after the widgets are built, before anything asks for their
+// accessible interfaces (Qt makes each once, at the first question): which
+// widgets are the logo link and decoration.
+void PrepareAccessibility(QDialog& window, const DialogControls& controls);
+// After the window's set-up: names, descriptions, buddies and keys.
+void SetUpAccessibility(TarvexDialogWindow& window);
+
+}  // namespace tarvex

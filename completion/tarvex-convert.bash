@@ -1,0 +1,80 @@
+# bash completion for tarvex-convert                       -*- shell-script -*-
+#
+# Completes its options, the currency codes, the decimal places after -p and
+# locale names after -l. The two lists below are the whole vocabulary: a new
+# option or currency of tarvex-convert is one word added here (the test
+# tests/cli/completion_test.sh fails until it is).
+
+_tarvex_convert_options=(-p --places -r --round -l --locale --json --batch -h --help --version)
+_tarvex_convert_currencies=(EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD)
+# Options that take a value as the next word (or after "=").
+_tarvex_convert_valued=(-p --places -l --locale)
+
+_tarvex_convert_values() {
+    case $1 in
+        -p | --places) COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9" -- "$2")) ;;
+        -l | --locale)
+            # The installed locales, without their ".utf8", each once.
+            local names
+            names=$({ echo C; locale -a 2>/dev/null | sed -n 's/\.utf8$//p; s/\.UTF-8$//p'; } | sort -u)
+            COMPREPLY=($(compgen -W "$names" -- "$2"))
+            ;;
+    esac
+}
+
+_tarvex_convert() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    COMPREPLY=()
+
+    # bash splits "--places=3" into "--places" "=" "3" by COMP_WORDBREAKS.
+    if [[ $prev == "=" ]] && ((COMP_CWORD > 1)); then
+        _tarvex_convert_values "${COMP_WORDS[COMP_CWORD - 2]}" "$cur"
+        return
+    fi
+    if [[ $cur == "=" ]]; then
+        _tarvex_convert_values "$prev" ""
+        return
+    fi
+    local option
+    for option in "${_tarvex_convert_valued[@]}"; do
+        if [[ $prev == "$option" ]]; then
+            _tarvex_convert_values "$prev" "$cur"
+            return
+        fi
+    done
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "${_tarvex_convert_options[*]}" -- "$cur"))
+        return
+    fi
+
+    # Words before this one that are neither options nor option values: the
+    # currency comes first, then the expression, which is free text. With
+    # --batch there are no such words at all.
+    local i word positional=0 skip=0
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if ((skip)); then
+            skip=0
+            continue
+        fi
+        [[ $word == --batch ]] && return
+        for option in "${_tarvex_convert_valued[@]}"; do
+            [[ $word == "$option" ]] && skip=1
+        done
+        [[ $word == -* || $word == "=" ]] && continue
+        ((positional++))
+    done
+    ((positional > 0)) && return
+
+    # The codes are accepted in any case; offer them in the case begun.
+    if [[ $cur == [[:lower:]]* ]]; then
+        COMPREPLY=($(compgen -W "${_tarvex_convert_currencies[*],,}" -- "$cur"))
+    else
+        COMPREPLY=($(compgen -W "${_tarvex_convert_currencies[*]}" -- "$cur"))
+    fi
+}
+
+complete -F _tarvex_convert tarvex-convert

@@ -1,0 +1,87 @@
+#include <QImage>
+#include <QLabel>
+
+#include "app/window/pictures.h"
+#include "res/dialog_template.h"
+#include "res/resource_table.h"
+#include "tests/window/window_fixture.h"
+
+// Run twice by CTest: on an ordinary screen (device pixel ratio 1), where the
+// window must show the pictures exactly as the normal files hold them, and
+// with QT_SCALE_FACTOR=2, where it must show the drawings at twice the size
+// in the same places.
+
+namespace {
+
+QImage Comparable(const QImage& image) {
+    QImage copy = image.convertToFormat(QImage::Format_RGB32);
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+// The file the window should show for a picture at this screen's ratio.
+QImage ExpectedFile(int bitmapId, qreal ratio) {
+    const tarvex::ResourceEntry* entry = tarvex::FindResource(bitmapId);
+    EXPECT_NE(entry, nullptr);
+    const char* path = ratio > 1.0 ? entry->path2x : entry->path;
+    return QImage(QString::fromLatin1(path));
+}
+
+TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
+    auto& window = Open(true);
+    const qreal ratio = window.devicePixelRatioF();
+    const int scale = qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1;
+    ASSERT_EQ(ratio, scale) << "the test's screen does not have the ratio it was started for";
+
+    // Template controls and widgets are in the same order.
+    const tarvex::DialogTemplate& tmpl = *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate);
+    const auto& widgets = window.Controls().Widgets();
+    ASSERT_EQ(widgets.size(), tmpl.controls.size());
+    int flags = 0;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (tmpl.controls[i].kind != tarvex::ControlKind::Picture) continue;
+        SCOPED_TRACE(tmpl.controls[i].image);
+        const auto* label = qobject_cast<const QLabel*>(widgets[i]);
+        ASSERT_NE(label, nullptr);
+        const QPixmap shown = label->pixmap();
+        EXPECT_EQ(shown.devicePixelRatio(), scale);
+        EXPECT_EQ(shown.size(), QSize(50, 28) * scale);
+        EXPECT_EQ(label->size(), QSize(50, 28));
+        EXPECT_EQ(Comparable(shown.toImage()),
+                  Comparable(ExpectedFile(tmpl.controls[i].image, ratio)));
+        ++flags;
+    }
+    EXPECT_EQ(flags, 13);
+}
+
+TEST_F(WindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
+    auto& window = Open(true);
+    const qreal ratio = window.devicePixelRatioF();
+    const QImage logo = Comparable(ExpectedFile(tarvex::kIdLogoBitmap, ratio));
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo.size(), QSize(61, 31) * ratio);
+
+    const QImage shot = Comparable(window.grab().toImage());
+    const tarvex::Rect frame = window.Host().GetDlgItemClientRect(tarvex::kIdLogoFrame);
+    const QPoint origin = QPoint(frame.left, frame.top) * ratio;
+    const QColor face = window.palette().color(QPalette::Button);
+    const QRgb grey = qRgb(192, 192, 192);
+    int coin = 0;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const QRgb drawn = logo.pixel(x, y);
+            const QRgb seen = shot.pixel(origin + QPoint(x, y));
+            if (drawn == grey) {
+                // The grey around the coin takes the face colour; grey inside stays.
+                EXPECT_TRUE(seen == grey || seen == face.rgb()) << x << "," << y;
+            } else {
+                EXPECT_EQ(seen, drawn) << x << "," << y;
+                ++coin;
+            }
+        }
+    }
+    EXPECT_GT(coin, logo.width() * logo.height() / 4);
+    EXPECT_EQ(shot.pixel(origin), face.rgb());
+}
+
+}  // namespace
