@@ -52,7 +52,7 @@ check "C" -l "C"
 
 # The lists against the program. Currency codes: the CURRENCY line of --help.
 help=$("$convert" --help)
-help_codes=$(printf '%s\n' "$help" | sed -n 's/^ *CURRENCY *\([A-Z ]*[A-Z]\).*/\1/p')
+help_codes=$(printf '%s\n' "$help" | sed -n 's/^ *CURRENCY \{2,\}\([A-Z ]*[A-Z]\).*/\1/p')
 [ -n "$help_codes" ] || { echo "FAIL: no CURRENCY line in --help"; failures=$((failures + 1)); }
 for code in $help_codes; do
   if [[ " ${_tarvex_convert_currencies[*]} " != *" $code "* ]]; then
