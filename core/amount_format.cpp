@@ -11,7 +11,7 @@ namespace {
 
 // Rule A's text with at most kMaxPlaces decimals, and the longest fixed text
 // with a separator after every third integer digit.
-constexpr std::size_t kFixedBufferSize = 1 + 309 + 1 + kMaxPlaces + 1;
+constexpr std::size_t kFixedBufferSize = 1 + kMaxIntegerDigits + 1 + kMaxPlaces + 1;
 constexpr std::size_t kGroupedBufferSize = kMaxGroupableLength + kMaxGroupableLength / 3 + 1;
 
 }  // namespace

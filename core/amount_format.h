@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal_places.h"
+
 // FormatAmount: the text of a displayed amount. Rule A's fixed text with
 // `places` decimals, the integer digits grouped in threes from the decimal
 // point leftwards with the separator character (none when it is '\0'),
@@ -14,9 +16,7 @@
 
 namespace tarvex {
 
-inline constexpr int kMaxPlaces = 9;
-
-// The longest fixed text the grouping takes: a double's 309 integer digits
+// The longest fixed text the grouping takes: a double's integer digits
 // times the largest rate (four more digits), a sign, a point and nine
 // decimals fit with room to spare. Longer texts are cut.
 inline constexpr std::size_t kMaxGroupableLength = 400;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/decimal_places.h"
 #include "core/number_text.h"
 #include "core/numeric_conv.h"
 
@@ -13,8 +14,8 @@ namespace {
 // divide by zero or read outside the table.
 bool HasRate(int row) { return row > kEuroRow && row < kCurrencyCount; }
 
-// "%.3lf" of any finite double: sign, 309 integer digits, point, 3 decimals.
-constexpr std::size_t kEuroTextSize = 1 + 309 + 1 + 3 + 1;
+// "%.3lf" of any finite double: sign, the integer digits, point, 3 decimals.
+constexpr std::size_t kEuroTextSize = 1 + tarvex::kMaxIntegerDigits + 1 + 3 + 1;
 
 }  // namespace
 
@@ -52,7 +53,7 @@ double ConvertFromEuro(double euro, int row) {
 }
 
 double RoundToPlaces(double x, int n) {
-    n = std::clamp(n, 0, tarvex::kMaxRoundPlaces);
+    n = std::clamp(n, tarvex::kMinPlaces, tarvex::kMaxPlaces);
     const double p = std::pow(10.0, n);
     const double q = std::pow(10.0, n + 1);
     const double y = x * q;

@@ -9,7 +9,6 @@ inline constexpr int kCurrencyCount = 13;
 inline constexpr int kEuroRow = 0;
 inline constexpr int kFirstAmountFieldId = 1000;  // row i: field 1000 + i
 inline constexpr int kCodeLabelOffset = 16;       // code label: field ID + 16
-inline constexpr int kMaxRoundPlaces = 9;         // RoundToPlaces clamps n to 0..9
 
 struct CurrencyRow {
     const char* code;  // "EUR", "DEM", ...

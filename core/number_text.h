@@ -41,9 +41,12 @@ SignificantDigits SignificantDigitsOf(double x);
 // "inf", "-inf" and "nan".
 inline constexpr int kMaxFixedDecimals = 40;
 
-// Longest text FormatFixed can produce: sign, 309 integer digits, point,
+// A finite double is below 1.8e308: at most 309 integer digits.
+inline constexpr std::size_t kMaxIntegerDigits = 309;
+
+// Longest text FormatFixed can produce: sign, the integer digits, point,
 // kMaxFixedDecimals decimals.
-inline constexpr std::size_t kMaxFixedTextLength = 1 + 309 + 1 + kMaxFixedDecimals;
+inline constexpr std::size_t kMaxFixedTextLength = 1 + kMaxIntegerDigits + 1 + kMaxFixedDecimals;
 
 // Writes rule A's text of x into dest (capacity bytes, terminator included)
 // and returns the length of the full text. When the text does not fit it is

@@ -37,6 +37,6 @@ inline constexpr unsigned kIdmAboutBox = 16;
 // The installed desktop entry is "<this>.desktop" and the metainfo's id; the
 // application reports it (QGuiApplication::setDesktopFileName) so desktops
 // match its windows to the entry and the icon.
-inline constexpr const char* kDesktopFileName = "org.example.tarvex";
+inline constexpr const char* kDesktopFileName = TARVEX_APP_ID;
 
 }  // namespace tarvex

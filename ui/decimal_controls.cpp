@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/decimal_places.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
 
 namespace {
 
-constexpr int kMinPlaces = 0;
-constexpr int kMaxPlaces = 9;
 constexpr int kLabelBufferSize = 100;
 constexpr int kRefreshBufferSize = 100;
 
@@ -22,7 +21,7 @@ void CTarvexDlg::OnHScroll(unsigned scrollCode) {
         ++g_nDecimalPlaces;
     }
     // Every code, the end of scroll included, shows, stores and recalculates.
-    g_nDecimalPlaces = std::clamp(g_nDecimalPlaces, kMinPlaces, kMaxPlaces);
+    g_nDecimalPlaces = std::clamp(g_nDecimalPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
     ShowPlacesLabel();
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, g_nDecimalPlaces);
     RefreshLastEdited();

@@ -15,7 +15,6 @@
 namespace tarvex {
 namespace {
 
-constexpr const char* kOrganisation = "Pellmor";
 
 // "section/entry", with the slashes QSettings would drop dropped here too,
 // so a value reads back under the name it was written with.

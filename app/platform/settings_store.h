@@ -41,6 +41,9 @@ class SettingsStore : public ProfileStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // The maker: the settings folder under the user's config folder.
+    static constexpr const char* kOrganisation = TARVEX_MAKER;
+
     // <configDir>/Pellmor/<base name of programPath>.conf; the base name is the
     // file name without its folder and without the part from its last dot on.
     static QString FilePathFor(const QString& configDir, const QString& programPath);

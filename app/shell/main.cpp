@@ -6,11 +6,12 @@
 
 #include "app/shell/tarvex_app.h"
 #include "app/window/window_language.h"
+#include "res/resource_ids.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The desktop entry's id, so the desktop matches windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarvex"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
     // Qt's own texts (a field's context menu) in the window's language.
     tarvex::InstallQtTranslation(app, tarvex::UserUiLocale());
     theApp.InitInstance();

@@ -52,7 +52,7 @@ bool CTarvexApp::InitInstance() {
 
     // Qt's styles draw the three-dimensional controls without being asked.
 
-    SetRegistryKey("Pellmor");
+    SetRegistryKey(tarvex::SettingsStore::kOrganisation);
     auto profile = std::make_unique<tarvex::SettingsStore>(tarvex::SettingsStore::FilePathFor(
         tarvex::SettingsStore::UserConfigDir(), QCoreApplication::applicationFilePath()));
 

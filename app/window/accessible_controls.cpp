@@ -13,6 +13,7 @@
 #include <array>
 
 #include "app/window/arrow_scroll_bar.h"
+#include "core/decimal_places.h"
 #include "ui/globals.h"
 
 namespace tarvex {
@@ -21,9 +22,6 @@ namespace {
 constexpr const char* kLogoLinkProperty = "tarvexAccessibleLogoLink";
 constexpr const char* kDecorativeProperty = "tarvexAccessibleDecorative";
 constexpr const char* kFiltersProperty = "tarvexAccessibleFiltersDecorative";
-
-constexpr int kMinPlaces = 0;
-constexpr int kMaxPlaces = 9;
 
 bool Marked(const QObject* object, const char* property) {
     return object->property(property).toBool();

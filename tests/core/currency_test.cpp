@@ -165,7 +165,12 @@ TEST_P(IntermediateEuro, NonFiniteAmountsPassThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, IntermediateEuro,
-                         ::testing::Values(&kDefaultNumericConv, &kGerman, &kEnglish));
+                         ::testing::Values(&kDefaultNumericConv, &kGerman, &kEnglish),
+                         [](const auto& info) {
+                             return info.param == &kGerman    ? std::string("German")
+                                    : info.param == &kEnglish ? std::string("English")
+                                                              : std::string("Default");
+                         });
 
 }  // namespace
 }  // namespace tarvex

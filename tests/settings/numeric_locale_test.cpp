@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/platform/numeric_locale.h"
+#include "tests/test_name.h"
 
 namespace tarvex {
 namespace {
@@ -45,7 +46,11 @@ TEST_P(NamedLocale, GivesItsMarks) {
     EXPECT_EQ(std::string(locale.Conv()->thousands_sep).empty(), c.separator == '\0');
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, NamedLocale, ::testing::ValuesIn(kLocaleCases));
+INSTANTIATE_TEST_SUITE_P(Names, NamedLocale, ::testing::ValuesIn(kLocaleCases),
+                         [](const auto& info) {
+                             return *info.param.name == '\0' ? std::string("Empty")
+                                                             : TestNameOf(info.param.name);
+                         });
 
 TEST(NumericLocale, CopyPointsIntoItself) {
     NumericLocale copy;

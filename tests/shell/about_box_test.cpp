@@ -25,6 +25,7 @@
 #include "app/window/converter_window.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
+#include "tests/test_name.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/web_pages.h"
 
@@ -129,13 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"Escape", [](CAboutDlg& box) { QTest::keyClick(&box, Qt::Key_Escape); },
                QDialog::Rejected, false},
         Ending{"close box", [](CAboutDlg& box) { box.close(); }, QDialog::Rejected, false}),
-    [](const auto& info) {
-        std::string name;
-        for (char c : std::string(info.param.what)) {
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    [](const auto& info) { return TestNameOf(info.param.what); });
 
 TEST_F(AboutBoxTest, TheOwnerTakesNoInputWhileTheBoxIsOpenAndIsCentredUnder) {
     QSignalSpy ownerClicks(m_ownerButton, &QPushButton::clicked);

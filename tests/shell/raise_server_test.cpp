@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/shell/raise_request.h"
+#include "tests/test_name.h"
 
 namespace {
 
@@ -135,13 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Clients, RaiseServerBadClientTest,
                                            BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
                                            BadClient{"never finishes", "rai"},
                                            BadClient{"says nothing", ""}),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char c : std::string(info.param.what)) {
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+                         [](const auto& info) { return TestNameOf(info.param.what); });
 
 // More idle clients than the server serves at once: the surplus is turned
 // away at once, the rest time out, and afterwards the request works again.

@@ -19,11 +19,11 @@ TEST_F(HandlerTest, ScrollCodesMoveThePlacesWithinZeroToNine) {
         m_dlg.OnHScroll(c.code);
         EXPECT_EQ(g_nDecimalPlaces, c.expected) << c.places << " code " << c.code;
         EXPECT_EQ(StoredInt("Kommastellen"), static_cast<unsigned>(c.expected));
-        EXPECT_EQ(m_host.Text(1013), std::to_string(c.expected) + " Dezimalstellen");
+        EXPECT_EQ(m_host.Text(kIdPlacesLabel), std::to_string(c.expected) + " Dezimalstellen");
         // The label, then the field's own text written back, then the recalculation's writes.
         ASSERT_GE(m_host.Writes().size(), 2u);
-        EXPECT_EQ(m_host.Writes()[0].id, 1013);
-        EXPECT_EQ(m_host.Writes()[1].id, 1000);
+        EXPECT_EQ(m_host.Writes()[0].id, kIdPlacesLabel);
+        EXPECT_EQ(m_host.Writes()[1].id, kEurField);
     }
 }
 
@@ -43,7 +43,7 @@ TEST_F(HandlerTest, WithoutALastFieldTheControlsRewriteNothing) {
     m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
-    EXPECT_EQ(WrittenIds(), std::vector<int>{1013});
+    EXPECT_EQ(WrittenIds(), std::vector<int>{kIdPlacesLabel});
     EXPECT_EQ(StoredInt("Kommastellen"), 3u);
     EXPECT_EQ(StoredInt("Runden"), 1u);
 }
@@ -58,7 +58,7 @@ TEST_F(HandlerTest, RoundingFollowsTheCheckBox) {
         EXPECT_EQ(g_bRoundEuro, expected);
         EXPECT_EQ(StoredInt("Runden"), static_cast<unsigned>(expected));
         ASSERT_FALSE(m_host.Writes().empty());
-        EXPECT_EQ(m_host.Writes()[0].id, 1000);
+        EXPECT_EQ(m_host.Writes()[0].id, kEurField);
     }
 }
 

@@ -26,7 +26,7 @@ TEST_F(ExactSwitchTest, OffByDefaultAndNothingStoredUntilUsed) {
     m_dlg.OnInitDialog();
     EXPECT_FALSE(m_dlg.IsExactArithmeticChecked());
     Type(1000, "0,42");
-    EXPECT_EQ(m_host.Text(1012), "143,11");
+    EXPECT_EQ(m_host.Text(kGrdField), "143,11");
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
     m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
@@ -44,16 +44,16 @@ TEST_F(ExactSwitchTest, AClickStoresTheSwitchAndRecalculates) {
     m_dlg.OnExactArithmeticClicked();
     EXPECT_TRUE(m_dlg.IsExactArithmeticChecked());
     EXPECT_EQ(StoredInt("Exakt"), 1u);
-    EXPECT_EQ(m_host.Text(1012), "143,12");
+    EXPECT_EQ(m_host.Text(kGrdField), "143,12");
     // The refresh rewrote the EUR field itself, which ran the recalculation.
     ASSERT_FALSE(m_host.Writes().empty());
-    EXPECT_EQ(m_host.Writes().front().id, 1000);
+    EXPECT_EQ(m_host.Writes().front().id, kEurField);
     EXPECT_EQ(StoredText("Betrag"), "0,42");
 
     m_dlg.OnExactArithmeticClicked();
     EXPECT_FALSE(m_dlg.IsExactArithmeticChecked());
     EXPECT_EQ(StoredInt("Exakt"), 0u);
-    EXPECT_EQ(m_host.Text(1012), "143,11");
+    EXPECT_EQ(m_host.Text(kGrdField), "143,11");
 }
 
 TEST_F(ExactSwitchTest, WorksWithTheRoundingSwitch) {
@@ -61,10 +61,10 @@ TEST_F(ExactSwitchTest, WorksWithTheRoundingSwitch) {
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
     Type(1007, "123,42");  // LUF
-    EXPECT_EQ(m_host.Text(1012), "1.042,69");
+    EXPECT_EQ(m_host.Text(kGrdField), "1.042,69");
     m_dlg.OnExactArithmeticClicked();
-    EXPECT_EQ(m_host.Text(1012), "1.042,70");
-    EXPECT_EQ(m_host.Text(1000), "3,06");
+    EXPECT_EQ(m_host.Text(kGrdField), "1.042,70");
+    EXPECT_EQ(m_host.Text(kEurField), "3,06");
 }
 
 // The stored switch comes back at the next start, before the remembered
@@ -72,10 +72,10 @@ TEST_F(ExactSwitchTest, WorksWithTheRoundingSwitch) {
 TEST_F(ExactSwitchTest, SurvivesARestart) {
     m_store.WriteProfileInt("Einstellungen", "Exakt", 1);
     m_store.WriteProfileString("Einstellungen", "Betrag", "1,50");
-    m_store.WriteProfileInt("Einstellungen", "ID", 1000);
+    m_store.WriteProfileInt("Einstellungen", "ID", kEurField);
     m_dlg.OnInitDialog();
     EXPECT_TRUE(m_dlg.IsExactArithmeticChecked());
-    EXPECT_EQ(m_host.Text(1006), "2.904,41");
+    EXPECT_EQ(m_host.Text(kItlField), "2.904,41");
 }
 
 TEST_F(ExactSwitchTest, HostileValuesClampAsTheRoundingSwitchDoes) {

@@ -7,8 +7,20 @@
 
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
+#include "res/resource_ids.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
+
+using tarvex::kIdLogoFrame;
+using tarvex::kIdPlacesLabel;
+using tarvex::kIdRoundCheckBox;
+
+// The amount fields the handler tests type into or read, by currency.
+inline constexpr int kEurField = tarvex::kIdEuroField;
+inline constexpr int kEspField = tarvex::kIdEuroField + 3;
+inline constexpr int kItlField = tarvex::kIdEuroField + 6;
+inline constexpr int kLufField = tarvex::kIdEuroField + 7;
+inline constexpr int kGrdField = tarvex::kIdLastAmountField;
 
 // The dialog's handlers over a dialog and settings held in memory.
 class HandlerTest : public ::testing::Test {

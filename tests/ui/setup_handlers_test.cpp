@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
     m_store.WriteProfileString("Einstellungen", "Betrag", "250");
-    m_store.WriteProfileInt("Einstellungen", "ID", 1003);
+    m_store.WriteProfileInt("Einstellungen", "ID", kEspField);
     EXPECT_FALSE(m_dlg.OnInitDialog());
 
     EXPECT_EQ(m_host.WindowText(), "Tarvex");
@@ -22,19 +22,19 @@ TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
     // The label first, then the amount, whose write runs the recalculation.
     const std::vector<int> ids = WrittenIds();
     ASSERT_GE(ids.size(), 3u);
-    EXPECT_EQ(ids[0], 1013);
+    EXPECT_EQ(ids[0], kIdPlacesLabel);
     EXPECT_EQ(m_host.Writes()[0].text, "2 Dezimalstellen");
-    EXPECT_EQ(ids[1], 1003);
+    EXPECT_EQ(ids[1], kEspField);
     EXPECT_EQ(m_host.Writes()[1].text, "250");
-    EXPECT_EQ(m_host.FocusId(), 1003);
-    EXPECT_EQ(g_nLastEditId, 1003);
+    EXPECT_EQ(m_host.FocusId(), kEspField);
+    EXPECT_EQ(g_nLastEditId, kEspField);
 }
 
 TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
     m_host.SetUserDefaultLangID(0x0409);
     m_dlg.OnInitDialog();
     ASSERT_GE(m_host.Writes().size(), 2u);
-    EXPECT_EQ(m_host.Writes()[0].id, 1129);
+    EXPECT_EQ(m_host.Writes()[0].id, kIdRoundCheckBox);
     EXPECT_EQ(m_host.Writes()[0].text, "Round on (EG) 1103/97");
     EXPECT_EQ(m_host.Writes()[1].text, "2 (Decimal place)");
     EXPECT_EQ(g_wPrimaryLang, 9);
@@ -44,21 +44,21 @@ TEST_F(HandlerTest, OnlyThePrimaryLanguageCounts) {
     m_host.SetUserDefaultLangID(0x0807);  // German (Switzerland)
     m_dlg.OnInitDialog();
     EXPECT_EQ(g_wPrimaryLang, 7);
-    EXPECT_EQ(m_host.Text(1013), "2 Dezimalstellen");
+    EXPECT_EQ(m_host.Text(kIdPlacesLabel), "2 Dezimalstellen");
 }
 
 TEST_F(HandlerTest, IdZeroWritesNoFieldAndLeavesTheFocusToTheDialog) {
     m_store.WriteProfileInt("Einstellungen", "ID", 0);
     m_store.WriteProfileString("Einstellungen", "Betrag", "250");
     EXPECT_TRUE(m_dlg.OnInitDialog());
-    EXPECT_EQ(WrittenIds(), std::vector<int>{1013});
+    EXPECT_EQ(WrittenIds(), std::vector<int>{kIdPlacesLabel});
     EXPECT_EQ(m_host.FocusId(), 0);
 }
 
 TEST_F(HandlerTest, AnAmountLongerThanTheBufferIsCut) {
     m_store.WriteProfileString("Einstellungen", "Betrag", std::string(500, '7').c_str());
     m_dlg.OnInitDialog();
-    EXPECT_EQ(m_host.Text(1000).size(), 199u);
+    EXPECT_EQ(m_host.Text(kEurField).size(), 199u);
 }
 
 TEST_F(HandlerTest, PlacementKeepsTheCornerAndTakesTheWindowsSize) {
