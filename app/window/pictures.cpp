@@ -1,6 +1,10 @@
 #include "app/window/pictures.h"
 
+#include <QByteArray>
+#include <QImageReader>
 #include <QPixmap>
+
+#include <cstring>
 
 #include "res/resource_table.h"
 
@@ -12,11 +16,23 @@ const ResourceEntry* FindOfKind(int id, ResourceKind kind) {
     return entry != nullptr && entry->kind == kind ? entry : nullptr;
 }
 
+// Reads a picture compiled into the program in the format its suffix names
+// (BMP and PNG, both built into Qt). Qt's guessing from the content is off:
+// it would load every image plugin on the system to ask whether it knows the
+// data, the start-up time and memory of libraries the window never uses.
+QImage ReadPicture(const char* path) {
+    const char* dot = std::strrchr(path, '.');
+    QImageReader reader(QString::fromLatin1(path),
+                        dot != nullptr ? QByteArray(dot + 1) : QByteArray());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 QImage LoadBitmapImage(int bitmapId) {
     const ResourceEntry* entry = FindOfKind(bitmapId, ResourceKind::Bitmap);
-    return entry != nullptr ? QImage(QString::fromLatin1(entry->path)) : QImage();
+    return entry != nullptr ? ReadPicture(entry->path) : QImage();
 }
 
 QImage LoadIconImage(int iconId, bool small) {
@@ -25,7 +41,7 @@ QImage LoadIconImage(int iconId, bool small) {
         return QImage();
     }
     const char* path = small && entry->smallPath != nullptr ? entry->smallPath : entry->path;
-    return QImage(QString::fromLatin1(path));
+    return ReadPicture(path);
 }
 
 QIcon LoadIconGroup(int iconId) {
@@ -44,7 +60,7 @@ QCursor LoadCursorById(int cursorId) {
     if (entry == nullptr) {
         return QCursor(Qt::ArrowCursor);
     }
-    const QPixmap pixmap(QString::fromLatin1(entry->path));
+    const QPixmap pixmap = QPixmap::fromImage(ReadPicture(entry->path));
     if (pixmap.isNull()) {
         return QCursor(Qt::ArrowCursor);
     }
