@@ -1,9 +1,19 @@
 #include "app/shell/raise_server.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "app/shell/raise_request.h"
@@ -12,67 +22,191 @@ namespace tarvex {
 
 namespace {
 
-void Drop(QLocalSocket* client) {
-    client->abort();
-    client->deleteLater();
+// The socket address of `path`; false when the path does not fit.
+bool AddressOf(const QString& path, sockaddr_un* address) {
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(address, 0, sizeof(*address));
+    address->sun_family = AF_UNIX;
+    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(address->sun_path)) {
+        return false;
+    }
+    std::memcpy(address->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return true;
+}
+
+// Waits for `events` on `fd` until the deadline; true when they came.
+bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const auto left = deadline.remainingTime();
+        const int result = ::poll(&entry, 1, left < 0 ? -1 : static_cast<int>(left));
+        if (result > 0) return true;
+        if (result == 0 || errno != EINTR) return false;
+    }
 }
 
 }  // namespace
 
-RaiseServer::RaiseServer(std::function<bool()> raise, QObject* parent)
-    : QObject(parent), m_raise(std::move(raise)), m_server(new QLocalServer(this)) {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->setMaxPendingConnections(kMaxClients);
-    connect(m_server, &QLocalServer::newConnection, this, &RaiseServer::OnNewConnection);
-}
+// One connection: its socket, what it has sent so far and its time limit.
+// Deleting it closes the socket.
+class RaiseServer::Client : public QObject {
+  public:
+    Client(int fd, RaiseServer& server)
+        : QObject(&server),
+          m_fd(fd),
+          m_server(server),
+          m_notifier(fd, QSocketNotifier::Read, this) {
+        ++m_server.m_clients;
+        connect(&m_notifier, &QSocketNotifier::activated, this,
+                [this] { m_server.OnReadyRead(*this); });
+        QTimer::singleShot(kRequestTimeoutMs, this, [this] { Drop(); });
+    }
+    ~Client() override {
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+        --m_server.m_clients;
+    }
 
-RaiseServer::~RaiseServer() { Close(); }
+    // Cuts the connection off; the object goes once the event loop is back.
+    void Drop() {
+        m_notifier.setEnabled(false);
+        ::shutdown(m_fd, SHUT_RDWR);
+        deleteLater();
+    }
+
+    int Fd() const { return m_fd; }
+    QByteArray& Received() { return m_received; }
+
+  private:
+    int m_fd;
+    RaiseServer& m_server;
+    QSocketNotifier m_notifier;
+    QByteArray m_received;
+};
+
+RaiseServer::RaiseServer(std::function<bool()> raise, QObject* parent)
+    : QObject(parent), m_raise(std::move(raise)) {}
+
+RaiseServer::~RaiseServer() {
+    Close();
+    // The remaining children are the clients; they close their sockets and
+    // count themselves off while the server is still whole.
+    const QObjectList clients = children();
+    qDeleteAll(clients);
+}
 
 bool RaiseServer::Listen(const QString& socketPath) {
-    QLocalServer::removeServer(socketPath);
-    return m_server->listen(socketPath);
+    Close();
+    sockaddr_un address{};
+    if (!AddressOf(socketPath, &address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    ::unlink(address.sun_path);
+    // Only the user may connect. Nobody else can reach the socket before the
+    // mode is set: it lies in a folder only the user can enter.
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, kMaxClients) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_listener = fd;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &RaiseServer::OnNewConnection);
+    return true;
 }
 
-void RaiseServer::Close() { m_server->close(); }
+void RaiseServer::Close() {
+    if (m_listener < 0) return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
+}
 
 void RaiseServer::OnNewConnection() {
-    while (QLocalSocket* client = m_server->nextPendingConnection()) {
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
         if (m_clients >= kMaxClients) {
-            Drop(client);
+            ::close(fd);
             continue;
         }
-        ++m_clients;
-        // What this client has sent so far; lives as long as the connection.
-        auto received = std::make_shared<QByteArray>();
-        // Qt buffers no more than the request and one byte past it, so a
-        // client that streams bytes cannot fill memory between two reads.
-        client->setReadBufferSize(kRaiseRequest.size() + 1);
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        connect(client, &QObject::destroyed, this, [this] { --m_clients; });
-        connect(client, &QLocalSocket::readyRead, this,
-                [this, client, received] { OnReadyRead(client, *received); });
-        QTimer::singleShot(kRequestTimeoutMs, client, [client] { Drop(client); });
-        if (client->bytesAvailable() > 0) {
-            OnReadyRead(client, *received);
-        }
+        new Client(fd, *this);
     }
 }
 
-void RaiseServer::OnReadyRead(QLocalSocket* client, QByteArray& received) {
-    if (client->state() != QLocalSocket::ConnectedState) {
+void RaiseServer::OnReadyRead(Client& client) {
+    // Read at most one byte past the request: a longer message is never the
+    // request, and a client that streams bytes cannot fill memory.
+    QByteArray& received = client.Received();
+    char buffer[16];
+    const auto wanted = static_cast<std::size_t>(kRaiseRequest.size() + 1 - received.size());
+    const ssize_t count = ::recv(client.Fd(), buffer, std::min(wanted, sizeof(buffer)), 0);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (count <= 0) {
+        client.Drop();
         return;
     }
-    // Read one byte past the request: a longer message is never the request.
-    received += client->read(kRaiseRequest.size() + 1 - received.size());
+    received.append(buffer, count);
     if (!kRaiseRequest.startsWith(received)) {
-        Drop(client);
+        client.Drop();
         return;
     }
     if (received.size() < kRaiseRequest.size()) {
         return;
     }
-    client->write(m_raise() ? kRaiseAnswerDone : kRaiseAnswerNoWindow);
-    client->disconnectFromServer();
+    const QByteArray& answer = m_raise() ? kRaiseAnswerDone : kRaiseAnswerNoWindow;
+    // A few bytes into an empty socket buffer: the send does not block.
+    ::send(client.Fd(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL);
+    client.Drop();
+}
+
+QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs) {
+    sockaddr_un address{};
+    if (!AddressOf(socketPath, &address)) return {};
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return {};
+    const QDeadlineTimer deadline(timeoutMs);
+    QByteArray answer;
+    bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (!connected && (errno == EAGAIN || errno == EINPROGRESS)) {
+        // The first copy's queue of waiting connections is full for now.
+        int error = 0;
+        socklen_t length = sizeof(error);
+        connected = WaitFor(fd, POLLOUT, deadline) &&
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+    qsizetype sent = 0;
+    while (connected && sent < kRaiseRequest.size()) {
+        const ssize_t count =
+            ::send(fd, kRaiseRequest.constData() + sent,
+                   static_cast<std::size_t>(kRaiseRequest.size() - sent), MSG_NOSIGNAL);
+        if (count > 0) {
+            sent += count;
+        } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            connected = WaitFor(fd, POLLOUT, deadline);
+        } else {
+            connected = false;
+        }
+    }
+    while (connected && answer.size() < kRaiseAnswerDone.size() && !deadline.hasExpired()) {
+        char buffer[16];
+        const auto wanted = static_cast<std::size_t>(kRaiseAnswerDone.size() - answer.size());
+        const ssize_t count = ::recv(fd, buffer, std::min(wanted, sizeof(buffer)), 0);
+        if (count > 0) {
+            answer.append(buffer, count);
+        } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+            connected = WaitFor(fd, POLLIN, deadline);
+        } else {
+            connected = false;
+        }
+    }
+    ::close(fd);
+    return answer;
 }
 
 }  // namespace tarvex

@@ -6,8 +6,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace tarvex {
 
@@ -16,6 +15,10 @@ namespace tarvex {
 // exactly the request; anything else, more bytes than the request, or a
 // client too slow is cut off. At most kMaxClients connections are served at
 // once, so a flood of idle clients cannot pile up.
+//
+// A plain Unix-domain stream socket watched by the event loop: the one
+// exchange needs no more, and the program then links no network library,
+// which would cost every start its loading time and more than a megabyte.
 class RaiseServer : public QObject {
   public:
     // `raise` brings the window forward and says whether there was one.
@@ -33,12 +36,19 @@ class RaiseServer : public QObject {
     static constexpr int kMaxClients = 4;
 
   private:
+    class Client;
+
     void OnNewConnection();
-    void OnReadyRead(QLocalSocket* client, QByteArray& received);
+    void OnReadyRead(Client& client);
 
     std::function<bool()> m_raise;
-    QLocalServer* m_server;
+    int m_listener = -1;
+    QSocketNotifier* m_notifier = nullptr;
     int m_clients = 0;
 };
+
+// Later copy: connects to `socketPath`, sends the request and waits at most
+// timeoutMs for the whole answer. Returns what arrived (empty on failure).
+QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs);
 
 }  // namespace tarvex

@@ -1,8 +1,6 @@
 #include "app/shell/single_instance.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
 #include <utility>
 
 #include "app/shell/dead_lock_file.h"
@@ -73,25 +71,8 @@ bool SingleInstance::AskFirstCopyToRaise(int timeoutMs) {
     if (m_dir.isEmpty()) {
         return false;
     }
-    QDeadlineTimer deadline(timeoutMs);
-    QLocalSocket socket;
-    socket.connectToServer(QDir(m_dir).filePath(QLatin1String(kSocketFileName)));
-    if (!socket.waitForConnected(deadline.remainingTime())) {
-        return false;
-    }
-    socket.write(kRaiseRequest);
-    if (!socket.waitForBytesWritten(deadline.remainingTime())) {
-        return false;
-    }
-    QByteArray answer;
-    while (answer.size() < kRaiseAnswerDone.size() && !deadline.hasExpired()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(deadline.remainingTime())) {
-            break;
-        }
-        answer += socket.read(kRaiseAnswerDone.size() - answer.size());
-    }
-    socket.abort();
-    return answer == kRaiseAnswerDone;
+    const QString socketPath = QDir(m_dir).filePath(QLatin1String(kSocketFileName));
+    return SendRaiseRequest(socketPath, timeoutMs) == kRaiseAnswerDone;
 }
 
 void SingleInstance::Release() {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 #include "app/platform/settings_store.h"
@@ -67,7 +68,13 @@ bool CTarvexApp::InitInstance() {
     {
         tarvex::TarvexDialogWindow dlg(*profile, tarvex::ShellHostOptions());
         m_pMainWnd = &dlg;
-        g_hMutex.Listen([] { return tarvex::BringWindowForward(kMainWindowTitle); });
+        // The raise server starts in the first turn of the window's event loop,
+        // after the window has been shown: a later copy can do nothing with
+        // this one before its window exists anyway, and the socket set-up then
+        // stays off the road to the first window.
+        QTimer::singleShot(0, &dlg, [] {
+            g_hMutex.Listen([] { return tarvex::BringWindowForward(kMainWindowTitle); });
+        });
         running = &dlg;
         dlg.Exec();
         running = nullptr;

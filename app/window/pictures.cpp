@@ -1,6 +1,10 @@
 #include "app/window/pictures.h"
 
+#include <QByteArray>
+#include <QImageReader>
 #include <QPixmap>
+
+#include <cstring>
 
 #include "res/resource_table.h"
 
@@ -12,8 +16,20 @@ const ResourceEntry* FindOfKind(int id, ResourceKind kind) {
     return entry != nullptr && entry->kind == kind ? entry : nullptr;
 }
 
+// Reads a picture compiled into the program in the format its suffix names
+// (BMP and PNG, both built into Qt). Qt's guessing from the content is off:
+// it would load every image plugin on the system to ask whether it knows the
+// data, the start-up time and memory of libraries the window never uses.
+QImage ReadPicture(const char* path) {
+    const char* dot = std::strrchr(path, '.');
+    QImageReader reader(QString::fromLatin1(path),
+                        dot != nullptr ? QByteArray(dot + 1) : QByteArray());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage LoadAtScale(const char* path, int scale) {
-    QImage image(QString::fromLatin1(path));
+    QImage image = ReadPicture(path);
     if (!image.isNull()) {
         image.setDevicePixelRatio(scale);
     }
@@ -32,7 +48,7 @@ QImage LoadBitmapImage(int bitmapId, qreal ratio) {
     if (PictureScale(ratio) == 2 && entry->path2x != nullptr) {
         return LoadAtScale(entry->path2x, 2);
     }
-    return QImage(QString::fromLatin1(entry->path));
+    return ReadPicture(entry->path);
 }
 
 QImage LoadIconImage(int iconId, bool small, qreal ratio) {
@@ -48,7 +64,7 @@ QImage LoadIconImage(int iconId, bool small, qreal ratio) {
         }
     }
     const char* path = small && entry->smallPath != nullptr ? entry->smallPath : entry->path;
-    return QImage(QString::fromLatin1(path));
+    return ReadPicture(path);
 }
 
 QIcon LoadIconGroup(int iconId) {
@@ -61,7 +77,7 @@ QIcon LoadIconGroup(int iconId) {
         if (path == nullptr) {
             continue;
         }
-        const QImage image(QString::fromLatin1(path));
+        const QImage image = ReadPicture(path);
         if (!image.isNull()) {
             icon.addPixmap(QPixmap::fromImage(image));
         }
@@ -74,7 +90,7 @@ QCursor LoadCursorById(int cursorId) {
     if (entry == nullptr) {
         return QCursor(Qt::ArrowCursor);
     }
-    const QPixmap pixmap(QString::fromLatin1(entry->path));
+    const QPixmap pixmap = QPixmap::fromImage(ReadPicture(entry->path));
     if (pixmap.isNull()) {
         return QCursor(Qt::ArrowCursor);
     }

@@ -1,6 +1,14 @@
 #!/usr/bin/env python3
 """Start-up time to the first visible window, and peak memory, of Tarvex
-beside two desktop calculators, measured the same way in the same run.
+beside a floor program, measured the same way in the same run.
+
+The floor is a bare Qt dialog with thirteen labelled line edits and nothing
+else (floor_dialog.cpp): what Tarvex takes beyond it is what Tarvex adds. The
+targets are start-up at most 1.15 times the floor's and peak memory at most
+the floor's plus 1.5 MiB. The two are started alternately, round after round,
+in the order A B B A, so that a busy moment of a shared machine hits both
+alike; medians are compared. Two desktop calculators can be measured in the
+same rounds with --peers.
 
 Each program is started several times on a private Xvfb display with fresh
 settings and runtime folders. The time runs from the start of the process to
@@ -12,7 +20,8 @@ The moment of showing is taken from the X server's own MapNotify events on
 the root window (xev), so polling costs the programs nothing; a run counts
 only when a window with the program's title is up afterwards (xdotool).
 
-The peers and the tools are installed with apt-get when they are missing.
+The tools (and with --peers the peers) are installed with apt-get when they
+are missing.
 """
 
 import argparse
@@ -31,13 +40,18 @@ PEERS = [
     ("galculator", ["galculator"], "^galculator$"),
     ("speedcrunch", ["speedcrunch"], "^SpeedCrunch$"),
 ]
-PACKAGES = {"galculator": "galculator", "speedcrunch": "speedcrunch", "xdotool": "xdotool",
-            "xwininfo": "x11-utils", "xev": "x11-utils", "Xvfb": "xvfb", "stdbuf": "coreutils",
-            "pgrep": "procps"}
+TOOLS = {"xdotool": "xdotool", "xwininfo": "x11-utils", "xev": "x11-utils", "Xvfb": "xvfb",
+         "stdbuf": "coreutils", "pgrep": "procps"}
+PEER_PACKAGES = {"galculator": "galculator", "speedcrunch": "speedcrunch"}
+
+# What the design allows Tarvex over the floor.
+MAX_TIME_RATIO = 1.15
+MAX_RSS_EXTRA_MIB = 1.5
 
 
-def ensure_tools():
-    missing = sorted({pkg for tool, pkg in PACKAGES.items() if shutil.which(tool) is None})
+def ensure_tools(peers):
+    wanted = dict(TOOLS, **(PEER_PACKAGES if peers else {}))
+    missing = sorted({pkg for tool, pkg in wanted.items() if shutil.which(tool) is None})
     if not os.path.exists("/usr/bin/time"):
         missing.append("time")
     if not missing:
@@ -75,6 +89,7 @@ def window_shown(display, pattern):
 
 
 def measure_once(command, pattern, display, settle, timeout):
+    """Returns (seconds to the first mapped window or None, peak RSS in KiB or None)."""
     with tempfile.TemporaryDirectory() as home:
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700)
@@ -143,23 +158,31 @@ def measure_once(command, pattern, display, settle, timeout):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tarvex", required=True, help="path of the tarvex program")
-    parser.add_argument("--runs", type=int, default=7)
-    parser.add_argument("--settle", type=float, default=0.5,
+    parser.add_argument("--floor", required=True, help="path of the floor program")
+    parser.add_argument("--peers", action="store_true",
+                        help="measure galculator and speedcrunch in the same rounds")
+    parser.add_argument("--runs", type=int, default=30, help="rounds; each starts every program once")
+    parser.add_argument("--settle", type=float, default=0.3,
                         help="seconds a window stays up after it is shown")
     parser.add_argument("--timeout", type=float, default=20.0)
     args = parser.parse_args()
 
-    ensure_tools()
+    ensure_tools(args.peers)
     server, display = start_display()
-    programs = [("tarvex", [os.path.abspath(args.tarvex)], "^Tarvex$")] + PEERS
+    programs = [("tarvex", [os.path.abspath(args.tarvex)], "^Tarvex$"),
+                ("floor", [os.path.abspath(args.floor)], "^Floor$")]
+    if args.peers:
+        programs += PEERS
     results = {label: ([], []) for label, _, _ in programs}
     try:
         # One warm-up each, so every program starts with the same cache state.
         for label, command, pattern in programs:
             measure_once(command, pattern, display, 0.1, args.timeout)
-        # Interleaved rounds, so a slow moment of the machine hits all alike.
-        for _ in range(args.runs):
-            for label, command, pattern in programs:
+        # Interleaved rounds, every other one in reverse order, so neither a
+        # slow moment of the machine nor the position in a round favours one.
+        for round_number in range(args.runs):
+            order = programs if round_number % 2 == 0 else list(reversed(programs))
+            for label, command, pattern in order:
                 shown, rss = measure_once(command, pattern, display, args.settle, args.timeout)
                 if shown is not None:
                     results[label][0].append(shown * 1000.0)
@@ -169,13 +192,27 @@ def main():
         server.terminate()
         server.wait()
 
-    print(f"Start-up to the first visible window on Xvfb, and peak RSS; median of {args.runs} runs")
+    medians = {}
+    print(f"Start-up to the first visible window on Xvfb, and peak RSS; medians of {args.runs} "
+          "interleaved rounds")
     print(f"{'program':<14}{'window (ms)':>14}{'peak RSS (MiB)':>17}{'runs shown':>12}")
     for label, _, _ in programs:
         times, rss = results[label]
-        median_time = f"{statistics.median(times):.1f}" if times else "n/a"
-        median_rss = f"{statistics.median(rss):.1f}" if rss else "n/a"
+        medians[label] = (statistics.median(times) if times else None,
+                          statistics.median(rss) if rss else None)
+        median_time = f"{medians[label][0]:.1f}" if times else "n/a"
+        median_rss = f"{medians[label][1]:.1f}" if rss else "n/a"
         print(f"{label:<14}{median_time:>14}{median_rss:>17}{len(times):>12}")
+
+    (tarvex_time, tarvex_rss), (floor_time, floor_rss) = medians["tarvex"], medians["floor"]
+    if None in (tarvex_time, tarvex_rss, floor_time, floor_rss):
+        sys.exit("a program never showed its window")
+    ratio = tarvex_time / floor_time
+    extra = tarvex_rss - floor_rss
+    print(f"tarvex / floor start-up: {ratio:.2f}x (target at most {MAX_TIME_RATIO:.2f}x): "
+          f"{'met' if ratio <= MAX_TIME_RATIO else 'MISSED'}")
+    print(f"tarvex - floor peak RSS: {extra:+.2f} MiB (target at most +{MAX_RSS_EXTRA_MIB:.1f} "
+          f"MiB): {'met' if extra <= MAX_RSS_EXTRA_MIB else 'MISSED'}")
 
 
 if __name__ == "__main__":
