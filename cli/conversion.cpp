@@ -19,25 +19,27 @@ int RowOfCode(const std::string& code) {
     return -1;
 }
 
-ConversionResult Convert(int row, const std::string& expression,
-                         const ConversionSettings& settings) {
+ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings) {
     RecalcSettings recalc;
     recalc.places = settings.places;
     recalc.roundEuro = settings.round;
     recalc.decimalPoint = DecimalPointOf(*settings.conv);
     recalc.separator = ThousandsSeparatorOf(*settings.conv);
     recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    const Recalculation computed = Recalculate(expression, row, recalc);
+    Recalculation computed = Recalculate(expression, row, recalc);
 
     ConversionResult result;
     result.editedRow = row;
-    result.valueText = computed.valueText;
+    result.valueText = std::move(computed.valueText);
     // The value's code label keeps the template's "-" until a text evaluates.
-    result.valueCode = computed.valueCode.empty() ? "-" : computed.valueCode;
-    result.fields = computed.fields;
-    // The edited field shows what was typed, as far as a control holds text.
-    result.fields[static_cast<std::size_t>(row)] = expression.substr(0, expression.find('\0'));
+    result.valueCode = computed.valueCode.empty() ? "-" : std::move(computed.valueCode);
+    result.fields = std::move(computed.fields);
+    // The edited field shows what was typed.
+    result.fields[static_cast<std::size_t>(row)] = expression;
     result.beeps = computed.rejected;
+    result.rejectedCharacters = std::move(computed.rejectedCharacters);
+    result.error = computed.error;
+    result.evaluatorThrew = computed.evaluatorThrew;
     return result;
 }
 

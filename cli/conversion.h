@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
@@ -26,13 +27,16 @@ struct ConversionResult {
     std::string valueCode;  // its code label; "-" until an expression has evaluated
     std::array<std::string, kCurrencyCount> fields;  // the edited one as typed
     int beeps = 0;
+    std::string rejectedCharacters;  // the characters that beeped, in order
+    int error = 0;                   // the evaluator's code; 0 when the text evaluated
+    bool evaluatorThrew = false;     // the fields were filled from 0
 };
 
 // Row of a currency code in any case ("dem", "Dem" -> 1), or -1.
 int RowOfCode(const std::string& code);
 
-// expression is Windows-1252 text, as a field holds it.
-ConversionResult Convert(int row, const std::string& expression,
-                         const ConversionSettings& settings);
+// expression is Windows-1252 text, as a field holds it; a zero byte in it
+// is one more rejected character.
+ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings);
 
 }  // namespace tarvex::cli

@@ -5,21 +5,27 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/platform/numeric_locale.h"
+#include "cli/checked_output.h"
 #include "cli/conversion.h"
+#include "cli/conversion_notes.h"
+#include "cli/line_reader.h"
 #include "cli/output.h"
+#include "cli/standard_streams.h"
+#include "cli/text_escape.h"
 #include "layer/cp1252.h"
 
 namespace {
 
 using tarvex::cli::ConversionSettings;
 
-constexpr int kExitUsage = 2;
 constexpr int kExitBadLines = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInputOutput = 3;
 
 constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
@@ -45,16 +51,30 @@ constexpr const char* kHelp =
     "                   each (tab-separated: value code, value, the thirteen fields);\n"
     "                   a bad line gives an error line and the batch goes on; the exit\n"
     "                   status is 1 when any line was bad\n"
-    "  --help, --version\n";
+    "  --help, --version\n"
+    "\n"
+    "Plain output: typed texts show control characters escaped (\\t, \\x1b, \\\\);\n"
+    "characters the window ignores with a beep, and a text that does not evaluate\n"
+    "(blank value), are named on stderr; the numbers stay as the window shows them.\n"
+    "\n"
+    "Exit status: 0 done; 1 a batch line could not be converted; 2 usage error\n"
+    "(also an unknown -l name); 3 reading the input or writing the output failed.\n";
 
 int UsageError(const std::string& message) {
-    std::cerr << "tarvex-convert: " << message << '\n' << kUsage;
+    std::fprintf(stderr, "tarvex-convert: %s\n%s", message.c_str(), kUsage);
     return kExitUsage;
 }
 
-// Text from the terminal as the field would hold it, and back for messages.
-std::string FieldText(const std::string& utf8) { return tarvex::Utf8ToCp1252(utf8); }
-std::string Printable(const std::string& utf8) { return tarvex::Cp1252ToUtf8(FieldText(utf8)); }
+void Note(const std::string& message) {
+    std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
+}
+
+// Text from the terminal as the field would hold it, and back for messages,
+// with control characters escaped.
+std::string FieldText(std::string_view utf8) { return tarvex::Utf8ToCp1252(utf8); }
+std::string Printable(std::string_view utf8) {
+    return tarvex::cli::EscapeControls(tarvex::Cp1252ToUtf8(FieldText(utf8)));
+}
 
 std::optional<int> ParsePlaces(const QString& text) {
     bool ok = false;
@@ -63,43 +83,50 @@ std::optional<int> ParsePlaces(const QString& text) {
     return places;
 }
 
-// One batch line; an error message when it cannot be converted.
-std::optional<std::string> ConvertLine(std::string line, const ConversionSettings& settings,
-                                       bool json, std::string& out) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// One batch line, appended to out; an error message when it cannot be converted.
+std::optional<std::string> ConvertLine(std::string_view line, long number,
+                                       const ConversionSettings& settings, bool json,
+                                       std::string& out) {
     const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) return "no tab between CURRENCY and EXPRESSION";
-    std::string code = line.substr(0, tab);
-    while (!code.empty() && code.back() == ' ') code.pop_back();
-    while (!code.empty() && code.front() == ' ') code.erase(0, 1);
-    const int row = tarvex::cli::RowOfCode(code);
+    if (tab == std::string_view::npos) return "no tab between CURRENCY and EXPRESSION";
+    std::string_view code = line.substr(0, tab);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    const int row = tarvex::cli::RowOfCode(std::string(code));
     if (row < 0) return "unknown currency code '" + Printable(code) + "'";
     const auto result = tarvex::cli::Convert(row, FieldText(line.substr(tab + 1)), settings);
-    out = json ? tarvex::cli::JsonObject(result) : tarvex::cli::PlainLine(result);
+    if (json) {
+        tarvex::cli::AppendJsonObject(out, result);
+    } else {
+        tarvex::cli::AppendPlainLine(out, result);
+        for (const std::string& note : tarvex::cli::ConversionNotes(result)) {
+            Note("line " + std::to_string(number) + ": " + note);
+        }
+    }
     return std::nullopt;
 }
 
-int RunBatch(const ConversionSettings& settings, bool json) {
-    std::string line;
+int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineReader& input,
+             tarvex::cli::CheckedOutput& output) {
+    std::string_view line;
     long number = 0;
     bool allGood = true;
-    while (std::getline(std::cin, line)) {
+    while (input.Next(line)) {
         ++number;
-        std::string out;
-        if (const auto error = ConvertLine(line, settings, json, out)) {
+        std::string& out = output.Buffer();
+        if (const auto error = ConvertLine(line, number, settings, json, out)) {
             allGood = false;
-            out = json ? tarvex::cli::JsonError(number, *error)
-                       : "error\tline " + std::to_string(number) + ": " + *error;
+            out += json ? tarvex::cli::JsonError(number, *error)
+                        : "error\tline " + std::to_string(number) + ": " + *error;
         }
-        std::cout << out << '\n';
+        out += '\n';
+        output.Written();
     }
-    std::cout.flush();
+    if (input.Error() != 0) return kExitInputOutput;
     return allGood ? 0 : kExitBadLines;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
@@ -119,11 +146,11 @@ int main(int argc, char** argv) {
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
-        std::cout << kUsage << '\n' << kHelp;
+        io.Output().Write(std::string(kUsage) + '\n' + kHelp);
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        std::cout << "tarvex-convert " << TARVEX_VERSION << '\n';
+        io.Output().Write("tarvex-convert " TARVEX_VERSION "\n");
         return 0;
     }
 
@@ -141,14 +168,21 @@ int main(int argc, char** argv) {
     const std::string localeName = parser.isSet(localeOption)
                                        ? parser.value(localeOption).toStdString()
                                        : tarvex::UserNumericLocaleName();
+    // A name from the environment falls back to C as the C library's does; a
+    // name given here is meant, so a typing error must not pass for C.
+    if (parser.isSet(localeOption) && !tarvex::NumericLocale::IsKnown(localeName)) {
+        return UsageError("unknown locale '" + Printable(localeName) + "'");
+    }
     const tarvex::NumericLocale conventions(localeName);
     settings.conv = conventions.Conv();
     const bool json = parser.isSet(jsonOption);
 
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional = parser.positionalArguments();
+    // "DEM -- -5" as "-- DEM -5": a "--" after the currency only ends the options.
+    if (positional.size() == 3 && positional[1] == QLatin1String("--")) positional.removeAt(1);
     if (parser.isSet(batchOption)) {
         if (!positional.isEmpty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
-        return RunBatch(settings, json);
+        return RunBatch(settings, json, io.Input(), io.Output());
     }
     if (positional.isEmpty()) return UsageError("missing CURRENCY and EXPRESSION");
     if (positional.size() < 2) return UsageError("missing EXPRESSION");
@@ -163,9 +197,19 @@ int main(int argc, char** argv) {
 
     const auto result = tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings);
     if (json) {
-        std::cout << tarvex::cli::JsonObject(result) << '\n';
+        io.Output().Write(tarvex::cli::JsonObject(result) + '\n');
     } else {
-        std::cout << tarvex::cli::PlainReport(result);
+        io.Output().Write(tarvex::cli::PlainReport(result));
+        for (const std::string& note : tarvex::cli::ConversionNotes(result)) Note(note);
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // First, before anything can open a file on a closed standard descriptor.
+    tarvex::cli::StandardStreams io;
+    const int status = Run(argc, argv, io);
+    return io.Finish() ? status : kExitInputOutput;
 }

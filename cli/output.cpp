@@ -1,8 +1,9 @@
 #include "cli/output.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
+#include "cli/text_escape.h"
 #include "layer/cp1252.h"
 
 namespace tarvex::cli {
@@ -17,14 +18,66 @@ std::size_t Columns(const std::string& utf8) {
 
 std::string Utf8(const std::string& text) { return Cp1252ToUtf8(text); }
 
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The amounts are mostly plain ASCII; only those need no conversion.
+void AppendUtf8(std::string& out, const std::string& cp1252) {
+    if (IsAscii(cp1252)) {
+        out += cp1252;
+    } else {
+        out += Cp1252ToUtf8(cp1252);
+    }
+}
+
+// Amounts and codes hold no control characters; the typed text may.
+void AppendTyped(std::string& out, const std::string& cp1252) {
+    AppendEscaped(out, IsAscii(cp1252) ? cp1252 : Cp1252ToUtf8(cp1252));
+}
+
+void AppendJsonString(std::string& out, const std::string& utf8) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendJsonText(std::string& out, const std::string& cp1252) {
+    AppendJsonString(out, IsAscii(cp1252) ? cp1252 : Cp1252ToUtf8(cp1252));
+}
+
 }  // namespace
 
 std::string PlainReport(const ConversionResult& result) {
     std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n\n";
+    std::array<std::string, kCurrencyCount> texts;
     std::size_t width = 0;
-    for (const std::string& field : result.fields) width = std::max(width, Columns(Utf8(field)));
     for (int row = 0; row < kCurrencyCount; ++row) {
-        const std::string text = Utf8(result.fields[static_cast<std::size_t>(row)]);
+        const std::string& field = result.fields[static_cast<std::size_t>(row)];
+        std::string& text = texts[static_cast<std::size_t>(row)];
+        if (row == result.editedRow) {
+            AppendTyped(text, field);
+        } else {
+            AppendUtf8(text, field);
+        }
+        width = std::max(width, Columns(text));
+    }
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        const std::string& text = texts[static_cast<std::size_t>(row)];
         out += g_aCurrency[row].code;
         out += "  ";
         out.append(width - Columns(text), ' ');
@@ -35,39 +88,57 @@ std::string PlainReport(const ConversionResult& result) {
     return out;
 }
 
+void AppendPlainLine(std::string& out, const ConversionResult& result) {
+    AppendUtf8(out, result.valueCode);
+    out += '\t';
+    AppendUtf8(out, result.valueText);
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        out += '\t';
+        const std::string& field = result.fields[static_cast<std::size_t>(row)];
+        if (row == result.editedRow) {
+            AppendTyped(out, field);
+        } else {
+            AppendUtf8(out, field);
+        }
+    }
+}
+
 std::string PlainLine(const ConversionResult& result) {
-    std::string out = Utf8(result.valueCode) + "\t" + Utf8(result.valueText);
-    for (const std::string& field : result.fields) out += "\t" + Utf8(field);
+    std::string out;
+    AppendPlainLine(out, result);
     return out;
 }
 
 std::string JsonString(const std::string& utf8) {
-    std::string out = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
+    std::string out;
+    AppendJsonString(out, utf8);
+    return out;
+}
+
+void AppendJsonObject(std::string& out, const ConversionResult& result) {
+    out += "{\"value\":";
+    AppendJsonText(out, result.valueText);
+    out += ",\"code\":";
+    AppendJsonText(out, result.valueCode);
+    out += ",\"fields\":{";
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        if (row > 0) out += ',';
+        out += '"';
+        out += g_aCurrency[row].code;
+        out += "\":";
+        AppendJsonText(out, result.fields[static_cast<std::size_t>(row)]);
     }
-    return out + "\"";
+    out += "},\"beeps\":";
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, result.beeps).ptr;
+    out.append(number, end);
+    out += '}';
 }
 
 std::string JsonObject(const ConversionResult& result) {
-    std::string out = "{\"value\":" + JsonString(Utf8(result.valueText)) +
-                      ",\"code\":" + JsonString(Utf8(result.valueCode)) + ",\"fields\":{";
-    for (int row = 0; row < kCurrencyCount; ++row) {
-        if (row > 0) out += ',';
-        out += JsonString(g_aCurrency[row].code) + ":" +
-               JsonString(Utf8(result.fields[static_cast<std::size_t>(row)]));
-    }
-    return out + "},\"beeps\":" + std::to_string(result.beeps) + "}";
+    std::string out;
+    AppendJsonObject(out, result);
+    return out;
 }
 
 std::string JsonError(long line, const std::string& message) {

@@ -5,7 +5,10 @@
 #include "cli/conversion.h"
 
 // The converter's three ways of printing a result. Field texts are
-// Windows-1252 and come out as UTF-8.
+// Windows-1252 and come out as UTF-8. In the plain report and the
+// tab-separated line the typed text has its control characters escaped
+// (cli/text_escape.h), so that it keeps to its line and its column and sends
+// nothing to the terminal; JSON escapes them as JSON does.
 
 namespace tarvex::cli {
 
@@ -16,9 +19,11 @@ std::string PlainReport(const ConversionResult& result);
 // One line: the value's code and text, then the thirteen field texts in
 // table order, separated by tabs.
 std::string PlainLine(const ConversionResult& result);
+void AppendPlainLine(std::string& out, const ConversionResult& result);
 
 // {"value":..., "code":..., "fields":{"EUR":...,...}, "beeps":N} on one line.
 std::string JsonObject(const ConversionResult& result);
+void AppendJsonObject(std::string& out, const ConversionResult& result);
 // {"line":N,"error":"..."} for a batch line that could not be converted.
 std::string JsonError(long line, const std::string& message);
 

@@ -1,6 +1,7 @@
 #include "core/currency.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/decimal_places.h"
@@ -52,13 +53,29 @@ double ConvertFromEuro(double euro, int row) {
     return tarvex::HasRate(row) ? euro * g_aCurrency[row].rate : euro;
 }
 
+namespace {
+
+// 10^0 .. 10^(kMaxRoundPlaces + 1): exact doubles, the very values pow(10, n)
+// returns, without its cost on every amount.
+constexpr std::array<double, tarvex::kMaxPlaces + 2> kPowersOfTen = [] {
+    std::array<double, tarvex::kMaxPlaces + 2> table{};
+    double p = 1.0;
+    for (double& entry : table) {
+        entry = p;
+        p *= 10.0;
+    }
+    return table;
+}();
+
+}  // namespace
+
 double RoundToPlaces(double x, int n) {
     n = std::clamp(n, tarvex::kMinPlaces, tarvex::kMaxPlaces);
-    const double p = std::pow(10.0, n);
-    const double q = std::pow(10.0, n + 1);
+    const double p = kPowersOfTen[static_cast<std::size_t>(n)];
+    const double q = kPowersOfTen[static_cast<std::size_t>(n) + 1];
     const double y = x * q;
-    double t = 0;
-    std::modf(y, &t);
+    // trunc is modf's integral part, infinities and NaN included.
+    double t = std::trunc(y);
     // A negative zero is not below zero and takes the +5 branch.
     if (t < 0) {
         t = t - 5;
@@ -66,8 +83,7 @@ double RoundToPlaces(double x, int n) {
         t = t + 5;
     }
     const double z = t / 10;
-    double u = 0;
-    std::modf(z, &u);
+    const double u = std::trunc(z);
     return u / p;
 }
 

@@ -163,7 +163,6 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
 FilteredText FilterFieldText(std::string_view fieldText, char separator) {
     FilteredText filtered;
     for (const char c : fieldText) {
-        if (c == '\0') break;
         if (c >= '0' && c <= '9') {
             filtered.text += c;
         } else if (separator != '\0' && c == separator) {
@@ -172,6 +171,7 @@ FilteredText FilterFieldText(std::string_view fieldText, char separator) {
             filtered.text += c;
         } else {
             ++filtered.rejected;
+            filtered.rejectedCharacters += c;
         }
     }
     return filtered;
@@ -201,6 +201,7 @@ Recalculation Recalculate(std::string_view fieldText, int editedRow,
     const FilteredText filtered =
         FilterFieldText(fieldText.substr(0, kEvaluatedLength), settings.separator);
     r.rejected = filtered.rejected;
+    r.rejectedCharacters = filtered.rejectedCharacters;
     CarriedAmount carried;
     try {
         TypedAmount typed = EvaluateTypedAmount(filtered.text, settings);

@@ -49,10 +49,13 @@ inline constexpr std::size_t kEvaluatedLength = 49;
 // Stage 1. Digits, the operators */+- and both marks . and , pass; the
 // thousands separator is dropped silently (tested first, so under German
 // conventions the point goes and the comma stays); anything else is dropped
-// and counted: the window beeps once for each.
+// and counted: the window beeps once for each. A zero byte is one more such
+// character (a control's text never holds one; a line of a file can).
+//   FilterFieldText("12a3", '.') -> text "123", rejected 1, rejectedCharacters "a"
 struct FilteredText {
     std::string text;
     int rejected = 0;
+    std::string rejectedCharacters;  // the dropped ones that beep, in order
 };
 FilteredText FilterFieldText(std::string_view fieldText, char separator);
 
@@ -94,8 +97,9 @@ ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow
 // The three stages together, as the window computes them when no field or
 // settings operation fails.
 struct Recalculation {
-    int rejected = 0;  // beeps
-    int error = 0;     // evaluator's code; 0 on success
+    int rejected = 0;                // beeps
+    std::string rejectedCharacters;  // the characters that beeped, in order
+    int error = 0;                   // evaluator's code; 0 on success
     bool evaluatorThrew = false;
     std::string valueText;  // " " when the text did not evaluate
     std::string valueCode;  // the edited row's code; empty when it did not evaluate

@@ -17,6 +17,15 @@ QString LocalePart(const std::string& name) {
     return QString::fromStdString(name.substr(0, end));
 }
 
+bool IsCName(const QString& name) {
+    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// QLocale answers an unknown name with the C locale.
+bool HasQtData(const QString& name) {
+    return !name.isEmpty() && !IsCName(name) && QLocale(name).language() != QLocale::C;
+}
+
 char SingleByteOf(const QString& text) {
     if (text.isEmpty()) return '\0';
     return Cp1252FromCodePoint(text.at(0).unicode());
@@ -28,11 +37,10 @@ NumericLocale::NumericLocale() { Link(); }
 
 NumericLocale::NumericLocale(const std::string& localeName) {
     const QString name = LocalePart(localeName);
-    const QLocale locale(name);
-    // QLocale answers an unknown name with the C locale, which has "," as its
-    // group separator; the run-time library's C locale has none.
-    if (!name.isEmpty() && name != QLatin1String("C") && name != QLatin1String("POSIX") &&
-        locale.language() != QLocale::C) {
+    // Qt's C locale has "," as its group separator; the run-time library's
+    // C locale has none, so C and unknown names keep the defaults.
+    if (HasQtData(name)) {
+        const QLocale locale(name);
         const char decimal = SingleByteOf(locale.decimalPoint());
         // A decimal mark the code page lacks (the Arabic one) falls back to the point.
         m_decimal[0] = decimal != '\0' ? decimal : '.';
@@ -43,6 +51,11 @@ NumericLocale::NumericLocale(const std::string& localeName) {
         }
     }
     Link();
+}
+
+bool NumericLocale::IsKnown(const std::string& localeName) {
+    const QString name = LocalePart(localeName);
+    return IsCName(name) || HasQtData(name);
 }
 
 NumericLocale::NumericLocale(const NumericLocale& other) {

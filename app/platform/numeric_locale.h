@@ -21,6 +21,11 @@ class NumericLocale {
     NumericLocale(const NumericLocale& other);
     NumericLocale& operator=(const NumericLocale& other);
 
+    // Whether the name is one whose conventions are known: "C", "POSIX" or a
+    // locale Qt has data for ("de_DE.UTF-8" yes, "xx_YY" and "" no). The
+    // constructor treats every other name as "C".
+    static bool IsKnown(const std::string& localeName);
+
     // Points into this object: valid while it lives and is not reassigned.
     const NumericConv* Conv() const { return &m_conv; }
     char DecimalPoint() const { return m_decimal[0]; }

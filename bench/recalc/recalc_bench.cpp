@@ -4,6 +4,7 @@
 // batch benchmark reports conversions per second: at least 50,000 with
 // --exact.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -92,11 +93,24 @@ void BM_KeystrokeDurableSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeDurableSettings)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
-// tarvex-convert --batch --json over a file of lines, the process start
-// included. Range 0: lines; range 1: 1 for --exact.
-void BM_ConvertBatchJson(benchmark::State& state) {
+// Child processes' CPU time so far, in seconds: on a shared machine the rate
+// per CPU second shows what the program costs when the wall clock cannot.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// tarvex-convert --batch over a file of lines, the process start included.
+// Range 0: lines; range 1: 1 for --exact; range 2: 1 for --json, 0 for the
+// tab-separated lines.
+void BM_ConvertBatch(benchmark::State& state) {
     const long lines = state.range(0);
     const bool exact = state.range(1) == 1;
+    const bool json = state.range(2) == 1;
     QTemporaryDir dir;
     const std::string input = dir.path().toStdString() + "/batch.txt";
     {
@@ -106,20 +120,25 @@ void BM_ConvertBatchJson(benchmark::State& state) {
             out << codes[i % 5] << '\t' << (i % 997) << ",5*" << (i % 7 + 1) << '\n';
         }
     }
-    const std::string command = std::string("'") + TARVEX_CONVERT_PATH +
-                                "' --batch --json -l de_DE" + (exact ? " --exact" : "") + " <'" +
-                                input + "' >/dev/null";
+    const std::string command = std::string("'") + TARVEX_CONVERT_PATH + "' --batch" +
+                                (json ? " --json" : "") + " -l de_DE" + (exact ? " --exact" : "") +
+                                " <'" + input + "' >/dev/null";
+    const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("tarvex-convert failed");
     }
+    const double conversions = static_cast<double>(lines) * static_cast<double>(state.iterations());
     state.counters["conversions_per_s"] =
-        benchmark::Counter(static_cast<double>(lines) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+        benchmark::Counter(conversions, benchmark::Counter::kIsRate);
+    const double cpu = ChildrenCpuSeconds() - cpuBefore;
+    if (cpu > 0) state.counters["conversions_per_cpu_s"] = conversions / cpu;
 }
-BENCHMARK(BM_ConvertBatchJson)
-    ->ArgNames({"lines", "exact"})
-    ->Args({100000, 0})
-    ->Args({100000, 1})
+BENCHMARK(BM_ConvertBatch)
+    ->ArgNames({"lines", "exact", "json"})
+    ->Args({200000, 0, 0})
+    ->Args({200000, 0, 1})
+    ->Args({200000, 1, 0})
+    ->Args({200000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

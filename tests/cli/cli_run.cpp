@@ -1,7 +1,5 @@
 #include "tests/cli/cli_run.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +48,10 @@ std::string Slurp(const std::filesystem::path& path) {
 
 const std::string& LastRunHome() { return g_home; }
 
-RunResult RunConvert(const std::vector<std::string>& args, const std::string& input,
-                     const std::vector<std::string>& env) {
+namespace {
+
+RunResult Run(const std::vector<std::string>& args, const std::string& input,
+              const std::vector<std::string>& env, const Redirection& redirection) {
     RemoveLastRun();
     char pattern[] = "/tmp/tarvex-cli-XXXXXX";
     const char* dir = ::mkdtemp(pattern);
@@ -67,18 +67,37 @@ RunResult RunConvert(const std::vector<std::string>& args, const std::string& in
     for (const std::string& setting : env) command += " " + Quote(setting);
     command += " " + Quote(TARVEX_CONVERT_PATH);
     for (const std::string& arg : args) command += " " + Quote(arg);
-    command += " <" + Quote((base / "in").string()) + " >" + Quote((base / "out").string()) +
-               " 2>" + Quote((base / "err").string());
+    // The status goes through a file, so that the program may also write into a pipe.
+    command =
+        redirection.before + " { " + command + " 2>" + Quote((base / "err").string()) +
+        "; echo $? >" + Quote((base / "status").string()) + "; } " +
+        (redirection.input.empty() ? "<" + Quote((base / "in").string()) : redirection.input) +
+        " " +
+        (redirection.output.empty() ? ">" + Quote((base / "out").string()) : redirection.output);
 
     RunResult result;
-    const int raw = std::system(command.c_str());
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (std::system(command.c_str()) == -1) return result;
+    const std::string status = Slurp(base / "status");
+    result.status = status.empty() ? -1 : std::atoi(status.c_str());
     result.out = Slurp(base / "out");
     result.err = Slurp(base / "err");
-    std::filesystem::remove(base / "in");
-    std::filesystem::remove(base / "out");
-    std::filesystem::remove(base / "err");
+    for (const char* name : {"in", "out", "err", "status"}) {
+        std::error_code ignored;
+        std::filesystem::remove(base / name, ignored);
+    }
     return result;
+}
+
+}  // namespace
+
+RunResult RunConvert(const std::vector<std::string>& args, const std::string& input,
+                     const std::vector<std::string>& env) {
+    return Run(args, input, env, {});
+}
+
+RunResult RunConvertRedirected(const std::vector<std::string>& args, const std::string& input,
+                               const Redirection& redirection) {
+    return Run(args, input, {}, redirection);
 }
 
 }  // namespace tarvex::testing

@@ -18,6 +18,17 @@ struct RunResult {
 RunResult RunConvert(const std::vector<std::string>& args, const std::string& input = "",
                      const std::vector<std::string>& env = {});
 
+// Where the program's standard input comes from and its output goes, as
+// shell redirections that replace the input and output files of RunConvert;
+// the status and stderr are still captured.
+struct Redirection {
+    std::string input;   // e.g. "</" (a folder), "<&-" (closed); empty: the given input
+    std::string output;  // e.g. ">/dev/full", ">&-", "| true"; empty: captured
+    std::string before;  // shell commands run first, e.g. "trap '' PIPE;"
+};
+RunResult RunConvertRedirected(const std::vector<std::string>& args, const std::string& input,
+                               const Redirection& redirection);
+
 // The temporary home of the last run, to look at what was left there.
 const std::string& LastRunHome();
 

@@ -103,6 +103,13 @@ const EuroCase kEuroCases[] = {
      "234,50"},
     // A minus after the currency is the expression's, not an option.
     {"NegativeExpression", {"--json", "-l", "de_DE", "DEM", "-5"}, {}, "-2,56", "-5,00"},
+    {"DoubleDashBeforeCode", {"--json", "-l", "de_DE", "--", "DEM", "-5"}, {}, "-2,56", "-5,00"},
+    {"DoubleDashAfterCode", {"--json", "-l", "de_DE", "DEM", "--", "-5"}, {}, "-2,56", "-5,00"},
+    {"LocaleWithCodeset",
+     {"--json", "-l", "de_DE.UTF-8@euro", "DEM", "1234,5"},
+     {},
+     "631,19",
+     "1.234,50"},
 };
 
 class EuroMember : public ::testing::TestWithParam<EuroCase> {};
@@ -222,6 +229,10 @@ const BadCase kBadCases[] = {
     {"UnknownOption", {"--bogus", "DEM", "1"}, "bogus"},
     {"BatchWithArguments", {"--batch", "DEM", "1"}, "batch"},
     {"TooManyArguments", {"DEM", "1", "+", "2"}, "'+'"},
+    // A locale named on the command line is meant; C stands in only for the environment's.
+    {"UnknownLocale", {"-l", "xx_YY", "DEM", "1"}, "'xx_YY'"},
+    {"EmptyLocale", {"-l", "", "DEM", "1"}, "locale"},
+    {"MisspeltLocale", {"--locale", "deDE", "DEM", "1"}, "'deDE'"},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};

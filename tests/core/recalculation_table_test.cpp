@@ -238,6 +238,27 @@ TEST(RecalculationFailures, KeepTheErrorCodesAndTheLeadingNumber) {
     }
 }
 
+// The filter names what it drops with a beep, in order; the separator goes
+// silently. A zero byte (a line of a file can hold one) is one more such
+// character, and the text after it is still read.
+TEST(RecalculationFailures, NamesTheRejectedCharacters) {
+    const FilteredText filtered = FilterFieldText(std::string_view("1.2a\0"
+                                                                   "3 e",
+                                                                   8),
+                                                  '.');
+    EXPECT_EQ(filtered.text, "123");
+    EXPECT_EQ(filtered.rejected, 4);
+    EXPECT_EQ(filtered.rejectedCharacters, std::string("a\0 e", 4));
+
+    const Recalculation r = Recalculate(std::string_view("1\0"
+                                                         "2",
+                                                         3),
+                                        kEur, German(2, false, Arithmetic::kDouble));
+    EXPECT_EQ(r.valueText, "12,00");
+    EXPECT_EQ(r.rejected, 1);
+    EXPECT_EQ(r.rejectedCharacters, std::string(1, '\0'));
+}
+
 // The window reads at most 49 characters of a field: the "+1" after them is
 // never added.
 TEST(RecalculationFailures, EvaluatesTheFirst49CharactersOnly) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Typed texts echoed into plain and tab-separated output: a control
+// character would split a column (tab), end a line (LF, CR) or reach the
+// terminal as part of an escape sequence (ESC, the C1 controls). Each one
+// becomes a visible escape, and so does the backslash, so that the escaped
+// text reads back unambiguously.
+//   EscapeControls("1\t2")      -> "1\\t2"
+//   EscapeControls("\x1b[2J")   -> "\\x1b[2J"
+//   EscapeControls("a\\b")      -> "a\\\\b"
+//   EscapeControls("\xC2\x9B")  -> "\\u009b"   (U+009B, the one-byte CSI)
+// Everything else, UTF-8 sequences included, is copied unchanged.
+
+namespace tarvex::cli {
+
+// Appends the UTF-8 text to out with its control characters escaped.
+void AppendEscaped(std::string& out, std::string_view utf8);
+std::string EscapeControls(std::string_view utf8);
+
+}  // namespace tarvex::cli

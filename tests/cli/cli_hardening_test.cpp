@@ -1,0 +1,220 @@
+// tarvex-convert facing hostile input and failing output: every failed read
+// or write ends with one line on stderr and status 3; typed texts echoed in
+// plain and tab-separated output keep to their line and column and send no
+// control characters to the terminal; what the window says only with a beep
+// is said on stderr.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace tarvex::testing {
+namespace {
+
+constexpr int kExitInputOutput = 3;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Enough batch output to fill any pipe's buffer, so that a reader that is
+// gone is certainly noticed.
+std::string ManyLines(int count) {
+    std::string input;
+    for (int i = 0; i < count; ++i) input += "DEM\t" + std::to_string(i) + "\n";
+    return input;
+}
+
+struct StreamCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    Redirection redirection;
+    const char* reason;  // strerror's text in the C locale
+};
+
+const StreamCase kStreamCases[] = {
+    {"FullDisk", {"DEM", "1"}, "", {"", ">/dev/full", ""}, "No space left on device"},
+    {"FullDiskJson", {"--json", "DEM", "1"}, "", {"", ">/dev/full", ""}, "No space left on device"},
+    {"FullDiskBatch", {"--batch"}, "DEM\t1\n", {"", ">/dev/full", ""}, "No space left on device"},
+    {"FullDiskHelp", {"--help"}, "", {"", ">/dev/full", ""}, "No space left on device"},
+    {"ClosedOutput", {"DEM", "1"}, "", {"", ">&-", ""}, "Bad file descriptor"},
+    {"ClosedOutputBatch", {"--batch"}, "DEM\t1\n", {"", ">&-", ""}, "Bad file descriptor"},
+    {"InputIsAFolder", {"--batch"}, "", {"</", "", ""}, "Is a directory"},
+    {"ClosedInputBatch", {"--batch"}, "", {"<&-", "", ""}, "Bad file descriptor"},
+    {"ReaderGoneWithSigpipeIgnored",
+     {"--batch"},
+     ManyLines(20000),
+     {"", "| true", "trap '' PIPE;"},
+     "Broken pipe"},
+};
+
+class FailingStream : public ::testing::TestWithParam<StreamCase> {};
+
+TEST_P(FailingStream, EndsWithOneLineAndStatus3) {
+    const StreamCase& c = GetParam();
+    const RunResult run = RunConvertRedirected(c.args, c.input, c.redirection);
+    EXPECT_EQ(run.status, kExitInputOutput) << run.err;
+    const std::vector<std::string> lines = Lines(run.err);
+    ASSERT_EQ(lines.size(), 1u) << run.err;
+    EXPECT_EQ(lines[0].rfind("tarvex-convert: cannot ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, FailingStream, ::testing::ValuesIn(kStreamCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A closed stdin that is never read is no error, and a batch read in many
+// blocks loses no line and splits none.
+TEST(Streams, UnreadClosedInputAndLongBatch) {
+    const RunResult single = RunConvertRedirected({"--json", "DEM", "1"}, "", {"<&-", "", ""});
+    EXPECT_EQ(single.status, 0) << single.err;
+    EXPECT_EQ(single.out.rfind("{\"value\":\"1.00\"", 0), 0u) << single.out;
+
+    const int count = 30000;  // about 290 kB of input, 2.5 MB of output
+    const RunResult batch = RunConvert({"--batch"}, ManyLines(count));
+    EXPECT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> lines = Lines(batch.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const std::string typed = "\t" + std::to_string(i) + "\t";
+        ASSERT_NE(lines[static_cast<std::size_t>(i)].find(typed), std::string::npos)
+            << "line " << i + 1 << ": " << lines[static_cast<std::size_t>(i)];
+    }
+}
+
+// Hostile batch lines in plain (tab-separated) output: always 15 columns, no
+// control character reaches stdout, the BOM and the CR run go, a zero byte
+// is one ignored character.
+TEST(HostileBatch, PlainLinesKeepTheirColumns) {
+    const std::string input =
+        "\xEF\xBB\xBF"
+        "DEM\t1\t2\r\r\n"           // BOM, a tab in the expression, two CRs
+        "EUR\t1\x1b[2J\n"           // an escape sequence
+        "XYZ\x1b]0;owned\x07\t1\n"  // escape sequence in the code
+        "EUR\t1" +
+        std::string(1, '\0') +
+        "2\n"             // a zero byte
+        "EUR\t3\\4\r\n";  // a backslash
+    const RunResult run = RunConvert({"--batch", "-l", "de_DE"}, input);
+    EXPECT_EQ(run.status, 1) << run.err;
+    for (const char c : run.out) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 || c == '\t' || c == '\n') << "byte " << int(byte);
+    }
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[0],
+              "DEM\t12,00\t6,14\t1\\t2\t247,51\t1.020,86\t40,25\t4,83\t11.879,99\t247,51\t13,52\t"
+              "84,43\t1.230,06\t36,48\t2.090,67");
+    EXPECT_EQ(lines[1].rfind("EUR\t12,00\t1\\x1b[2J\t", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "error\tline 3: unknown currency code 'XYZ\\x1b]0;owned\\x07'");
+    EXPECT_EQ(lines[3].rfind("EUR\t12,00\t1\\x002\t", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[4].rfind("EUR\t34,00\t3\\\\4\t", 0), 0u) << lines[4];
+    for (const std::string& line : lines) {
+        if (line.rfind("error", 0) == 0) continue;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 14) << line;
+    }
+}
+
+// JSON keeps its own escaping; the BOM and the CR run go there too.
+TEST(HostileBatch, JsonEscapesAsBefore) {
+    const std::string input =
+        "\xEF\xBB\xBF"
+        "EUR\t1\t\x1b" +
+        std::string(1, '\0') + "\r\r\n";
+    const RunResult run = RunConvert({"--batch", "--json", "-l", "de_DE"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("\"EUR\":\"1\\u0009\\u001b\\u0000\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"value\":\"1,00\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"beeps\":3}"), std::string::npos) << run.out;
+}
+
+// The plain report of one conversion escapes the typed text too, and so do
+// the messages about the command line.
+TEST(HostileBatch, PlainReportAndMessagesEscape) {
+    const RunResult run = RunConvert({"-l", "de_DE", "DEM", "1\x1b[31m"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(" 1\\x1b[31m  (typed)\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "tarvex-convert: ignored 3 characters: '\\x1b', '[', 'm'\n");
+
+    const RunResult bad = RunConvert({"D\x1b[2JM", "1"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("unknown currency code 'D\\x1b[2JM'"), std::string::npos) << bad.err;
+}
+
+// What the window shows only with a beep or a blank value field is named on
+// stderr in plain output; the numbers stay the window's.
+struct NoteCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    const char* value;    // the value line of the report, or the batch line's start
+    const char* stderr_;  // exactly
+};
+
+const NoteCase kNoteCases[] = {
+    {"NothingIgnored", {"-l", "de_DE", "DEM", "1.000"}, "", "DEM  1.000,00\n", ""},
+    {"ExponentDropped",
+     {"-l", "de_DE", "DEM", "1e3"},
+     "",
+     "DEM  13,00\n",
+     "tarvex-convert: ignored 1 character: 'e'\n"},
+    {"SeveralDropped",
+     {"-l", "de_DE", "DEM", "12a3 b"},
+     "",
+     "DEM  123,00\n",
+     "tarvex-convert: ignored 3 characters: 'a', ' ', 'b'\n"},
+    {"DoesNotEvaluate",
+     {"-l", "de_DE", "DEM", "5/0"},
+     "",
+     "-   \n",
+     "tarvex-convert: the text does not evaluate (division by zero); the value is blank and "
+     "the fields are converted from the number it begins with\n"},
+    {"IgnoredAndIncomplete",
+     {"-l", "de_DE", "DEM", "2x+"},
+     "",
+     "-   \n",
+     "tarvex-convert: ignored 1 character: 'x'\n"
+     "tarvex-convert: the text does not evaluate (not a complete expression); the value is "
+     "blank and the fields are converted from the number it begins with\n"},
+    {"LongerThanTheFieldReads",
+     {"-l", "de_DE", "EUR", std::string(49, '1') + "+1"},
+     "",
+     "EUR  ",
+     "tarvex-convert: only the first 49 characters are read; ignored: '+1'\n"},
+    {"BatchNamesTheLine",
+     {"--batch", "-l", "de_DE"},
+     "DEM\t100\nDEM\t1e3\n",
+     "DEM\t100,00\t",
+     "tarvex-convert: line 2: ignored 1 character: 'e'\n"},
+    {"JsonHasItsBeeps", {"--json", "-l", "de_DE", "DEM", "1e3"}, "", "{\"value\":\"13,00\"", ""},
+};
+
+class Notes : public ::testing::TestWithParam<NoteCase> {};
+
+TEST_P(Notes, NameWhatTheWindowOnlyBeeps) {
+    const NoteCase& c = GetParam();
+    const RunResult run = RunConvert(c.args, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(c.value, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, c.stderr_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, Notes, ::testing::ValuesIn(kNoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvex::testing
