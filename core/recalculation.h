@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/exact_number.h"
+#include "core/recalc_record.h"
 
 // The recalculation of the converter window as one pure function: from what
 // is typed into one amount field to the text of every other field. The
@@ -23,6 +24,10 @@
 // that covers it: FilterFieldText (no guard), EvaluateTypedAmount (guard A;
 // on any exception the conversion starts from ZeroCarriedAmount) and
 // ConvertCarriedAmount (guard B).
+//
+// Each stage takes an optional record (core/recalc_record.h) and notes in it
+// the numbers it used as it computes them; Recalculate passes it on. The
+// window keeps one to show the working of every field.
 
 namespace tarvex {
 
@@ -54,7 +59,12 @@ struct FilteredText {
     std::string text;
     int rejected = 0;
 };
-FilteredText FilterFieldText(std::string_view fieldText, char separator);
+FilteredText FilterFieldText(std::string_view fieldText, char separator,
+                             RecalcRecord* record = nullptr);
+
+// Clears a record for the next recalculation, keeping its storage, and notes
+// its inputs; the stages then fill it. Recalculate calls it itself.
+void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& settings);
 
 // What the conversion reads as the typed amount. Only the member of the
 // arithmetic in use is meaningful.
@@ -77,7 +87,8 @@ struct TypedAmount {
 };
 // May throw what the evaluator throws (IntegerDivisionByZero for a "%" whose
 // divisor truncates to 0, which the filter never lets through).
-TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings);
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
+                                RecalcRecord* record = nullptr);
 
 // Stage 3: the euro field (when a national field was edited) and the other
 // national fields, in table order; the edited field's text stays empty, and
@@ -89,7 +100,8 @@ struct ConvertedFields {
     double euroCarried = 0.0;
 };
 ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
-                                     const RecalcSettings& settings);
+                                     const RecalcSettings& settings,
+                                     RecalcRecord* record = nullptr);
 
 // The three stages together, as the window computes them when no field or
 // settings operation fails.
@@ -103,6 +115,6 @@ struct Recalculation {
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
 Recalculation Recalculate(std::string_view fieldText, int editedRow,
-                          const RecalcSettings& settings);
+                          const RecalcSettings& settings, RecalcRecord* record = nullptr);
 
 }  // namespace tarvex
