@@ -5,6 +5,7 @@
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "core/recalc_record.h"
 
 // One conversion as the window makes it: the expression is typed into the
 // amount field of a currency, the window's own recalculation computes every
@@ -31,8 +32,9 @@ struct ConversionResult {
 // Row of a currency code in any case ("dem", "Dem" -> 1), or -1.
 int RowOfCode(const std::string& code);
 
-// expression is Windows-1252 text, as a field holds it.
-ConversionResult Convert(int row, const std::string& expression,
-                         const ConversionSettings& settings);
+// expression is Windows-1252 text, as a field holds it. With a record, the
+// recalculation notes its working there (for --explain).
+ConversionResult Convert(int row, const std::string& expression, const ConversionSettings& settings,
+                         RecalcRecord* record = nullptr);
 
 }  // namespace tarvex::cli

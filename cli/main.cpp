@@ -11,6 +11,7 @@
 
 #include "app/platform/numeric_locale.h"
 #include "cli/conversion.h"
+#include "cli/explain_output.h"
 #include "cli/output.h"
 #include "layer/cp1252.h"
 
@@ -23,7 +24,7 @@ constexpr int kExitBadLines = 1;
 
 constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
-    "                      CURRENCY EXPRESSION\n"
+    "                      [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
     "       tarvex-convert --help | --version\n";
 
@@ -41,6 +42,9 @@ constexpr const char* kHelp =
     "  -l, --locale N   number conventions of locale N (de_DE, en_US, fr_FR, C);\n"
     "                   default: LC_ALL, LC_NUMERIC or LANG\n"
     "  --json           one JSON object per conversion\n"
+    "  --explain        the working of every field under it (with --json: its\n"
+    "                   steps as strings under \"working\"), German for a German\n"
+    "                   locale; not with --batch\n"
     "  --batch          read CURRENCY<TAB>EXPRESSION lines from stdin, one result line\n"
     "                   each (tab-separated: value code, value, the thirteen fields);\n"
     "                   a bad line gives an error line and the batch goes on; the exit\n"
@@ -112,10 +116,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption localeOption({"l", "locale"}, "locale", "NAME");
     const QCommandLineOption jsonOption("json", "json");
     const QCommandLineOption batchOption("batch", "batch");
+    const QCommandLineOption explainOption("explain", "explain");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
     parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption,
-                       batchOption, helpOption, versionOption});
+                       batchOption, explainOption, helpOption, versionOption});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
@@ -148,6 +153,8 @@ int main(int argc, char** argv) {
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(batchOption)) {
         if (!positional.isEmpty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
+        if (parser.isSet(explainOption))
+            return UsageError("--explain takes one conversion, not --batch");
         return RunBatch(settings, json);
     }
     if (positional.isEmpty()) return UsageError("missing CURRENCY and EXPRESSION");
@@ -161,6 +168,15 @@ int main(int argc, char** argv) {
     const int row = tarvex::cli::RowOfCode(code);
     if (row < 0) return UsageError("unknown currency code '" + Printable(code) + "'");
 
+    if (parser.isSet(explainOption)) {
+        tarvex::RecalcRecord record;
+        const auto result =
+            tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings, &record);
+        const bool german = tarvex::cli::IsGermanLocaleName(localeName);
+        std::cout << (json ? tarvex::cli::JsonObjectWithWorking(result, record, german) + "\n"
+                           : tarvex::cli::PlainReportWithWorking(result, record, german));
+        return 0;
+    }
     const auto result = tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings);
     if (json) {
         std::cout << tarvex::cli::JsonObject(result) << '\n';

@@ -43,19 +43,19 @@ struct RecalcRecord {
     std::string rejected;
 
     // Stage 2.
-    int error = 0;           // the evaluator's code
-    std::string valueText;   // the value field
+    int error = 0;          // the evaluator's code
+    std::string valueText;  // the value field
     // Double arithmetic: the typed amount as stage 3 read it from the
     // working text (after a failed evaluation, the text's leading number).
     double typedRead = 0.0;
-    std::string typedWork;   // double arithmetic: the working text carried on
-    mpq_class typedExact;    // exact arithmetic: the amount carried on
+    std::string typedWork;  // double arithmetic: the working text carried on
+    mpq_class typedExact;   // exact arithmetic: the amount carried on
 
     // Stage 3, national field edited: the euro amount before and after the
     // triangulation step, and the euro field's places.
     int euroPlaces = 2;
-    double euro = 0.0;      // double: amount / rate
-    mpq_class euroExact;    // exact: amount / rate
+    double euro = 0.0;    // double: amount / rate
+    mpq_class euroExact;  // exact: amount / rate
     // The euro amount the national fields are computed from: in double
     // arithmetic the working text read back (16 decimals, or 3 with the
     // switch), in exact arithmetic the amount itself.

@@ -262,8 +262,8 @@ ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow
     return out;
 }
 
-Recalculation Recalculate(std::string_view fieldText, int editedRow,
-                          const RecalcSettings& settings, RecalcRecord* record) {
+Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
+                          RecalcRecord* record) {
     Recalculation r;
     if (record != nullptr) BeginRecord(*record, editedRow, settings);
     const FilteredText filtered =

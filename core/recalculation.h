@@ -114,7 +114,7 @@ struct Recalculation {
     std::array<std::string, kCurrencyCount> fields;  // empty for the edited field
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
-Recalculation Recalculate(std::string_view fieldText, int editedRow,
-                          const RecalcSettings& settings, RecalcRecord* record = nullptr);
+Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
+                          RecalcRecord* record = nullptr);
 
 }  // namespace tarvex

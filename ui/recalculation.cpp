@@ -54,7 +54,8 @@ void CTarvexDlg::OnChangeAmount() {
 
     // The field keeps what it shows; each character the filter rejects beeps,
     // at this and every later change for as long as it stays.
-    const tarvex::FilteredText filtered = tarvex::FilterFieldText(text, settings.separator, &m_record);
+    const tarvex::FilteredText filtered =
+        tarvex::FilterFieldText(text, settings.separator, &m_record);
     for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in

@@ -143,8 +143,7 @@ class Numbers {
 
 const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
 
-std::string RoundedToLine(const Texts& t, int places, const std::string& shown,
-                          const char* code) {
+std::string RoundedToLine(const Texts& t, int places, const std::string& shown, const char* code) {
     return std::string(t.roundedTo) + std::to_string(places) +
            (places == 1 ? t.placeOne : t.placeMany) + t.rounded + shown + " " + code;
 }
@@ -188,7 +187,8 @@ std::vector<std::string> RecalcWorking::ValueLines() const {
     const Numbers numbers(r);
     if (!r.filtered) return {};
     if (!r.evaluated) return {std::string(t.notEvaluated)};
-    if (r.error != 0) return {std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) + ")"};
+    if (r.error != 0)
+        return {std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) + ")"};
     const char* code = g_aCurrency[r.editedRow].code;
     std::vector<std::string> lines;
     lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
@@ -282,10 +282,9 @@ std::vector<std::string> RecalcWorking::NationalLines(int row) const {
     } else {
         euro = r.exact ? numbers.Exact(r.euroCarriedExact) : numbers.Fixed(r.euroWork);
     }
-    const std::string product =
-        r.exact ? numbers.Exact(rec.productNum, rec.productDen,
-                                std::max(kWorkingDecimals, r.places + 3))
-                : numbers.Double(rec.product);
+    const std::string product = r.exact ? numbers.Exact(rec.productNum, rec.productDen,
+                                                        std::max(kWorkingDecimals, r.places + 3))
+                                        : numbers.Double(rec.product);
     lines.push_back(euro + " EUR × " + numbers.Rate(row) + " = " + product + " " + code);
     lines.push_back(
         RoundedToLine(t, r.places, Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code));
@@ -307,8 +306,7 @@ const RecalcRecord* RecalcWorking::ExactRecord() const {
         RecalcRecord exact;
         BeginRecord(exact, m_record.editedRow, settings);
         try {
-            const TypedAmount typed =
-                EvaluateTypedAmount(m_record.filteredText, settings, &exact);
+            const TypedAmount typed = EvaluateTypedAmount(m_record.filteredText, settings, &exact);
             ConvertCarriedAmount(typed.carried, m_record.editedRow, settings, &exact);
             m_exact = std::move(exact);
         } catch (...) {
@@ -335,10 +333,10 @@ void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const
     } else {
         const auto i = static_cast<std::size_t>(row);
         if (exact->texts[i] == m_record.texts[i]) return;
-        before = row == kEuroRow ? numbers.Exact(exact->euroExact)
-                                 : numbers.Exact(exact->rows[i].productNum,
-                                                 exact->rows[i].productDen,
-                                                 std::max(kWorkingDecimals, exact->places + 3));
+        before = row == kEuroRow
+                     ? numbers.Exact(exact->euroExact)
+                     : numbers.Exact(exact->rows[i].productNum, exact->rows[i].productDen,
+                                     std::max(kWorkingDecimals, exact->places + 3));
         after = exact->texts[i];
     }
     const Texts& t = TextsFor(m_german);
