@@ -7,9 +7,11 @@
 #include <QToolTip>
 
 #include "tests/window/window_fixture.h"
+#include "ui/tarvex_dlg.h"
 
 namespace {
 
+using tarvex::kIdValueField;
 using WorkingWindowTest = WindowTest;
 
 const QString kBefChainGerman = QString::fromUtf8(
