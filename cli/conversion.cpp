@@ -19,14 +19,15 @@ int RowOfCode(const std::string& code) {
     return -1;
 }
 
-ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings) {
+ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
+                         RecalcRecord* record) {
     RecalcSettings recalc;
     recalc.places = settings.places;
     recalc.roundEuro = settings.round;
     recalc.decimalPoint = DecimalPointOf(*settings.conv);
     recalc.separator = ThousandsSeparatorOf(*settings.conv);
     recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    Recalculation computed = Recalculate(expression, row, recalc);
+    Recalculation computed = Recalculate(expression, row, recalc, record);
 
     ConversionResult result;
     result.editedRow = row;

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "core/recalc_record.h"
 
 // One conversion as the window makes it: the expression is typed into the
 // amount field of a currency, the window's own recalculation computes every
@@ -36,7 +37,9 @@ struct ConversionResult {
 int RowOfCode(const std::string& code);
 
 // expression is Windows-1252 text, as a field holds it; a zero byte in it
-// is one more rejected character.
-ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings);
+// is one more rejected character. With a record, the recalculation notes its
+// working there (for --explain).
+ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
+                         RecalcRecord* record = nullptr);
 
 }  // namespace tarvex::cli

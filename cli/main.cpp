@@ -13,6 +13,7 @@
 #include "cli/checked_output.h"
 #include "cli/conversion.h"
 #include "cli/conversion_notes.h"
+#include "cli/explain_output.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
 #include "cli/standard_streams.h"
@@ -29,7 +30,7 @@ constexpr int kExitInputOutput = 3;
 
 constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
-    "                      CURRENCY EXPRESSION\n"
+    "                      [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
     "       tarvex-convert --help | --version\n";
 
@@ -47,6 +48,9 @@ constexpr const char* kHelp =
     "  -l, --locale N   number conventions of locale N (de_DE, en_US, fr_FR, C);\n"
     "                   default: LC_ALL, LC_NUMERIC or LANG\n"
     "  --json           one JSON object per conversion\n"
+    "  --explain        the working of every field under it (with --json: its\n"
+    "                   steps as strings under \"working\"), German for a German\n"
+    "                   locale; not with --batch\n"
     "  --batch          read CURRENCY<TAB>EXPRESSION lines from stdin, one result line\n"
     "                   each (tab-separated: value code, value, the thirteen fields);\n"
     "                   a bad line gives an error line and the batch goes on; the exit\n"
@@ -139,10 +143,11 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const QCommandLineOption localeOption({"l", "locale"}, "locale", "NAME");
     const QCommandLineOption jsonOption("json", "json");
     const QCommandLineOption batchOption("batch", "batch");
+    const QCommandLineOption explainOption("explain", "explain");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
     parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption,
-                       batchOption, helpOption, versionOption});
+                       batchOption, explainOption, helpOption, versionOption});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
@@ -182,6 +187,8 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     if (positional.size() == 3 && positional[1] == QLatin1String("--")) positional.removeAt(1);
     if (parser.isSet(batchOption)) {
         if (!positional.isEmpty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
+        if (parser.isSet(explainOption))
+            return UsageError("--explain takes one conversion, not --batch");
         return RunBatch(settings, json, io.Input(), io.Output());
     }
     if (positional.isEmpty()) return UsageError("missing CURRENCY and EXPRESSION");
@@ -195,6 +202,18 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const int row = tarvex::cli::RowOfCode(code);
     if (row < 0) return UsageError("unknown currency code '" + Printable(code) + "'");
 
+    if (parser.isSet(explainOption)) {
+        tarvex::RecalcRecord record;
+        const auto result =
+            tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings, &record);
+        const bool german = tarvex::cli::IsGermanLocaleName(localeName);
+        io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record, german) + "\n"
+                               : tarvex::cli::PlainReportWithWorking(result, record, german));
+        if (!json) {
+            for (const std::string& note : tarvex::cli::ConversionNotes(result)) Note(note);
+        }
+        return 0;
+    }
     const auto result = tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings);
     if (json) {
         io.Output().Write(tarvex::cli::JsonObject(result) + '\n');

@@ -56,23 +56,35 @@ TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings&
 }
 
 ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
-                                 const RecalcSettings& settings) {
+                                 const RecalcSettings& settings, RecalcRecord* record) {
     ConvertedFields out;
     const int places = ClampedPlaces(settings);
     const char point = settings.decimalPoint;
     std::string carried = workText;
     if (editedRow != kEuroRow) {
-        const double euro = ConvertToEuro(ReadNumber(carried, point), editedRow);
+        const double typed = ReadNumber(carried, point);
+        const double euro = ConvertToEuro(typed, editedRow);
         out.texts[kEuroRow] = AmountText(euro, EuroPlaces(settings), settings);
         // With the switch on, the euro amount carried on is its three-decimal text.
         carried = FixedText(euro, settings.roundEuro ? 3 : 16, point);
+        if (record != nullptr) {
+            record->typedRead = typed;
+            record->euro = euro;
+        }
     }
     const double euro = ReadNumber(carried, point);
     out.euroCarried = euro;
+    if (record != nullptr) {
+        if (editedRow == kEuroRow) record->typedRead = euro;
+        record->euroWork = carried;
+        record->euroCarried = euro;
+    }
     for (int row = 1; row < kCurrencyCount; ++row) {
         if (row == editedRow) continue;
-        const double amount = RoundToPlaces(ConvertFromEuro(euro, row), places);
+        const double product = ConvertFromEuro(euro, row);
+        const double amount = RoundToPlaces(product, places);
         out.texts[static_cast<std::size_t>(row)] = AmountText(amount, places, settings);
+        if (record != nullptr) record->rows[static_cast<std::size_t>(row)].product = product;
     }
     return out;
 }
@@ -128,7 +140,7 @@ TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& s
 }
 
 ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
-                               const RecalcSettings& settings) {
+                               const RecalcSettings& settings, RecalcRecord* record) {
     ConvertedFields out;
     const int places = ClampedPlaces(settings);
     const auto& rates = ExactRates();
@@ -136,6 +148,7 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
     if (editedRow != kEuroRow) {
         euro /= rates[static_cast<std::size_t>(editedRow)];
         out.texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
+        if (record != nullptr) record->euroExact = euro;
         // Triangulation: the euro amount goes on rounded to three decimals.
         if (settings.roundEuro) {
             euro = mpq_class(RoundToScaled(euro, 3), 1000);
@@ -143,12 +156,17 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
         }
     }
     out.euroCarried = NearestDouble(euro);
+    if (record != nullptr) record->euroCarriedExact = euro;
     // euro x rate as a plain quotient: reducing each product first would cost
-    // more than it saves.
-    mpz_class num;
-    mpz_class den;
+    // more than it saves. With a record the products are computed in it.
+    mpz_class localNum;
+    mpz_class localDen;
     for (int row = 1; row < kCurrencyCount; ++row) {
         if (row == editedRow) continue;
+        mpz_class& num =
+            record != nullptr ? record->rows[static_cast<std::size_t>(row)].productNum : localNum;
+        mpz_class& den =
+            record != nullptr ? record->rows[static_cast<std::size_t>(row)].productDen : localDen;
         const mpq_class& rate = rates[static_cast<std::size_t>(row)];
         mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
         mpz_mul(den.get_mpz_t(), euro.get_den_mpz_t(), rate.get_den_mpz_t());
@@ -160,9 +178,32 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
 
 }  // namespace
 
-FilteredText FilterFieldText(std::string_view fieldText, char separator) {
+void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& settings) {
+    record.filtered = false;
+    record.evaluated = false;
+    record.converted = false;
+    record.editedRow = editedRow;
+    record.places = ClampedPlaces(settings);
+    record.euroPlaces = EuroPlaces(settings);
+    record.roundEuro = settings.roundEuro;
+    record.decimalPoint = settings.decimalPoint;
+    record.separator = settings.separator;
+    record.exact = settings.arithmetic == Arithmetic::kExact;
+    record.fieldText.clear();
+    record.filteredText.clear();
+    record.rejected.clear();
+    record.error = 0;
+    record.valueText.clear();
+    record.typedWork.clear();
+    record.euroWork.clear();
+    for (std::string& text : record.texts) text.clear();
+}
+
+FilteredText FilterFieldText(std::string_view fieldText, char separator, RecalcRecord* record) {
     FilteredText filtered;
+    if (record != nullptr) record->fieldText.clear();
     for (const char c : fieldText) {
+        if (record != nullptr) record->fieldText += c;
         if (c >= '0' && c <= '9') {
             filtered.text += c;
         } else if (separator != '\0' && c == separator) {
@@ -174,6 +215,11 @@ FilteredText FilterFieldText(std::string_view fieldText, char separator) {
             filtered.rejectedCharacters += c;
         }
     }
+    if (record != nullptr) {
+        record->filteredText = filtered.text;
+        record->rejected = filtered.rejectedCharacters;
+        record->filtered = true;
+    }
     return filtered;
 }
 
@@ -183,28 +229,50 @@ CarriedAmount ZeroCarriedAmount() {
     return zero;
 }
 
-TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings) {
-    return settings.arithmetic == Arithmetic::kExact ? EvaluateExactly(filtered, settings)
-                                                     : EvaluateInDoubles(filtered, settings);
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
+                                RecalcRecord* record) {
+    const bool exact = settings.arithmetic == Arithmetic::kExact;
+    TypedAmount typed =
+        exact ? EvaluateExactly(filtered, settings) : EvaluateInDoubles(filtered, settings);
+    if (record != nullptr) {
+        record->error = typed.error;
+        record->valueText = typed.valueText;
+        if (exact) {
+            record->typedExact = typed.carried.exact;
+        } else {
+            record->typedWork = typed.carried.workText;
+        }
+        record->evaluated = true;
+    }
+    return typed;
 }
 
 ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
-                                     const RecalcSettings& settings) {
-    return settings.arithmetic == Arithmetic::kExact
-               ? ConvertExactly(carried.exact, editedRow, settings)
-               : ConvertInDoubles(carried.workText, editedRow, settings);
+                                     const RecalcSettings& settings, RecalcRecord* record) {
+    const bool exact = settings.arithmetic == Arithmetic::kExact;
+    if (record != nullptr && exact) record->typedExact = carried.exact;
+    ConvertedFields out = exact ? ConvertExactly(carried.exact, editedRow, settings, record)
+                                : ConvertInDoubles(carried.workText, editedRow, settings, record);
+    if (record != nullptr) {
+        for (int row = 0; row < kCurrencyCount; ++row) {
+            record->texts[static_cast<std::size_t>(row)] = out.texts[static_cast<std::size_t>(row)];
+        }
+        record->converted = true;
+    }
+    return out;
 }
 
-Recalculation Recalculate(std::string_view fieldText, int editedRow,
-                          const RecalcSettings& settings) {
+Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
+                          RecalcRecord* record) {
     Recalculation r;
+    if (record != nullptr) BeginRecord(*record, editedRow, settings);
     const FilteredText filtered =
-        FilterFieldText(fieldText.substr(0, kEvaluatedLength), settings.separator);
+        FilterFieldText(fieldText.substr(0, kEvaluatedLength), settings.separator, record);
     r.rejected = filtered.rejected;
     r.rejectedCharacters = filtered.rejectedCharacters;
     CarriedAmount carried;
     try {
-        TypedAmount typed = EvaluateTypedAmount(filtered.text, settings);
+        TypedAmount typed = EvaluateTypedAmount(filtered.text, settings, record);
         r.error = typed.error;
         r.valueText = std::move(typed.valueText);
         if (typed.error == 0) r.valueCode = g_aCurrency[editedRow].code;
@@ -215,7 +283,7 @@ Recalculation Recalculate(std::string_view fieldText, int editedRow,
         r.valueText = " ";
         carried = ZeroCarriedAmount();
     }
-    r.fields = ConvertCarriedAmount(carried, editedRow, settings).texts;
+    r.fields = ConvertCarriedAmount(carried, editedRow, settings, record).texts;
     return r;
 }
 

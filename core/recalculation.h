@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "core/exact_number.h"
+#include "core/recalc_record.h"
 
 // The recalculation of the converter window as one pure function: from what
 // is typed into one amount field to the text of every other field. The
@@ -23,6 +24,10 @@
 // that covers it: FilterFieldText (no guard), EvaluateTypedAmount (guard A;
 // on any exception the conversion starts from ZeroCarriedAmount) and
 // ConvertCarriedAmount (guard B).
+//
+// Each stage takes an optional record (core/recalc_record.h) and notes in it
+// the numbers it used as it computes them; Recalculate passes it on. The
+// window keeps one to show the working of every field.
 
 namespace tarvex {
 
@@ -57,7 +62,12 @@ struct FilteredText {
     int rejected = 0;
     std::string rejectedCharacters;  // the dropped ones that beep, in order
 };
-FilteredText FilterFieldText(std::string_view fieldText, char separator);
+FilteredText FilterFieldText(std::string_view fieldText, char separator,
+                             RecalcRecord* record = nullptr);
+
+// Clears a record for the next recalculation, keeping its storage, and notes
+// its inputs; the stages then fill it. Recalculate calls it itself.
+void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& settings);
 
 // What the conversion reads as the typed amount. Only the member of the
 // arithmetic in use is meaningful.
@@ -80,7 +90,8 @@ struct TypedAmount {
 };
 // May throw what the evaluator throws (IntegerDivisionByZero for a "%" whose
 // divisor truncates to 0, which the filter never lets through).
-TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings);
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
+                                RecalcRecord* record = nullptr);
 
 // Stage 3: the euro field (when a national field was edited) and the other
 // national fields, in table order; the edited field's text stays empty, and
@@ -92,7 +103,8 @@ struct ConvertedFields {
     double euroCarried = 0.0;
 };
 ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
-                                     const RecalcSettings& settings);
+                                     const RecalcSettings& settings,
+                                     RecalcRecord* record = nullptr);
 
 // The three stages together, as the window computes them when no field or
 // settings operation fails.
@@ -106,7 +118,7 @@ struct Recalculation {
     std::array<std::string, kCurrencyCount> fields;  // empty for the edited field
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
-Recalculation Recalculate(std::string_view fieldText, int editedRow,
-                          const RecalcSettings& settings);
+Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
+                          RecalcRecord* record = nullptr);
 
 }  // namespace tarvex

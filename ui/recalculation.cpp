@@ -46,20 +46,23 @@ void CTarvexDlg::OnChangeAmount() {
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
     const tarvex::RecalcSettings settings = CurrentRecalcSettings();
+    // Each stage notes what it computes in the record, for the working.
+    tarvex::BeginRecord(m_record, editRow, settings);
 
     char text[kTextSize];
     m_host.GetDlgItemText(editId, text, kEvaluatedCount);
 
     // The field keeps what it shows; each character the filter rejects beeps,
     // at this and every later change for as long as it stays.
-    const tarvex::FilteredText filtered = tarvex::FilterFieldText(text, settings.separator);
+    const tarvex::FilteredText filtered =
+        tarvex::FilterFieldText(text, settings.separator, &m_record);
     for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.
     tarvex::CarriedAmount carried;
     try {
-        tarvex::TypedAmount typed = tarvex::EvaluateTypedAmount(filtered.text, settings);
+        tarvex::TypedAmount typed = tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
         if (typed.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
@@ -80,7 +83,7 @@ void CTarvexDlg::OnChangeAmount() {
     // Guard B: the conversion, the writes into the fields and the settings.
     try {
         const tarvex::ConvertedFields fields =
-            tarvex::ConvertCarriedAmount(carried, editRow, settings);
+            tarvex::ConvertCarriedAmount(carried, editRow, settings, &m_record);
         if (editId != tarvex::kIdEuroField) {
             m_host.SetDlgItemText(tarvex::kIdEuroField, fields.texts[tarvex::kEuroRow].c_str());
         }

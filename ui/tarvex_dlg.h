@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/recalc_record.h"
 #include "layer/dialog_host.h"
 #include "layer/profile_store.h"
 
@@ -19,6 +20,9 @@ class CTarvexDlg {
 
     // Change notification of any amount field 1000..1012.
     void OnChangeAmount();
+    // What the last recalculation computed, step by step, for the working
+    // that the tooltips and "copy the working" show (ui/working_text.h).
+    const tarvex::RecalcRecord& LastRecalculation() const { return m_record; }
 
     // Decimal places arrows (scroll codes below) and the rounding check box.
     void OnHScroll(unsigned scrollCode);
@@ -50,4 +54,5 @@ class CTarvexDlg {
     tarvex::DialogHost& m_host;
     tarvex::ProfileStore& m_profile;
     int m_hIcon;
+    tarvex::RecalcRecord m_record;
 };

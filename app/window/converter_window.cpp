@@ -1,27 +1,46 @@
 #include "app/window/converter_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 
 #include "app/window/accessible_controls.h"
+#include "app/window/amount_clipboard.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/field_context_menu.h"
 #include "app/window/qt_paint_context.h"
 #include "app/window/window_accessibility.h"
+#include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
+#include "layer/cp1252.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
+#include "ui/working_text.h"
 
 namespace tarvex {
 namespace {
 
 // g_wPrimaryLang of a German user.
 constexpr int kPrimaryLanguageGerman = 7;
+
+// The row of an amount field, kValueFieldRow for the value field.
+int WorkingRowOf(int id) { return id == kIdValueField ? kValueFieldRow : RowOfField(id); }
+
+QString FromUtf8Lines(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += QString::fromStdString(line);
+    }
+    return text;
+}
 
 Point PointOf(const QPointF& position) {
     const QPoint p = position.toPoint();
@@ -49,9 +68,22 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
     }
+    // The two copy entries; Ctrl+Shift+C copies the amounts wherever the focus is.
+    m_copyAllAction = new QAction(this);
+    m_copyAllAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_copyAllAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_copyAllAction);
+    connect(m_copyAllAction, &QAction::triggered, this, [this] { CopyAllAmounts(); });
+    m_copyWorkingAction = new QAction(this);
+    connect(m_copyWorkingAction, &QAction::triggered, this, [this] { CopyWorking(); });
+    // Tooltips that show the working are built when they show, not at each keystroke.
+    m_workingToolTip =
+        new WorkingToolTip([this](const QLineEdit& field) { return WorkingLinesOf(field); }, this);
+
     // The amount fields and the value field offer the About box in their own menus.
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
         if (QLineEdit* edit = m_controls.Edit(id)) {
+            if (id <= kIdLastAmountField || id == kIdValueField) m_workingToolTip->Watch(*edit);
             edit->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(
                 edit, &QWidget::customContextMenuRequested, this,
@@ -67,6 +99,51 @@ void TarvexDialogWindow::AddExactArithmeticEntry(QMenu& menu, QAction* before) {
     action->setCheckable(true);
     action->setChecked(m_handlers->IsExactArithmeticChecked());
     connect(action, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+}
+
+bool TarvexDialogWindow::GermanWindow() const { return g_wPrimaryLang == kPrimaryLanguageGerman; }
+
+void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
+    const bool german = GermanWindow();
+    m_copyAllAction->setText(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
+                                    : QStringLiteral("Copy all amounts"));
+    m_copyWorkingAction->setText(german ? QStringLiteral("Rechenweg kopieren")
+                                        : QStringLiteral("Copy the working"));
+    menu.insertAction(before, m_copyAllAction);
+    menu.insertAction(before, m_copyWorkingAction);
+}
+
+QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
+    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
+        if (m_controls.Edit(id) == &field) {
+            const int row = WorkingRowOf(id);
+            if (row == -1 && id != kIdValueField) return {};
+            const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
+            return FromUtf8Lines(working.Lines(row));
+        }
+    }
+    return {};
+}
+
+QString TarvexDialogWindow::WorkingToolTipText(int id) const {
+    const QLineEdit* edit = m_controls.Edit(id);
+    return edit != nullptr ? m_workingToolTip->TextFor(*edit) : QString();
+}
+
+void TarvexDialogWindow::CopyAllAmounts() {
+    std::vector<CodeAndAmount> amounts;
+    const auto text = [this](int id) { return ControlText(m_controls.Item(id)).trimmed(); };
+    amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code),
+                             text(kFirstAmountFieldId + row));
+    }
+    QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
+}
+
+void TarvexDialogWindow::CopyWorking() {
+    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
+    QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report()));
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
@@ -134,8 +211,10 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu.addSeparator();
     AddExactArithmeticEntry(menu, nullptr);
+    AddCopyEntries(menu, nullptr);
     const QAction* chosen = menu.exec(event->globalPos());
-    if (chosen != nullptr && !chosen->isCheckable()) {
+    // The switch and the copy entries act by themselves; the window menu's entries carry a command.
+    if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
     }
 }
@@ -147,6 +226,7 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddExactArithmeticEntry(*menu, about);
+    AddCopyEntries(*menu, about);
     menu->insertSeparator(about);
     const QAction* chosen = menu->exec(globalPos);
     // Qt's own entries and the switch act by themselves; only the About entry carries a command.

@@ -10,6 +10,7 @@
 
 class CTarvexDlg;
 class QAction;
+class QLineEdit;
 class QMenu;
 
 // The converter window: template 102 built into a QDialog, its events routed
@@ -29,6 +30,11 @@ class QMenu;
 //                                        (OnSysCommand 16)
 //   "Exact decimal arithmetic" entry  -> OnExactArithmeticClicked (in the
 //     window's and each field's context menu, checked while on)
+//   "Copy all amounts" (Ctrl+Shift+C, in the window and every field) and
+//   "Copy the working", in the same menus -> the clipboard (CopyAllAmounts,
+//     CopyWorking)
+//   a field's tooltip                 -> its whole text when clipped, then the
+//                                        working of its amount (WorkingToolTipText)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -55,6 +61,14 @@ class TarvexDialogWindow : public QDialog {
     CTarvexDlg& Handlers() { return *m_handlers; }
     const DialogControls& Controls() const { return m_controls; }
 
+    // The value field with its code, then every amount row in table order,
+    // as "CODE<TAB>amount" lines and an HTML table.
+    void CopyAllAmounts();
+    // The working of every field as text.
+    void CopyWorking();
+    // What the tooltip of an amount field or the value field shows.
+    QString WorkingToolTipText(int id) const;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,10 +81,17 @@ class TarvexDialogWindow : public QDialog {
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
     // Adds the checkable switch before `before`, or at the end when it is null.
     void AddExactArithmeticEntry(QMenu& menu, QAction* before);
+    // Adds the two copy entries before `before`, in the window's language.
+    void AddCopyEntries(QMenu& menu, QAction* before);
+    bool GermanWindow() const;
+    QString WorkingLinesOf(const QLineEdit& field) const;
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
     std::unique_ptr<CTarvexDlg> m_handlers;
+    QAction* m_copyAllAction = nullptr;
+    QAction* m_copyWorkingAction = nullptr;
+    class WorkingToolTip* m_workingToolTip = nullptr;
     bool m_initialized = false;
     bool m_closing = false;
 };

@@ -280,3 +280,58 @@ TEST(Convert, LeavesNoSettingsBehind) {
 
 }  // namespace
 }  // namespace tarvex::testing
+
+namespace tarvex::testing {
+namespace {
+
+// --explain prints the same working as the window's tooltips under each field.
+TEST(Explain, PlainOutputShowsTheWorkingUnderEachField) {
+    const RunResult run = RunConvert({"-l", "de_DE", "-r", "--explain", "DEM", "100"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string bef =
+        "BEF   2.062,54\n"
+        "      100 DEM ÷ 1,95583 = 51,129188119621851… EUR\n"
+        "      (EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR\n"
+        "      51,129 EUR × 40,3399 = 2.062,5387471 BEF\n"
+        "      auf 2 Dezimalstellen gerundet: 2.062,54 BEF\n"
+        "ESP";
+    EXPECT_NE(run.out.find(bef), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind("DEM  100,00\n      ausgewertet: 100 = 100 DEM\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("DEM        100  (typed)\n      ausgewertet: 100 = 100\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(Explain, EnglishWorkingAndTheExactNote) {
+    const RunResult run = RunConvert({"-l", "en_US", "--explain", "EUR", "0.42"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("GRD  143.11\n"
+                           "      0.42 EUR × 340.75 = 143.11499999999998 GRD\n"
+                           "      rounded to 2 decimal places: 143.11 GRD\n"
+                           "      exact: 143.115 → 143.12 (with \"Exact decimal arithmetic\")\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(Explain, JsonGivesEachFieldItsSteps) {
+    const RunResult run = RunConvert({"-l", "de_DE", "-x", "--json", "--explain", "EUR", "0,42"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"value\":\"0,42\",\"code\":\"EUR\",\"fields\":{", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(",\"working\":{\"value\":[\"ausgewertet: 0,42 = 0,42 EUR\","
+                           "\"auf 2 Dezimalstellen gerundet: 0,42 EUR\"],"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"GRD\":[\"0,42 EUR × 340,75 = 143,115 GRD\","
+                           "\"auf 2 Dezimalstellen gerundet: 143,12 GRD\"]}}\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(Explain, IsForOneConversionNotABatch) {
+    const RunResult run = RunConvert({"--batch", "--explain"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--explain"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace tarvex::testing

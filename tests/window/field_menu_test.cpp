@@ -2,6 +2,7 @@
 // (from Qt's installed translations), then a separator and the About entry,
 // which opens the same About box as the window menu and F1.
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -101,10 +102,21 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
     EXPECT_EQ(m_translator, nullptr);
     Open(false);
     const QStringList entries = OpenMenu(1006);
-    const QStringList expected{"Undo",       "Redo",     kSeparator,   "Cut",
-                               "Copy",       "Paste",    "Delete",     kSeparator,
-                               "Select All", kSeparator, "Exact decimal arithmetic",
-                               kSeparator, kEnglishAbout};
+    const QStringList expected{"Undo",
+                               "Redo",
+                               kSeparator,
+                               "Cut",
+                               "Copy",
+                               "Paste",
+                               "Delete",
+                               kSeparator,
+                               "Select All",
+                               kSeparator,
+                               "Exact decimal arithmetic",
+                               "Copy all amounts",
+                               "Copy the working",
+                               kSeparator,
+                               kEnglishAbout};
     EXPECT_EQ(entries, expected) << entries.join('|').toStdString();
 }
 
@@ -130,6 +142,20 @@ TEST_F(FieldMenuTest, TheAboutEntryOpensTheAboutBoxFromEveryKindOfField) {
     EXPECT_FALSE(entries.contains("Paste"));
     EXPECT_EQ(entries.last(), kGermanAbout);
     EXPECT_TRUE(m_window->isVisible());
+}
+
+TEST_F(FieldMenuTest, TheCopyEntriesHandTheAmountsAndTheWorkingOn) {
+    Open(true);
+    Type(1001, "100");
+    OpenMenu(1005, QString::fromUtf8("Alle Betr\u00e4ge kopieren"));
+    const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 14) << QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(lines.first(), "DEM\t100,00");
+    EXPECT_EQ(lines.last(), "GRD\t17.422,27");
+    // The value field's menu offers them too.
+    OpenMenu(kIdValueField, "Rechenweg kopieren");
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Wert der Eingabe (DEM): 100,00\n"))
+        << QApplication::clipboard()->text().toStdString();
 }
 
 TEST_F(FieldMenuTest, QtsOwnEntriesStillActOnTheField) {

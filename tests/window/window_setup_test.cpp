@@ -289,7 +289,9 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, window.mapToGlobal(where));
     QApplication::sendEvent(&window, &event);
     EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Info \u00fcber Tarvex..."),
-                                    QStringLiteral("Exakt rechnen (Dezimalarithmetik)")}));
+                                    QStringLiteral("Exakt rechnen (Dezimalarithmetik)"),
+                                    QString::fromUtf8("Alle Betr\u00e4ge kopieren"),
+                                    QStringLiteral("Rechenweg kopieren")}));
     EXPECT_EQ(m_aboutRuns, 1);
     EXPECT_TRUE(window.isVisible());
 }

@@ -1,0 +1,275 @@
+// The working of each field as the recalculation records it and the window,
+// the clipboard and tarvex-convert --explain show it. The expected numbers
+// come from the design's 100 DEM table and from an independent reference:
+// Python's float repr (the shortest decimal of a double product) and exact
+// fractions (100 / 1.95583 = 51.1291881196218485...).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/recalculation.h"
+#include "ui/working_text.h"
+
+namespace {
+
+using tarvex::Arithmetic;
+using Lines = std::vector<std::string>;
+
+constexpr int kEur = 0;
+constexpr int kDem = 1;
+constexpr int kBef = 2;
+constexpr int kGrd = 12;
+
+tarvex::RecalcSettings Settings(bool german, bool roundEuro, Arithmetic arithmetic,
+                                int places = 2) {
+    tarvex::RecalcSettings s;
+    s.places = places;
+    s.roundEuro = roundEuro;
+    s.decimalPoint = german ? ',' : '.';
+    s.separator = german ? '.' : ',';
+    s.arithmetic = arithmetic;
+    return s;
+}
+
+struct WorkingCase {
+    const char* name;
+    const char* typed;
+    int editedRow;
+    bool german;
+    bool roundEuro;
+    Arithmetic arithmetic;
+    int row;  // the field whose working is asked for
+    Lines expected;
+};
+
+class FieldWorking : public ::testing::TestWithParam<WorkingCase> {};
+
+TEST_P(FieldWorking, ShowsTheStepsTheRecalculationTook) {
+    const WorkingCase& c = GetParam();
+    tarvex::RecalcRecord record;
+    tarvex::Recalculate(c.typed, c.editedRow, Settings(c.german, c.roundEuro, c.arithmetic),
+                        &record);
+    const tarvex::RecalcWorking working(record, c.german);
+    EXPECT_EQ(working.Lines(c.row), c.expected);
+}
+
+const char* const kEllipsis = "…";
+
+const WorkingCase kCases[] = {
+    {"BefFromDemSwitchOnGerman",
+     "100",
+     kDem,
+     true,
+     true,
+     Arithmetic::kDouble,
+     kBef,
+     {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
+      "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
+      "51,129 EUR × 40,3399 = 2.062,5387471 BEF", "auf 2 Dezimalstellen gerundet: 2.062,54 BEF"}},
+    {"BefFromDemSwitchOnEnglish",
+     "100",
+     kDem,
+     false,
+     true,
+     Arithmetic::kDouble,
+     kBef,
+     {std::string("100 DEM ÷ 1.95583 = 51.129188119621851") + kEllipsis + " EUR",
+      "(EC) 1103/97: rounded to 3 decimal places: 51.129 EUR",
+      "51.129 EUR × 40.3399 = 2,062.5387471 BEF", "rounded to 2 decimal places: 2,062.54 BEF"}},
+    {"BefFromDemSwitchOffGerman",
+     "100",
+     kDem,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kBef,
+     {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
+      "51,129188119621851 EUR × 40,3399 = 2.062,5463358267334 BEF",
+      "auf 2 Dezimalstellen gerundet: 2.062,55 BEF"}},
+    {"GrdFromDemSwitchOffEnglish",
+     "100",
+     kDem,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kGrd,
+     {std::string("100 DEM ÷ 1.95583 = 51.129188119621851") + kEllipsis + " EUR",
+      "51.129188119621851 EUR × 340.75 = 17,422.270851761146 GRD",
+      "rounded to 2 decimal places: 17,422.27 GRD"}},
+    {"EurFromDemSwitchOnGerman",
+     "100",
+     kDem,
+     true,
+     true,
+     Arithmetic::kDouble,
+     kEur,
+     {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
+      "auf 2 Dezimalstellen gerundet: 51,13 EUR"}},
+    // Exact arithmetic: the euro amount as its exact digits, cut after 16.
+    {"BefFromDemSwitchOnExactGerman",
+     "100",
+     kDem,
+     true,
+     true,
+     Arithmetic::kExact,
+     kBef,
+     {std::string("100 DEM ÷ 1,95583 = 51,1291881196218485") + kEllipsis + " EUR",
+      "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
+      "51,129 EUR × 40,3399 = 2.062,5387471 BEF", "auf 2 Dezimalstellen gerundet: 2.062,54 BEF"}},
+    {"GrdFromDemSwitchOffExactEnglish",
+     "100",
+     kDem,
+     false,
+     false,
+     Arithmetic::kExact,
+     kGrd,
+     {std::string("100 DEM ÷ 1.95583 = 51.1291881196218485") + kEllipsis + " EUR",
+      std::string("51.1291881196218485") + kEllipsis + " EUR × 340.75 = 17,422.2708517611448847" +
+          kEllipsis + " GRD",
+      "rounded to 2 decimal places: 17,422.27 GRD"}},
+    // The typed field and the value field.
+    {"TypedDemGerman",
+     "100",
+     kDem,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kDem,
+     {"ausgewertet: 100 = 100"}},
+    {"ValueFieldGerman",
+     "100",
+     kDem,
+     true,
+     false,
+     Arithmetic::kDouble,
+     tarvex::kValueFieldRow,
+     {"ausgewertet: 100 = 100 DEM", "auf 2 Dezimalstellen gerundet: 100,00 DEM"}},
+    {"TypedWithRejectedCharacterEnglish",
+     "12a3",
+     kDem,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kDem,
+     {"ignored (beep): \"a\"", "evaluated: 123 = 123"}},
+    {"TypedThatFailsGerman",
+     "5/0",
+     kDem,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kDem,
+     {"nicht auswertbar (Fehler 2): 5/0; weiter mit 5"}},
+    {"ValueFieldThatFailsEnglish",
+     "5/0",
+     kDem,
+     false,
+     false,
+     Arithmetic::kDouble,
+     tarvex::kValueFieldRow,
+     {"does not evaluate (error 2)"}},
+    // EUR typed: the euro amount goes on as typed.
+    {"GrdFromEurGerman",
+     "100",
+     kEur,
+     true,
+     true,
+     Arithmetic::kDouble,
+     kGrd,
+     {"100 EUR × 340,75 = 34.075 GRD", "auf 2 Dezimalstellen gerundet: 34.075,00 GRD"}},
+    {"TypedEurExpressionEnglish",
+     "12,5*4",
+     kEur,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kEur,
+     {"evaluated: 125*4 = 500"}},
+    // The exact note: 0.42 x 340.75 = 143.115 exactly, the doubles show 143,11.
+    {"ExactNoteOnGrdGerman",
+     "0,42",
+     kEur,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kGrd,
+     {"0,42 EUR × 340,75 = 143,11499999999998 GRD", "auf 2 Dezimalstellen gerundet: 143,11 GRD",
+      "exakt: 143,115 → 143,12 (mit „Exakt rechnen (Dezimalarithmetik)“)"}},
+    {"ExactNoteOnGrdEnglish",
+     "0.42",
+     kEur,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kGrd,
+     {"0.42 EUR × 340.75 = 143.11499999999998 GRD", "rounded to 2 decimal places: 143.11 GRD",
+      "exact: 143.115 → 143.12 (with \"Exact decimal arithmetic\")"}},
+    {"NoExactNoteInExactMode",
+     "0,42",
+     kEur,
+     true,
+     false,
+     Arithmetic::kExact,
+     kGrd,
+     {"0,42 EUR × 340,75 = 143,115 GRD", "auf 2 Dezimalstellen gerundet: 143,12 GRD"}},
+    {"ExactNoteOnTheValueField",
+     "2,675",
+     kEur,
+     true,
+     false,
+     Arithmetic::kDouble,
+     tarvex::kValueFieldRow,
+     {"ausgewertet: 2,675 = 2,6749999999999998 EUR", "auf 2 Dezimalstellen gerundet: 2,67 EUR",
+      "exakt: 2,675 → 2,68 (mit „Exakt rechnen (Dezimalarithmetik)“)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FieldWorking, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the two arithmetics agree, no field carries the note.
+TEST(FieldWorkingNote, AbsentWhereTheDoublesAgreeWithTheExactResult) {
+    tarvex::RecalcRecord record;
+    tarvex::Recalculate("100", kDem, Settings(true, true, Arithmetic::kDouble), &record);
+    const tarvex::RecalcWorking working(record, true);
+    for (int row = tarvex::kValueFieldRow; row < tarvex::kCurrencyCount; ++row) {
+        for (const std::string& line : working.Lines(row)) {
+            EXPECT_EQ(line.find("exakt"), std::string::npos) << row << ": " << line;
+        }
+    }
+}
+
+// The report holds every field with its text, the value field first.
+TEST(WorkingReport, ListsEveryFieldWithItsWorking) {
+    tarvex::RecalcRecord record;
+    tarvex::Recalculate("100", kDem, Settings(true, true, Arithmetic::kDouble), &record);
+    const std::string report = tarvex::RecalcWorking(record, true).Report();
+    EXPECT_EQ(report.rfind("Wert der Eingabe (DEM): 100,00\n    ausgewertet: 100 = 100 DEM\n", 0),
+              0u)
+        << report;
+    EXPECT_NE(report.find("\nBEF  2.062,54\n    100 DEM ÷ 1,95583"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nDEM  100\n    ausgewertet: 100 = 100\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nGRD  17.422,21\n"), std::string::npos) << report;
+}
+
+// Recording is what the recalculation does anyway: the texts are the same
+// with and without a record, in both arithmetics.
+TEST(RecalcRecord, LeavesTheComputedTextsAsTheyAre) {
+    for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
+        for (const char* typed : {"100", "0,42", "12a3", "5/0", "", "-0,001", "1/3"}) {
+            const auto settings = Settings(true, true, arithmetic, 4);
+            tarvex::RecalcRecord record;
+            const tarvex::Recalculation with = tarvex::Recalculate(typed, kDem, settings, &record);
+            const tarvex::Recalculation without = tarvex::Recalculate(typed, kDem, settings);
+            EXPECT_EQ(with.fields, without.fields) << typed;
+            EXPECT_EQ(with.valueText, without.valueText) << typed;
+            for (int row = 0; row < tarvex::kCurrencyCount; ++row) {
+                if (row == kDem) continue;
+                EXPECT_EQ(record.texts[static_cast<std::size_t>(row)],
+                          with.fields[static_cast<std::size_t>(row)]);
+            }
+        }
+    }
+}
+
+}  // namespace

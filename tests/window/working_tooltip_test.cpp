@@ -1,0 +1,120 @@
+// The working of each amount in its field's tooltip, built when the tooltip
+// shows, and the amounts handed on with Ctrl+Shift+C from the window and
+// from every field.
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QMimeData>
+#include <QToolTip>
+
+#include "tests/window/window_fixture.h"
+#include "ui/tarvex_dlg.h"
+
+namespace {
+
+using tarvex::kIdValueField;
+using WorkingWindowTest = WindowTest;
+
+const QString kBefChainGerman = QString::fromUtf8(
+    "100 DEM ÷ 1,95583 = 51,129188119621851… EUR\n"
+    "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR\n"
+    "51,129 EUR × 40,3399 = 2.062,5387471 BEF\n"
+    "auf 2 Dezimalstellen gerundet: 2.062,54 BEF");
+
+TEST_F(WorkingWindowTest, HoveringOverBefShowsTheChainThatComputedIt) {
+    Open(true);
+    RoundBox()->click();
+    Type(1001, "100");
+    ASSERT_EQ(Text(1002), "2.062,54");
+    EXPECT_EQ(m_window->WorkingToolTipText(1002), kBefChainGerman);
+
+    // The tooltip event shows it: the text is built now, not at the keystroke.
+    QLineEdit* bef = Edit(1002);
+    const QPoint at = bef->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, bef->mapToGlobal(at));
+    QApplication::sendEvent(bef, &help);
+    EXPECT_EQ(QToolTip::text(), kBefChainGerman);
+    QToolTip::hideText();
+    // The field's own tooltip stays what it was: none for a text that fits.
+    EXPECT_EQ(bef->toolTip(), "");
+}
+
+TEST_F(WorkingWindowTest, EnglishWindowTypedFieldAndValueField) {
+    Open(false);
+    Type(1001, "12a3");
+    EXPECT_EQ(m_window->WorkingToolTipText(1001), "ignored (beep): \"a\"\nevaluated: 123 = 123");
+    EXPECT_EQ(m_window->WorkingToolTipText(kIdValueField),
+              "evaluated: 123 = 123 DEM\nrounded to 2 decimal places: 123.00 DEM");
+}
+
+TEST_F(WorkingWindowTest, TheExactNoteNamesTheChoiceAndGoesWhenItIsOn) {
+    Open(true);
+    Type(1000, "0,42");
+    ASSERT_EQ(Text(1012), "143,11");
+    EXPECT_TRUE(m_window->WorkingToolTipText(1012).endsWith(
+        QString::fromUtf8("exakt: 143,115 → 143,12 (mit „Exakt rechnen (Dezimalarithmetik)“)")))
+        << m_window->WorkingToolTipText(1012).toStdString();
+    m_window->Handlers().OnExactArithmeticClicked();
+    ASSERT_EQ(Text(1012), "143,12");
+    EXPECT_FALSE(m_window->WorkingToolTipText(1012).contains("exakt"));
+}
+
+TEST_F(WorkingWindowTest, AClippedFieldKeepsItsWholeTextAsTheFirstLine) {
+    Open(true);
+    Type(1000, "1000000000");
+    QLineEdit* itl = Edit(1006);
+    ASSERT_FALSE(itl->toolTip().isEmpty()) << "the ITL amount should not fit its field";
+    const QStringList lines = m_window->WorkingToolTipText(1006).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.first(), itl->toolTip());
+    EXPECT_TRUE(lines[1].startsWith("1.000.000.000 EUR")) << lines[1].toStdString();
+}
+
+struct ShortcutCase {
+    const char* name;
+    int focusId;  // 0: the window itself
+};
+
+class CopyShortcut : public WindowTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+TEST_P(CopyShortcut, CtrlShiftCCopiesTheFourteenAmounts) {
+    Open(true);
+    Type(1001, "100");
+    QApplication::clipboard()->clear();
+    QWidget* target =
+        GetParam().focusId == 0 ? static_cast<QWidget*>(m_window.get()) : Edit(GetParam().focusId);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(),
+              "DEM\t100,00\nEUR\t51,13\nDEM\t100\nBEF\t2.062,55\nESP\t8.507,18\n"
+              "FRF\t335,39\nIEP\t40,27\nITL\t98.999,91\nLUF\t2.062,55\nNLG\t112,67\n"
+              "ATS\t703,55\nPTE\t10.250,48\nFIM\t304,00\nGRD\t17.422,27\n");
+    ASSERT_TRUE(data->hasHtml());
+    EXPECT_TRUE(data->html().startsWith("<table>"));
+    EXPECT_TRUE(data->html().contains("<tr><td>BEF</td><td align=\"right\">2.062,55</td></tr>"))
+        << data->html().toStdString();
+    EXPECT_EQ(data->html().count("<tr>"), 14);
+    // The fields are as they were: copying changes nothing.
+    EXPECT_EQ(Text(1001), "100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, CopyShortcut,
+                         ::testing::Values(ShortcutCase{"Window", 0},
+                                           ShortcutCase{"TypedField", 1001},
+                                           ShortcutCase{"OtherField", 1012},
+                                           ShortcutCase{"ValueField", kIdValueField}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WorkingWindowTest, CopyTheWorkingGivesEveryField) {
+    Open(false);
+    Type(1000, "100");
+    m_window->CopyWorking();
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith("Value of the input (EUR): 100.00\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\nGRD  34,075.00\n    100 EUR × 340.75 = 34,075 GRD\n"))
+        << text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include "ui/working_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+
+#include "core/amount_format.h"
+#include "core/exact_number.h"
+#include "core/number_text.h"
+#include "core/recalculation.h"
+#include "layer/cp1252.h"
+
+namespace tarvex {
+namespace {
+
+// Intermediates show at least this many decimals of an exact amount, as many
+// as the double arithmetic's working text carries.
+constexpr int kWorkingDecimals = 16;
+constexpr const char* kEllipsis = "…";
+
+// ---- the texts in both languages ----
+
+struct Texts {
+    const char* triangulation;  // the switch's rounding of the euro amount
+    const char* roundedTo;      // "rounded to"
+    const char* placeOne;       // "decimal place"
+    const char* placeMany;      // "decimal places"
+    const char* rounded;        // after the places
+    const char* evaluated;
+    const char* ignored;
+    const char* openQuote;
+    const char* closeQuote;
+    const char* notEvaluated;
+    const char* error;
+    const char* carriedOn;
+    const char* exactNote;
+    const char* exactChoice;  // names the context-menu entry that computes it
+    const char* valueField;
+};
+
+constexpr Texts kGerman = {
+    "(EG) 1103/97: auf 3 Dezimalstellen gerundet: ",
+    "auf ",
+    " Dezimalstelle",
+    " Dezimalstellen",
+    " gerundet: ",
+    "ausgewertet: ",
+    "ignoriert (Signalton): ",
+    "„",
+    "“",
+    "nicht auswertbar",
+    "Fehler ",
+    "; weiter mit ",
+    "exakt: ",
+    " (mit „Exakt rechnen (Dezimalarithmetik)“)",
+    "Wert der Eingabe",
+};
+
+constexpr Texts kEnglish = {
+    "(EC) 1103/97: rounded to 3 decimal places: ",
+    "rounded to ",
+    " decimal place",
+    " decimal places",
+    ": ",
+    "evaluated: ",
+    "ignored (beep): ",
+    "\"",
+    "\"",
+    "does not evaluate",
+    "error ",
+    "; carried on with ",
+    "exact: ",
+    " (with \"Exact decimal arithmetic\")",
+    "Value of the input",
+};
+
+// ---- numbers in the record's conventions ----
+
+// A fixed text (optional minus, digits, the decimal point, decimals) without
+// the zeros after its last significant decimal, and without a bare point.
+std::string WithoutTrailingZeros(std::string fixed, char point) {
+    if (fixed.find(point) == std::string::npos) return fixed;
+    while (!fixed.empty() && fixed.back() == '0') fixed.pop_back();
+    if (!fixed.empty() && fixed.back() == point) fixed.pop_back();
+    return fixed;
+}
+
+class Numbers {
+  public:
+    explicit Numbers(const RecalcRecord& record)
+        : m_point(record.decimalPoint), m_separator(record.separator) {}
+
+    // A fixed text with the decimal point, grouped, trailing zeros dropped.
+    std::string Fixed(const std::string& fixed) const {
+        const std::string trimmed = WithoutTrailingZeros(fixed, m_point);
+        const int places = trimmed.find(m_point) == std::string::npos ? 0 : 1;
+        return Cp1252ToUtf8(GroupedAmountText(trimmed, places, m_point, m_separator));
+    }
+
+    // A double as its shortest decimal that reads back as the same double.
+    std::string Double(double x) const {
+        if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+        char text[400];
+        const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+        std::string fixed(text, static_cast<std::size_t>(result.ptr - text));
+        std::replace(fixed.begin(), fixed.end(), '.', m_point);
+        return Fixed(fixed);
+    }
+
+    // num / den with at least `decimals` decimals, cut toward zero; "…" when
+    // digits were cut off.
+    std::string Exact(const mpz_class& num, const mpz_class& den, int decimals) const {
+        if (den == 0) return "?";
+        mpz_class scale;
+        mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
+        const mpz_class scaledNum = num * scale;
+        mpz_class quotient;
+        mpz_class remainder;
+        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(),
+                    den.get_mpz_t());
+        std::string text = Fixed(FixedTextOfScaled(quotient, decimals, m_point));
+        if (remainder != 0) text += kEllipsis;
+        return text;
+    }
+    std::string Exact(const mpq_class& q, int decimals = kWorkingDecimals) const {
+        return Exact(q.get_num(), q.get_den(), decimals);
+    }
+
+    // A field's text as the window shows it.
+    static std::string Shown(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
+
+    std::string Rate(int row) const {
+        std::string fixed = g_aCurrency[row].rateText;
+        std::replace(fixed.begin(), fixed.end(), '.', m_point);
+        return Fixed(fixed);
+    }
+
+  private:
+    char m_point;
+    char m_separator;
+};
+
+const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
+
+std::string RoundedToLine(const Texts& t, int places, const std::string& shown, const char* code) {
+    return std::string(t.roundedTo) + std::to_string(places) +
+           (places == 1 ? t.placeOne : t.placeMany) + t.rounded + shown + " " + code;
+}
+
+const mpq_class& ExactRate(int row) {
+    static const std::array<mpq_class, kCurrencyCount> rates = [] {
+        std::array<mpq_class, kCurrencyCount> table;
+        for (int i = 1; i < kCurrencyCount; ++i) {
+            table[static_cast<std::size_t>(i)] =
+                ReadExactNumber(g_aCurrency[i].rateText, '.').Value();
+        }
+        return table;
+    }();
+    return rates[static_cast<std::size_t>(row)];
+}
+
+}  // namespace
+
+RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
+    : m_record(record), m_german(german) {}
+
+std::vector<std::string> RecalcWorking::Lines(int row) const {
+    if (row == kValueFieldRow) return ValueLines();
+    if (row < 0 || row >= kCurrencyCount || !m_record.filtered) return {};
+    if (row == m_record.editedRow) return TypedLines();
+    if (!m_record.converted) return {};
+    return row == kEuroRow ? EuroLines() : NationalLines(row);
+}
+
+// The typed amount as carried on: the evaluated value's working text, or
+// after a failed evaluation the number the conversion read from the text.
+static std::string CarriedTypedAmount(const RecalcRecord& r, const Numbers& numbers) {
+    if (r.exact) return numbers.Exact(r.typedExact);
+    if (r.evaluated && r.error == 0) return numbers.Fixed(r.typedWork);
+    return numbers.Double(r.typedRead);
+}
+
+std::vector<std::string> RecalcWorking::ValueLines() const {
+    const RecalcRecord& r = m_record;
+    const Texts& t = TextsFor(m_german);
+    const Numbers numbers(r);
+    if (!r.filtered) return {};
+    if (!r.evaluated) return {std::string(t.notEvaluated)};
+    if (r.error != 0)
+        return {std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) + ")"};
+    const char* code = g_aCurrency[r.editedRow].code;
+    std::vector<std::string> lines;
+    lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+                    CarriedTypedAmount(r, numbers) + " " + code);
+    lines.push_back(RoundedToLine(t, r.places, Numbers::Shown(r.valueText), code));
+    AddExactNote(lines, kValueFieldRow);
+    return lines;
+}
+
+std::vector<std::string> RecalcWorking::TypedLines() const {
+    const RecalcRecord& r = m_record;
+    const Texts& t = TextsFor(m_german);
+    const Numbers numbers(r);
+    std::vector<std::string> lines;
+    if (!r.rejected.empty()) {
+        std::string line = t.ignored;
+        for (std::size_t i = 0; i < r.rejected.size(); ++i) {
+            if (i > 0) line += ", ";
+            line += t.openQuote + Numbers::Shown(r.rejected.substr(i, 1)) + t.closeQuote;
+        }
+        lines.push_back(line);
+    }
+    if (!r.evaluated) {
+        lines.push_back(std::string(t.notEvaluated) + t.carriedOn + "0");
+    } else if (r.error != 0) {
+        // The conversion goes on with the leading number of the filtered text;
+        // only once stage 3 has read it does the record know it.
+        std::string line = std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) +
+                           "): " + Numbers::Shown(r.filteredText);
+        if (r.converted) line += t.carriedOn + CarriedTypedAmount(r, numbers);
+        lines.push_back(line);
+    } else {
+        lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+                        CarriedTypedAmount(r, numbers));
+    }
+    return lines;
+}
+
+std::string RecalcWorking::EuroQuotientLine() const {
+    const RecalcRecord& r = m_record;
+    const Numbers numbers(r);
+    const int edited = r.editedRow;
+    std::string euro;
+    if (r.exact) {
+        euro = numbers.Exact(r.euroExact);
+    } else {
+        // The quotient's 16-decimal working text; "…" when it is not the
+        // exact quotient of the amount and the rate.
+        const std::string sixteen = [&] {
+            char text[kMaxFixedTextLength + 1];
+            const std::size_t length = FormatFixed(text, sizeof text, r.euro, 16, r.decimalPoint);
+            return std::string(text, std::min(length, sizeof text - 1));
+        }();
+        euro = numbers.Fixed(sixteen);
+        if (std::isfinite(r.typedRead) && std::isfinite(r.euro)) {
+            const mpq_class amount = ExactNumber::FromDouble(r.typedRead).Value();
+            const mpq_class shown = ReadExactNumber(sixteen, r.decimalPoint).Value();
+            if (amount / ExactRate(edited) != shown) euro += kEllipsis;
+        }
+    }
+    return CarriedTypedAmount(r, numbers) + " " + g_aCurrency[edited].code + " ÷ " +
+           numbers.Rate(edited) + " = " + euro + " EUR";
+}
+
+std::vector<std::string> RecalcWorking::EuroLines() const {
+    const RecalcRecord& r = m_record;
+    const Texts& t = TextsFor(m_german);
+    std::vector<std::string> lines{EuroQuotientLine()};
+    const std::string shown = Numbers::Shown(r.texts[kEuroRow]);
+    if (r.roundEuro && r.places > 3) {
+        lines.push_back(t.triangulation + shown + " EUR");
+    } else {
+        lines.push_back(RoundedToLine(t, r.euroPlaces, shown, "EUR"));
+    }
+    AddExactNote(lines, kEuroRow);
+    return lines;
+}
+
+std::vector<std::string> RecalcWorking::NationalLines(int row) const {
+    const RecalcRecord& r = m_record;
+    const Texts& t = TextsFor(m_german);
+    const Numbers numbers(r);
+    const char* code = g_aCurrency[row].code;
+    const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
+    std::vector<std::string> lines;
+    std::string euro;
+    if (r.editedRow != kEuroRow) {
+        lines.push_back(EuroQuotientLine());
+        euro = r.exact ? numbers.Exact(r.euroCarriedExact) : numbers.Fixed(r.euroWork);
+        if (r.roundEuro) lines.push_back(t.triangulation + euro + " EUR");
+    } else {
+        euro = r.exact ? numbers.Exact(r.euroCarriedExact) : numbers.Fixed(r.euroWork);
+    }
+    const std::string product = r.exact ? numbers.Exact(rec.productNum, rec.productDen,
+                                                        std::max(kWorkingDecimals, r.places + 3))
+                                        : numbers.Double(rec.product);
+    lines.push_back(euro + " EUR × " + numbers.Rate(row) + " = " + product + " " + code);
+    lines.push_back(
+        RoundedToLine(t, r.places, Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code));
+    AddExactNote(lines, row);
+    return lines;
+}
+
+const RecalcRecord* RecalcWorking::ExactRecord() const {
+    if (!m_exactTried) {
+        m_exactTried = true;
+        // The exact arithmetic's own stages on the same filtered text, row,
+        // places and switch: what the context-menu choice would show.
+        RecalcSettings settings;
+        settings.places = m_record.places;
+        settings.roundEuro = m_record.roundEuro;
+        settings.decimalPoint = m_record.decimalPoint;
+        settings.separator = m_record.separator;
+        settings.arithmetic = Arithmetic::kExact;
+        RecalcRecord exact;
+        BeginRecord(exact, m_record.editedRow, settings);
+        try {
+            const TypedAmount typed = EvaluateTypedAmount(m_record.filteredText, settings, &exact);
+            ConvertCarriedAmount(typed.carried, m_record.editedRow, settings, &exact);
+            m_exact = std::move(exact);
+        } catch (...) {
+            // Then there is no exact result to compare with.
+        }
+    }
+    return m_exact ? &*m_exact : nullptr;
+}
+
+void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const {
+    // Only the default arithmetic has something to say, and only where it
+    // computed what it shows.
+    if (m_record.exact || !m_record.evaluated) return;
+    if (row == kValueFieldRow && m_record.error != 0) return;
+    const RecalcRecord* exact = ExactRecord();
+    if (exact == nullptr || !exact->evaluated || !exact->converted) return;
+    const Numbers numbers(*exact);
+    std::string before;
+    std::string after;
+    if (row == kValueFieldRow) {
+        if (exact->valueText == m_record.valueText || exact->error != 0) return;
+        before = numbers.Exact(exact->typedExact);
+        after = exact->valueText;
+    } else {
+        const auto i = static_cast<std::size_t>(row);
+        if (exact->texts[i] == m_record.texts[i]) return;
+        before = row == kEuroRow
+                     ? numbers.Exact(exact->euroExact)
+                     : numbers.Exact(exact->rows[i].productNum, exact->rows[i].productDen,
+                                     std::max(kWorkingDecimals, exact->places + 3));
+        after = exact->texts[i];
+    }
+    const Texts& t = TextsFor(m_german);
+    lines.push_back(t.exactNote + before + " → " + Numbers::Shown(after) + t.exactChoice);
+}
+
+std::string RecalcWorking::Report() const {
+    const RecalcRecord& r = m_record;
+    if (!r.filtered) return {};
+    const Texts& t = TextsFor(m_german);
+    std::string out = std::string(t.valueField) + " (" + g_aCurrency[r.editedRow].code +
+                      "): " + Numbers::Shown(r.valueText) + "\n";
+    const auto addLines = [&out](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) out += "    " + line + "\n";
+    };
+    addLines(ValueLines());
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        const std::string& text =
+            row == r.editedRow ? r.fieldText : r.texts[static_cast<std::size_t>(row)];
+        out += std::string(g_aCurrency[row].code) + "  " + Numbers::Shown(text) + "\n";
+        addLines(Lines(row));
+    }
+    return out;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/recalc_record.h"
+
+// The working of every field as text: how each amount of one recalculation
+// came about, from its record (core/recalc_record.h), in the window's
+// language and the record's number conventions. The window's tooltips, its
+// "copy the working" entry and tarvex-convert --explain all show these lines,
+// so they read the same everywhere. Texts are UTF-8.
+//
+// BEF after 100 typed into DEM with the triangulation switch, German:
+//   100 DEM ÷ 1,95583 = 51,12918811962185… EUR
+//   (EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR
+//   51,129 EUR × 40,3399 = 2.062,5387471 BEF
+//   auf 2 Dezimalstellen gerundet: 2.062,54 BEF
+// GRD after 0,42 typed into EUR in the default arithmetic, where the exact
+// result differs from the one shown:
+//   0,42 EUR × 340,75 = 143,11499999999998 GRD
+//   auf 2 Dezimalstellen gerundet: 143,11 GRD
+//   exakt: 143,115 → 143,12 (mit „Exakt rechnen (Dezimalarithmetik)“)
+//
+// Intermediates show the digits that were carried: the 16-decimal (or, with
+// the switch, 3-decimal) euro text, a double product as its shortest exact
+// decimal, an exact amount with at least 16 (and n + 3) decimals; "…" marks
+// digits cut off.
+
+namespace tarvex {
+
+// The value field's "row" in these functions.
+inline constexpr int kValueFieldRow = -1;
+
+class RecalcWorking {
+  public:
+    RecalcWorking(const RecalcRecord& record, bool german);
+
+    // The lines for one field (a row of the table, or kValueFieldRow); none
+    // when the record holds nothing for it.
+    std::vector<std::string> Lines(int row) const;
+
+    // Every field with its lines indented below it: the value field first,
+    // then the rows in table order, each with its text (the edited one as
+    // typed).
+    std::string Report() const;
+
+  private:
+    std::vector<std::string> ValueLines() const;
+    std::vector<std::string> TypedLines() const;
+    std::vector<std::string> EuroLines() const;
+    std::vector<std::string> NationalLines(int row) const;
+    // The euro amount from the national amount, the first line of a chain.
+    std::string EuroQuotientLine() const;
+    void AddExactNote(std::vector<std::string>& lines, int row) const;
+    // The record as the exact arithmetic computes it from the same input,
+    // for the note in the default arithmetic; made at the first need.
+    const RecalcRecord* ExactRecord() const;
+
+    const RecalcRecord& m_record;
+    bool m_german;
+    mutable std::optional<RecalcRecord> m_exact;
+    mutable bool m_exactTried = false;
+};
+
+}  // namespace tarvex
