@@ -11,7 +11,7 @@
 
 #include "tests/cli/cli_run.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 constexpr int kExitInputOutput = 3;
@@ -217,4 +217,4 @@ INSTANTIATE_TEST_SUITE_P(Plain, Notes, ::testing::ValuesIn(kNoteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

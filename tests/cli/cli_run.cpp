@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 std::string g_home;
@@ -100,4 +100,4 @@ RunResult RunConvertRedirected(const std::vector<std::string>& args, const std::
     return Run(args, input, {}, redirection);
 }
 
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

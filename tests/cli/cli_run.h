@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvex::testing {
+namespace tarvex::test {
 
 struct RunResult {
     int status = -1;
@@ -32,4 +32,4 @@ RunResult RunConvertRedirected(const std::vector<std::string>& args, const std::
 // The temporary home of the last run, to look at what was left there.
 const std::string& LastRunHome();
 
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

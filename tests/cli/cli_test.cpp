@@ -8,7 +8,7 @@
 
 #include "tests/cli/cli_run.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -279,9 +279,9 @@ TEST(Convert, LeavesNoSettingsBehind) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 // --explain prints the same working as the window's tooltips under each field.
@@ -334,4 +334,4 @@ TEST(Explain, IsForOneConversionNotABatch) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 constexpr std::uint32_t kLimbBase = 1'000'000'000;
@@ -151,4 +151,4 @@ void ReferenceSignificant17(const ExactDecimal& magnitude, unsigned long long& d
     digits = std::stoull(Rounded17(magnitude, exponent));
 }
 
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

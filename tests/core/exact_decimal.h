@@ -6,7 +6,7 @@
 // the full decimal expansion of a double by big-integer arithmetic, and the
 // fixed-point rule worked on that expansion digit by digit as strings.
 
-namespace tarvex::testing {
+namespace tarvex::test {
 
 // The magnitude of a finite double as its exact decimal digits.
 struct ExactDecimal {
@@ -27,4 +27,4 @@ std::string ReferenceFixed(const ExactDecimal& magnitude, bool negative, int dec
 void ReferenceSignificant17(const ExactDecimal& magnitude, unsigned long long& digits,
                             int& exponent);
 
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

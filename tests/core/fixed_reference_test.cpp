@@ -19,8 +19,8 @@
 namespace tarvex {
 namespace {
 
-using testing::ReferenceFixed;
-using testing::ReferenceSignificant17;
+using test::ReferenceFixed;
+using test::ReferenceSignificant17;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -34,7 +34,7 @@ std::string Formatted(double x, int decimals) {
 // extremes, and one at random.
 void ExpectAgreesWithReference(double x, std::mt19937_64& random) {
     ASSERT_TRUE(std::isfinite(x));
-    const testing::ExactDecimal magnitude = testing::ExactDecimalOf(x);
+    const test::ExactDecimal magnitude = test::ExactDecimalOf(x);
     unsigned long long digits = 0;
     int exponent = 0;
     if (x != 0) {

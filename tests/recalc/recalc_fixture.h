@@ -13,7 +13,7 @@
 #include "ui/memory_converter.h"
 #include "ui/tarvex_dlg.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 
 inline constexpr NumericConv kGerman{",", "."};
 inline constexpr NumericConv kEnglish{".", ","};
@@ -60,4 +60,4 @@ class RecalcFixtureT : public ::testing::Test {
 
 using RecalcFixture = RecalcFixtureT<>;
 
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

@@ -6,7 +6,7 @@
 
 #include "tests/recalc/recalc_fixture.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 // A dialog whose writes into, or reads from, chosen controls throw.
@@ -129,4 +129,4 @@ TEST_F(RecalcFixture, RefusedWritesChangeNothingElse) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

@@ -4,7 +4,7 @@
 
 #include "tests/recalc/recalc_fixture.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 TEST_F(RecalcFixture, RejectedCharacterBeepsAtEveryChange) {
@@ -180,4 +180,4 @@ TEST_F(RecalcFixture, FieldIdOutsideTheAmountsIsIgnored) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test

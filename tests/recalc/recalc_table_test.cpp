@@ -5,7 +5,7 @@
 
 #include "tests/recalc/recalc_fixture.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 struct FullCase {
@@ -158,4 +158,4 @@ TEST_F(RecalcFixture, BusyFlagTurnsTheNotificationAway) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test
