@@ -18,6 +18,8 @@
 
 #include "app/platform/settings_store.h"
 #include "core/currency.h"
+#include "core/recalc_record.h"
+#include "core/recalculation.h"
 #include "layer/memory_profile_store.h"
 #include "ui/globals.h"
 #include "ui/memory_converter.h"
@@ -71,6 +73,23 @@ void BM_KeystrokeInMemory(benchmark::State& state) {
     ReportPercentiles(state, micros);
 }
 BENCHMARK(BM_KeystrokeInMemory)->ArgName("exact")->Arg(0)->Arg(1);
+
+// What recording the working costs: the pure recalculation of the same
+// keystrokes without a record (range 0) and filling one (range 1), in the
+// double arithmetic; the window always records, so the difference of the
+// two is the whole price of the working on a keystroke.
+void BM_RecalculateRecorded(benchmark::State& state) {
+    const tarvex::RecalcSettings settings{2, false, ',', '.'};
+    tarvex::RecalcRecord record;
+    tarvex::RecalcRecord* target = state.range(0) == 1 ? &record : nullptr;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        tarvex::Recalculation r =
+            tarvex::Recalculate(kKeystrokes[i++ % std::size(kKeystrokes)], 1, settings, target);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_RecalculateRecorded)->ArgName("record")->Arg(0)->Arg(1);
 
 void BM_KeystrokeDurableSettings(benchmark::State& state) {
     // TARVEX_BENCH_DIR picks the file system, e.g. a tmpfs to leave the disk out.
