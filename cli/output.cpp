@@ -22,8 +22,12 @@ std::string Utf8(const std::string& text) { return Cp1252ToUtf8(text); }
 std::string PlainReport(const ConversionResult& result) {
     std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n\n";
     std::size_t width = 0;
-    for (const std::string& field : result.fields) width = std::max(width, Columns(Utf8(field)));
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
+        width = std::max(width, Columns(Utf8(result.fields[static_cast<std::size_t>(row)])));
+    }
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         const std::string text = Utf8(result.fields[static_cast<std::size_t>(row)]);
         out += g_aCurrency[row].code;
         out += "  ";
@@ -37,7 +41,10 @@ std::string PlainReport(const ConversionResult& result) {
 
 std::string PlainLine(const ConversionResult& result) {
     std::string out = Utf8(result.valueCode) + "\t" + Utf8(result.valueText);
-    for (const std::string& field : result.fields) out += "\t" + Utf8(field);
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (IsRowShown(result, row))
+            out += "\t" + Utf8(result.fields[static_cast<std::size_t>(row)]);
+    }
     return out;
 }
 
@@ -62,7 +69,8 @@ std::string JsonString(const std::string& utf8) {
 std::string JsonObject(const ConversionResult& result) {
     std::string out = "{\"value\":" + JsonString(Utf8(result.valueText)) +
                       ",\"code\":" + JsonString(Utf8(result.valueCode)) + ",\"fields\":{";
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         if (row > 0) out += ',';
         out += JsonString(g_aCurrency[row].code) + ":" +
                JsonString(Utf8(result.fields[static_cast<std::size_t>(row)]));

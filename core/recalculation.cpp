@@ -69,7 +69,8 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
     }
     const double euro = ReadNumber(carried, point);
     out.euroCarried = euro;
-    for (int row = 1; row < kCurrencyCount; ++row) {
+    const int rowCount = ConvertedRowCount(settings);
+    for (int row = 1; row < rowCount; ++row) {
         if (row == editedRow) continue;
         const double amount = RoundToPlaces(ConvertFromEuro(euro, row), places);
         out.texts[static_cast<std::size_t>(row)] = AmountText(amount, places, settings);
@@ -80,10 +81,10 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
 // ---- exact arithmetic ----
 
 // The rates as the decimals they are; the euro row's stays 0 and is never used.
-const std::array<mpq_class, kCurrencyCount>& ExactRates() {
-    static const std::array<mpq_class, kCurrencyCount> rates = [] {
-        std::array<mpq_class, kCurrencyCount> table;
-        for (int row = 1; row < kCurrencyCount; ++row) {
+const std::array<mpq_class, kAllCurrencyCount>& ExactRates() {
+    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
+        std::array<mpq_class, kAllCurrencyCount> table;
+        for (int row = 1; row < kAllCurrencyCount; ++row) {
             table[static_cast<std::size_t>(row)] =
                 ReadExactNumber(g_aCurrency[row].rateText, '.').Value();
         }
@@ -147,7 +148,8 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
     // more than it saves.
     mpz_class num;
     mpz_class den;
-    for (int row = 1; row < kCurrencyCount; ++row) {
+    const int rowCount = ConvertedRowCount(settings);
+    for (int row = 1; row < rowCount; ++row) {
         if (row == editedRow) continue;
         const mpq_class& rate = rates[static_cast<std::size_t>(row)];
         mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
@@ -159,6 +161,10 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
 }
 
 }  // namespace
+
+int ConvertedRowCount(const RecalcSettings& settings) {
+    return std::clamp(settings.rowCount, kCurrencyCount, kAllCurrencyCount);
+}
 
 FilteredText FilterFieldText(std::string_view fieldText, char separator) {
     FilteredText filtered;

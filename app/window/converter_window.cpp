@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -52,21 +53,66 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     // The amount fields and the value field offer the About box in their own menus.
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
         if (QLineEdit* edit = m_controls.Edit(id)) {
-            edit->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(
-                edit, &QWidget::customContextMenuRequested, this,
-                [this, edit](const QPoint& at) { ShowFieldMenu(*edit, edit->mapToGlobal(at)); });
+            OfferFieldMenu(*edit);
         }
     }
+    m_host->SetLaterCurrenciesHandler([this](bool shown) { ShowLaterRows(shown); });
 }
 
-void TarvexDialogWindow::AddExactArithmeticEntry(QMenu& menu, QAction* before) {
+void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
+    edit.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&edit, &QWidget::customContextMenuRequested, this,
+            [this, &edit](const QPoint& at) { ShowFieldMenu(edit, edit.mapToGlobal(at)); });
+}
+
+void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
     // Both languages' texts are plain ASCII.
-    auto* action = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
-    menu.insertAction(before, action);
-    action->setCheckable(true);
-    action->setChecked(m_handlers->IsExactArithmeticChecked());
-    connect(action, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+    auto* exact = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
+    menu.insertAction(before, exact);
+    exact->setCheckable(true);
+    exact->setChecked(m_handlers->IsExactArithmeticChecked());
+    connect(exact, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+
+    // The German text has umlauts, in Windows-1252 as every handler's text.
+    auto* later = new QAction(FromTemplateText(m_handlers->LaterCurrenciesMenuText()), &menu);
+    menu.insertAction(before, later);
+    later->setCheckable(true);
+    later->setChecked(m_handlers->IsLaterCurrenciesChecked());
+    connect(later, &QAction::triggered, this, [this] { m_handlers->OnLaterCurrenciesClicked(); });
+}
+
+void TarvexDialogWindow::ShowLaterRows(bool shown) {
+    const TemplateRows& rows = LaterCurrencyRows();
+    if (!shown) {
+        QWidget* focus = focusWidget();
+        RemoveTemplateRows(*this, m_controls, rows);
+        // Focus in a row that went moves to the EUR field, the first tab stop.
+        if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
+            m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (AddTemplateRows(*this, m_controls, rows)) {
+        // Made just now: the fields notify, offer the converter's menu and
+        // are named for screen readers; the flags are decoration.
+        for (const ControlTemplate& control : rows.controls) {
+            if (QLineEdit* edit = m_controls.Edit(control.id)) {
+                m_host->WatchAmountField(control.id);
+                OfferFieldMenu(*edit);
+            }
+        }
+        for (QWidget* widget : m_controls.Widgets()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr && !label->pixmap().isNull()) {
+                MarkDecorative(*widget);
+            }
+        }
+        NameAmountFields(m_controls);
+    }
+    // The taller window keeps within the screen it is on.
+    if (isVisible()) {
+        m_host->KeepOnScreen();
+    }
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
@@ -133,7 +179,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         }
     }
     menu.addSeparator();
-    AddExactArithmeticEntry(menu, nullptr);
+    AddSwitchEntries(menu, nullptr);
     const QAction* chosen = menu.exec(event->globalPos());
     if (chosen != nullptr && !chosen->isCheckable()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
@@ -146,7 +192,7 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
         CreateFieldContextMenu(field, g_wPrimaryLang == kPrimaryLanguageGerman);
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
-    AddExactArithmeticEntry(*menu, about);
+    AddSwitchEntries(*menu, about);
     menu->insertSeparator(about);
     const QAction* chosen = menu->exec(globalPos);
     // Qt's own entries and the switch act by themselves; only the About entry carries a command.

@@ -29,6 +29,9 @@ class QMenu;
 //                                        (OnSysCommand 16)
 //   "Exact decimal arithmetic" entry  -> OnExactArithmeticClicked (in the
 //     window's and each field's context menu, checked while on)
+//   "Show later euro currencies"      -> OnLaterCurrenciesClicked (beside it);
+//     the handler asks for the rows SIT..BGN below GRD, which this window
+//     adds and takes away (the window grows and stays on its screen)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -65,8 +68,13 @@ class TarvexDialogWindow : public QDialog {
 
   private:
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
-    // Adds the checkable switch before `before`, or at the end when it is null.
-    void AddExactArithmeticEntry(QMenu& menu, QAction* before);
+    // Adds the checkable switches (exact arithmetic, later currencies) before
+    // `before`, or at the end when it is null.
+    void AddSwitchEntries(QMenu& menu, QAction* before);
+    // Gives an amount field the converter's own context menu.
+    void OfferFieldMenu(QLineEdit& edit);
+    // Adds or takes away the later currencies' rows (ShowLaterCurrencies).
+    void ShowLaterRows(bool shown);
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
