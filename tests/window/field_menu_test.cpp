@@ -101,10 +101,20 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
     EXPECT_EQ(m_translator, nullptr);
     Open(false);
     const QStringList entries = OpenMenu(1006);
-    const QStringList expected{"Undo",       "Redo",     kSeparator,   "Cut",
-                               "Copy",       "Paste",    "Delete",     kSeparator,
-                               "Select All", kSeparator, "Exact decimal arithmetic",
-                               kSeparator, kEnglishAbout};
+    const QStringList expected{"Undo",
+                               "Redo",
+                               kSeparator,
+                               "Cut",
+                               "Copy",
+                               "Paste",
+                               "Delete",
+                               kSeparator,
+                               "Select All",
+                               kSeparator,
+                               "Exact decimal arithmetic",
+                               "Show later euro currencies",
+                               kSeparator,
+                               kEnglishAbout};
     EXPECT_EQ(entries, expected) << entries.join('|').toStdString();
 }
 

@@ -288,8 +288,10 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
     const QPoint where(window.width() - 3, window.height() - 2);
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, window.mapToGlobal(where));
     QApplication::sendEvent(&window, &event);
-    EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Info \u00fcber Tarvex..."),
-                                    QStringLiteral("Exakt rechnen (Dezimalarithmetik)")}));
+    EXPECT_EQ(offered,
+              (QStringList{QString::fromUtf8("Info \u00fcber Tarvex..."),
+                           QStringLiteral("Exakt rechnen (Dezimalarithmetik)"),
+                           QString::fromUtf8("Sp\u00e4tere Euro-W\u00e4hrungen anzeigen")}));
     EXPECT_EQ(m_aboutRuns, 1);
     EXPECT_TRUE(window.isVisible());
 }
