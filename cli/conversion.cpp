@@ -6,8 +6,12 @@
 
 namespace tarvex::cli {
 
+bool IsRowShown(const ConversionResult& result, int row) {
+    return row < kCurrencyCount || result.all || row == result.editedRow;
+}
+
 int RowOfCode(const std::string& code) {
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
         const std::string known = g_aCurrency[row].code;
         if (known.size() != code.size()) continue;
         bool same = true;
@@ -27,10 +31,12 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
     recalc.decimalPoint = DecimalPointOf(*settings.conv);
     recalc.separator = ThousandsSeparatorOf(*settings.conv);
     recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
+    recalc.rowCount = settings.all ? kAllCurrencyCount : kCurrencyCount;
     Recalculation computed = Recalculate(expression, row, recalc, record);
 
     ConversionResult result;
     result.editedRow = row;
+    result.all = settings.all;
     result.valueText = std::move(computed.valueText);
     // The value's code label keeps the template's "-" until a text evaluates.
     result.valueCode = computed.valueCode.empty() ? "-" : std::move(computed.valueCode);

@@ -19,6 +19,7 @@ struct ConversionSettings {
     int places = 2;
     bool round = false;
     bool exact = false;  // exact decimal arithmetic instead of doubles
+    bool all = false;    // also the later currencies SIT..BGN, after GRD
     const NumericConv* conv = &kDefaultNumericConv;
 };
 
@@ -26,14 +27,19 @@ struct ConversionResult {
     int editedRow = 0;
     std::string valueText;  // the value field; " " when the expression does not evaluate
     std::string valueCode;  // its code label; "-" until an expression has evaluated
-    std::array<std::string, kCurrencyCount> fields;  // the edited one as typed
+    std::array<std::string, kAllCurrencyCount> fields;  // the edited one as typed
     int beeps = 0;
     std::string rejectedCharacters;  // the characters that beeped, in order
     int error = 0;                   // the evaluator's code; 0 when the text evaluated
     bool evaluatorThrew = false;     // the fields were filled from 0
+    bool all = false;                // the later currencies were converted too
 };
 
-// Row of a currency code in any case ("dem", "Dem" -> 1), or -1.
+// Whether a result shows the row: EUR..GRD always, a later currency with
+// --all or when it is the typed one.
+bool IsRowShown(const ConversionResult& result, int row);
+
+// Row of a currency code in any case ("dem", "Dem" -> 1, "bgn" -> 21), or -1.
 int RowOfCode(const std::string& code);
 
 // expression is Windows-1252 text, as a field holds it; a zero byte in it

@@ -14,7 +14,7 @@ constexpr const char* kIndent = "      ";
 
 // The row whose line this is: it starts with the row's code and two spaces.
 int RowOfReportLine(const std::string& line) {
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
         const std::string code = g_aCurrency[row].code;
         if (line.rfind(code + "  ", 0) == 0) return row;
     }
@@ -61,7 +61,8 @@ std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRe
     const RecalcWorking working(record, german);
     std::string object = JsonObject(result);
     std::string steps = ",\"working\":{\"value\":" + JsonArray(working.Lines(kValueFieldRow));
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         steps += "," + JsonString(g_aCurrency[row].code) + ":" + JsonArray(working.Lines(row));
     }
     steps += "}";

@@ -30,15 +30,20 @@ constexpr int kExitInputOutput = 3;
 
 constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
-    "                      [--explain] CURRENCY EXPRESSION\n"
+    "                      [--all] [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
     "       tarvex-convert --help | --version\n";
 
-constexpr const char* kHelp =
+// The help text up to the later currencies' rates, which come from the table.
+constexpr const char* kHelpHead =
     "Converts an amount or a short expression between the euro and the twelve\n"
-    "currencies it replaced, as the Tarvex window does.\n"
+    "currencies it replaced, as the Tarvex window does, or the nine that the\n"
+    "euro replaced later.\n"
     "\n"
-    "  CURRENCY         EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD (any case)\n"
+    "  CURRENCY         EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD (any case),\n"
+    "                   or a later one (units per euro):\n";
+
+constexpr const char* kHelp =
     "  EXPRESSION       what is typed into that currency's field, e.g. 100 or 12,5*4\n"
     "  -p, --places N   decimal places shown, 0 to 9 (default 2)\n"
     "  -r, --round      round the euro amount to three places before converting on\n"
@@ -47,12 +52,14 @@ constexpr const char* kHelp =
     "                   value, half away from zero (default: the window's doubles)\n"
     "  -l, --locale N   number conventions of locale N (de_DE, en_US, fr_FR, C);\n"
     "                   default: LC_ALL, LC_NUMERIC or LANG\n"
+    "  --all            also show the later currencies, after GRD; without it\n"
+    "                   a later currency shows only when it is the one typed\n"
     "  --json           one JSON object per conversion\n"
     "  --explain        the working of every field under it (with --json: its\n"
     "                   steps as strings under \"working\"), German for a German\n"
     "                   locale; not with --batch\n"
     "  --batch          read CURRENCY<TAB>EXPRESSION lines from stdin, one result line\n"
-    "                   each (tab-separated: value code, value, the thirteen fields);\n"
+    "                   each (tab-separated: value code, value, the fields as shown);\n"
     "                   a bad line gives an error line and the batch goes on; the exit\n"
     "                   status is 1 when any line was bad\n"
     "  --help, --version\n"
@@ -63,6 +70,19 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done; 1 a batch line could not be converted; 2 usage error\n"
     "(also an unknown -l name); 3 reading the input or writing the output failed.\n";
+
+// The later currencies with their rates, four to a line, as the table holds them.
+std::string LaterCurrencyHelp() {
+    constexpr int kPerLine = 4;
+    std::string text;
+    for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
+        const int column = (row - tarvex::kCurrencyCount) % kPerLine;
+        text += column == 0 ? "                   " : "  ";
+        text += std::string(g_aCurrency[row].code) + " " + g_aCurrency[row].rateText;
+        if (column == kPerLine - 1 || row == tarvex::kAllCurrencyCount - 1) text += '\n';
+    }
+    return text;
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "tarvex-convert: %s\n%s", message.c_str(), kUsage);
@@ -142,16 +162,17 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const QCommandLineOption exactOption({"x", "exact"}, "exact");
     const QCommandLineOption localeOption({"l", "locale"}, "locale", "NAME");
     const QCommandLineOption jsonOption("json", "json");
+    const QCommandLineOption allOption("all", "all");
     const QCommandLineOption batchOption("batch", "batch");
     const QCommandLineOption explainOption("explain", "explain");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
-    parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption,
+    parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption, allOption,
                        batchOption, explainOption, helpOption, versionOption});
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
-        io.Output().Write(std::string(kUsage) + '\n' + kHelp);
+        io.Output().Write(std::string(kUsage) + '\n' + kHelpHead + LaterCurrencyHelp() + kHelp);
         return 0;
     }
     if (parser.isSet(versionOption)) {
@@ -170,6 +191,7 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     }
     settings.round = parser.isSet(roundOption);
     settings.exact = parser.isSet(exactOption);
+    settings.all = parser.isSet(allOption);
     const std::string localeName = parser.isSet(localeOption)
                                        ? parser.value(localeOption).toStdString()
                                        : tarvex::UserNumericLocaleName();

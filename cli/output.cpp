@@ -64,9 +64,10 @@ void AppendJsonText(std::string& out, const std::string& cp1252) {
 
 std::string PlainReport(const ConversionResult& result) {
     std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n\n";
-    std::array<std::string, kCurrencyCount> texts;
+    std::array<std::string, kAllCurrencyCount> texts;
     std::size_t width = 0;
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         std::string& text = texts[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
@@ -76,7 +77,8 @@ std::string PlainReport(const ConversionResult& result) {
         }
         width = std::max(width, Columns(text));
     }
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         const std::string& text = texts[static_cast<std::size_t>(row)];
         out += g_aCurrency[row].code;
         out += "  ";
@@ -92,7 +94,8 @@ void AppendPlainLine(std::string& out, const ConversionResult& result) {
     AppendUtf8(out, result.valueCode);
     out += '\t';
     AppendUtf8(out, result.valueText);
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         out += '\t';
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
@@ -121,7 +124,8 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
     out += ",\"code\":";
     AppendJsonText(out, result.valueCode);
     out += ",\"fields\":{";
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (!IsRowShown(result, row)) continue;
         if (row > 0) out += ',';
         out += '"';
         out += g_aCurrency[row].code;

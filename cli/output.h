@@ -16,8 +16,9 @@ namespace tarvex::cli {
 // on the right; the edited field shows the text as typed and is marked.
 std::string PlainReport(const ConversionResult& result);
 
-// One line: the value's code and text, then the thirteen field texts in
-// table order, separated by tabs.
+// One line: the value's code and text, then the shown field texts in table
+// order (the thirteen, and the later currencies as IsRowShown says),
+// separated by tabs.
 std::string PlainLine(const ConversionResult& result);
 void AppendPlainLine(std::string& out, const ConversionResult& result);
 

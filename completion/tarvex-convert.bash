@@ -5,8 +5,9 @@
 # option or currency of tarvex-convert is one word added here (the test
 # tests/cli/completion_test.sh fails until it is).
 
-_tarvex_convert_options=(-p --places -r --round -x --exact -l --locale --json --explain --batch -h --help --version)
-_tarvex_convert_currencies=(EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD)
+_tarvex_convert_options=(-p --places -r --round -x --exact -l --locale --json --explain --all --batch -h --help --version)
+_tarvex_convert_currencies=(EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD
+    SIT CYP MTL SKK EEK LVL LTL HRK BGN)
 # Options that take a value as the next word (or after "=").
 _tarvex_convert_valued=(-p --places -l --locale)
 

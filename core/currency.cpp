@@ -11,9 +11,9 @@
 namespace tarvex {
 namespace {
 
-// Rows 1..12 carry a rate; anything else (the euro row, a bad index) would
+// Rows 1..21 carry a rate; anything else (the euro row, a bad index) would
 // divide by zero or read outside the table.
-bool HasRate(int row) { return row > kEuroRow && row < kCurrencyCount; }
+bool HasRate(int row) { return row > kEuroRow && row < kAllCurrencyCount; }
 
 // "%.3lf" of any finite double: sign, the integer digits, point, 3 decimals.
 constexpr std::size_t kEuroTextSize = 1 + tarvex::kMaxIntegerDigits + 1 + 3 + 1;
@@ -21,15 +21,20 @@ constexpr std::size_t kEuroTextSize = 1 + tarvex::kMaxIntegerDigits + 1 + 3 + 1;
 }  // namespace
 
 int RowOfField(int fieldId) {
-    const int row = fieldId - kFirstAmountFieldId;
-    return row >= 0 && row < kCurrencyCount ? row : -1;
+    const int classic = fieldId - kFirstAmountFieldId;
+    if (classic >= 0 && classic < kCurrencyCount) return classic;
+    const int later = fieldId - kFirstLaterAmountFieldId;
+    if (later >= 0 && later < kLaterCurrencyCount) return kCurrencyCount + later;
+    return -1;
 }
 
 }  // namespace tarvex
 
 // The irrevocable conversion rates of 31 December 1998 (BEF and LUF share
-// theirs); each literal is read as the double nearest to it.
-const tarvex::CurrencyRow g_aCurrency[tarvex::kCurrencyCount] = {
+// theirs), then those fixed for the later members in the order they joined
+// (SIT 2007 ... BGN 2026; BGN shares DEM's rate); each literal is read as the
+// double nearest to it.
+const tarvex::CurrencyRow g_aCurrency[tarvex::kAllCurrencyCount] = {
     {"EUR", 1000, 1016, 0.0, ""},
     {"DEM", 1001, 1017, 1.95583, "1.95583"},
     {"BEF", 1002, 1018, 40.3399, "40.3399"},
@@ -43,6 +48,15 @@ const tarvex::CurrencyRow g_aCurrency[tarvex::kCurrencyCount] = {
     {"PTE", 1010, 1026, 200.482, "200.482"},
     {"FIM", 1011, 1027, 5.94573, "5.94573"},
     {"GRD", 1012, 1028, 340.75, "340.75"},
+    {"SIT", 1040, 1056, 239.640, "239.640"},
+    {"CYP", 1041, 1057, 0.585274, "0.585274"},
+    {"MTL", 1042, 1058, 0.429300, "0.429300"},
+    {"SKK", 1043, 1059, 30.1260, "30.1260"},
+    {"EEK", 1044, 1060, 15.6466, "15.6466"},
+    {"LVL", 1045, 1061, 0.702804, "0.702804"},
+    {"LTL", 1046, 1062, 3.45280, "3.45280"},
+    {"HRK", 1047, 1063, 7.53450, "7.53450"},
+    {"BGN", 1048, 1064, 1.95583, "1.95583"},
 };
 
 double ConvertToEuro(double amount, int row) {

@@ -1,14 +1,22 @@
 #pragma once
 
-// The euro and the twelve currencies it replaced, in window order, with the
-// conversion through the euro and the rounding each converted amount passes.
+// The euro and the twelve currencies it replaced, in window order, followed by
+// the nine that joined it later; with the conversion through the euro and the
+// rounding each converted amount passes.
 
 namespace tarvex {
 
+// The classic rows EUR..GRD: what the window shows and converts by default.
 inline constexpr int kCurrencyCount = 13;
+// SIT, CYP, MTL, SKK, EEK, LVL, LTL, HRK, BGN: rows 13..21, after GRD, shown
+// only on request.
+inline constexpr int kLaterCurrencyCount = 9;
+inline constexpr int kAllCurrencyCount = kCurrencyCount + kLaterCurrencyCount;
 inline constexpr int kEuroRow = 0;
-inline constexpr int kFirstAmountFieldId = 1000;  // row i: field 1000 + i
-inline constexpr int kCodeLabelOffset = 16;       // code label: field ID + 16
+inline constexpr int kFirstAmountFieldId = 1000;  // classic row i: field 1000 + i
+// Later row 13 + k: field 1040 + k, clear of every control of the dialog.
+inline constexpr int kFirstLaterAmountFieldId = 1040;
+inline constexpr int kCodeLabelOffset = 16;  // code label: field ID + 16
 
 struct CurrencyRow {
     const char* code;  // "EUR", "DEM", ...
@@ -20,17 +28,19 @@ struct CurrencyRow {
     const char* rateText;
 };
 
-// Row of an amount field ID, or -1 when the ID is not an amount field.
+// Row (0..21) of an amount field ID, or -1 when the ID is not an amount field.
+// Whether that row is shown is the caller's question.
 int RowOfField(int fieldId);
 
 }  // namespace tarvex
 
-extern const tarvex::CurrencyRow g_aCurrency[tarvex::kCurrencyCount];
+// Rows 0..12 are the classic table, rows 13..21 the later currencies.
+extern const tarvex::CurrencyRow g_aCurrency[tarvex::kAllCurrencyCount];
 
-// amount / rate of row (1..12). Any other row has no rate: the amount is
+// amount / rate of row (1..21). Any other row has no rate: the amount is
 // returned as it is, as for a euro amount.
 double ConvertToEuro(double amount, int row);
-// euro * rate of row (1..12); any other row returns the euro amount.
+// euro * rate of row (1..21); any other row returns the euro amount.
 double ConvertFromEuro(double euro, int row);
 // Cut after the (n+1)-th decimal of x * 10^(n+1), that digit decides, half
 // away from zero: RoundToPlaces(2.675, 2) -> 2.68, RoundToPlaces(1.005, 2) -> 1.00.

@@ -72,8 +72,11 @@ struct RecalcRecord {
         mpz_class productNum;
         mpz_class productDen;
     };
-    std::array<Row, kCurrencyCount> rows;
-    std::array<std::string, kCurrencyCount> texts;
+    std::array<Row, kAllCurrencyCount> rows;
+    std::array<std::string, kAllCurrencyCount> texts;
+    // How many rows of the table were converted: EUR..GRD, or with the later
+    // currencies all of them.
+    int rowCount = kCurrencyCount;
 };
 
 }  // namespace tarvex

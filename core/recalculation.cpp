@@ -79,7 +79,8 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
         record->euroWork = carried;
         record->euroCarried = euro;
     }
-    for (int row = 1; row < kCurrencyCount; ++row) {
+    const int rowCount = ConvertedRowCount(settings);
+    for (int row = 1; row < rowCount; ++row) {
         if (row == editedRow) continue;
         const double product = ConvertFromEuro(euro, row);
         const double amount = RoundToPlaces(product, places);
@@ -92,10 +93,10 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
 // ---- exact arithmetic ----
 
 // The rates as the decimals they are; the euro row's stays 0 and is never used.
-const std::array<mpq_class, kCurrencyCount>& ExactRates() {
-    static const std::array<mpq_class, kCurrencyCount> rates = [] {
-        std::array<mpq_class, kCurrencyCount> table;
-        for (int row = 1; row < kCurrencyCount; ++row) {
+const std::array<mpq_class, kAllCurrencyCount>& ExactRates() {
+    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
+        std::array<mpq_class, kAllCurrencyCount> table;
+        for (int row = 1; row < kAllCurrencyCount; ++row) {
             table[static_cast<std::size_t>(row)] =
                 ReadExactNumber(g_aCurrency[row].rateText, '.').Value();
         }
@@ -161,7 +162,8 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
     // more than it saves. With a record the products are computed in it.
     mpz_class localNum;
     mpz_class localDen;
-    for (int row = 1; row < kCurrencyCount; ++row) {
+    const int rowCount = ConvertedRowCount(settings);
+    for (int row = 1; row < rowCount; ++row) {
         if (row == editedRow) continue;
         mpz_class& num =
             record != nullptr ? record->rows[static_cast<std::size_t>(row)].productNum : localNum;
@@ -178,11 +180,16 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
 
 }  // namespace
 
+int ConvertedRowCount(const RecalcSettings& settings) {
+    return std::clamp(settings.rowCount, kCurrencyCount, kAllCurrencyCount);
+}
+
 void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& settings) {
     record.filtered = false;
     record.evaluated = false;
     record.converted = false;
     record.editedRow = editedRow;
+    record.rowCount = ConvertedRowCount(settings);
     record.places = ClampedPlaces(settings);
     record.euroPlaces = EuroPlaces(settings);
     record.roundEuro = settings.roundEuro;
@@ -254,7 +261,7 @@ ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow
     ConvertedFields out = exact ? ConvertExactly(carried.exact, editedRow, settings, record)
                                 : ConvertInDoubles(carried.workText, editedRow, settings, record);
     if (record != nullptr) {
-        for (int row = 0; row < kCurrencyCount; ++row) {
+        for (int row = 0; row < kAllCurrencyCount; ++row) {
             record->texts[static_cast<std::size_t>(row)] = out.texts[static_cast<std::size_t>(row)];
         }
         record->converted = true;

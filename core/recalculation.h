@@ -46,7 +46,15 @@ struct RecalcSettings {
     char decimalPoint = '.';  // first character of the conventions' decimal point
     char separator = '\0';    // thousands separator; '\0' for none
     Arithmetic arithmetic = Arithmetic::kDouble;
+    // How many table rows are converted: kCurrencyCount (EUR..GRD, as the
+    // window has always done) or kAllCurrencyCount (with the later currencies
+    // after GRD); clamped to that range. Rows beyond it stay empty. An edited
+    // row beyond it is still converted from; only its own field is not written.
+    int rowCount = kCurrencyCount;
 };
+
+// rowCount held to kCurrencyCount..kAllCurrencyCount.
+int ConvertedRowCount(const RecalcSettings& settings);
 
 // How much of a field's text the recalculation evaluates.
 inline constexpr std::size_t kEvaluatedLength = 49;
@@ -94,10 +102,11 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
                                 RecalcRecord* record = nullptr);
 
 // Stage 3: the euro field (when a national field was edited) and the other
-// national fields, in table order; the edited field's text stays empty, and
-// so does the euro field's when the euro field was edited.
+// national fields of the converted rows, in table order; the edited field's
+// text stays empty, and so does the euro field's when the euro field was
+// edited.
 struct ConvertedFields {
-    std::array<std::string, kCurrencyCount> texts;
+    std::array<std::string, kAllCurrencyCount> texts;
     // The euro amount the national fields were computed from (in exact
     // arithmetic its nearest double), for those who show the working.
     double euroCarried = 0.0;
@@ -115,7 +124,8 @@ struct Recalculation {
     bool evaluatorThrew = false;
     std::string valueText;  // " " when the text did not evaluate
     std::string valueCode;  // the edited row's code; empty when it did not evaluate
-    std::array<std::string, kCurrencyCount> fields;  // empty for the edited field
+    // Empty for the edited field and for rows beyond settings.rowCount.
+    std::array<std::string, kAllCurrencyCount> fields;
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
 Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,

@@ -69,6 +69,12 @@ class DialogHost : public FieldAccess {
     // Opens an address in the default browser; the result is not examined.
     virtual void ShellExecute(const char* address) = 0;
 
+    // Adds the rows of the later euro currencies below GRD (amount fields
+    // 1040.., code labels 1056.., flags), moving the controls at the foot
+    // below them and growing the window; or takes them away again. Before the
+    // first call the dialog is exactly its template.
+    virtual void ShowLaterCurrencies(bool shown) = 0;
+
     // Runs the About box modally over the dialog.
     virtual void RunAboutBox() = 0;
     // The default handling of the close request: ends the dialog with cancel.

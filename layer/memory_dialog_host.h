@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "layer/dialog_host.h"
 #include "core/numeric_conv.h"
+#include "layer/dialog_host.h"
 
 // A dialog without a window: every control is a text (and a check state) in
 // memory. Writing into an amount field (1000..1012) makes that field the
@@ -81,6 +81,7 @@ class MemoryDialogHost : public DialogHost {
     int BigIcon() const { return m_bigIcon; }
     int SmallIcon() const { return m_smallIcon; }
     int Cursor() const { return m_cursor; }
+    bool LaterCurrenciesShown() const { return m_laterShown; }
 
     // FieldAccess
     int GetDlgItemText(int id, char* buffer, int maxCount) override;
@@ -108,6 +109,7 @@ class MemoryDialogHost : public DialogHost {
     void ShellExecute(const char* address) override {
         m_shellCalls.emplace_back(address != nullptr ? address : "");
     }
+    void ShowLaterCurrencies(bool shown) override { m_laterShown = shown; }
     void RunAboutBox() override { ++m_aboutRuns; }
     void DefaultClose() override { ++m_closeRequests; }
 
@@ -140,6 +142,7 @@ class MemoryDialogHost : public DialogHost {
     int m_bigIcon = 0;
     int m_smallIcon = 0;
     int m_cursor = 0;
+    bool m_laterShown = false;
 };
 
 }  // namespace tarvex

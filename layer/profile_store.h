@@ -16,6 +16,8 @@ inline constexpr const char* kEntryPlaces = "Kommastellen";
 inline constexpr const char* kEntryRound = "Runden";
 // 1: exact decimal arithmetic. Absent (an older settings file) means 0.
 inline constexpr const char* kEntryExact = "Exakt";
+// 1: the rows of the later euro currencies (SIT..BGN) are shown. Absent means 0.
+inline constexpr const char* kEntryLater = "Spaetere";
 inline constexpr const char* kEntryAmount = "Betrag";
 inline constexpr const char* kEntryId = "ID";
 inline constexpr const char* kEntryPlacement = "WindowPosition1";

@@ -55,4 +55,23 @@ struct DialogTemplate {
 // Template 102 (the converter) and 100 (the About box); nullptr for others.
 const DialogTemplate* FindDialogTemplate(int id);
 
+// Rows added to a built template on request: their controls in creation
+// order; the controls at the dialog's foot, which move down by `grow` dialog
+// units as the dialog grows by as much; and the control whose place in the
+// tab order the new tab stops follow.
+struct TemplateRows {
+    int templateId;
+    std::span<const ControlTemplate> controls;
+    std::span<const int> movedIds;
+    int grow;
+    int tabAfterId;
+};
+
+// The later euro currencies SIT..BGN for template 102: one row each below
+// GRD, 18 units apart as the rows above; amount field 1040 + k at x 25 (63 x
+// 14), code label 1056 + k at x 5, flag 143 + k at x 96. The places text, the
+// arrows and the check box move below them; the new fields follow GRD's in
+// the tab order.
+const TemplateRows& LaterCurrencyRows();
+
 }  // namespace tarvex

@@ -108,7 +108,35 @@ constexpr DialogTemplate kConverter{
 constexpr DialogTemplate kAbout{kIdAboutTemplate, 0, 0, 181, 89, 0x80C800C0u, 0, kAboutCaption, 8,
                                 kAboutControls};
 
+// The later currencies' rows continue the 18-unit pitch below GRD (237).
+constexpr int kFirstLaterRowY = 255;
+constexpr int kRowPitch = 18;
+constexpr int kLaterRowCount = kIdLastLaterAmountField - kIdFirstLaterAmountField + 1;
+
+constexpr std::array<const char*, kLaterRowCount> kLaterCodes{"SIT", "CYP", "MTL", "SKK", "EEK",
+                                                              "LVL", "LTL", "HRK", "BGN"};
+
+// Fields first, then code labels, then flags, as the rows above are created.
+constexpr std::array<ControlTemplate, 3 * kLaterRowCount> LaterControls() {
+    std::array<ControlTemplate, 3 * kLaterRowCount> controls{};
+    for (int k = 0; k < kLaterRowCount; ++k) {
+        const int y = kFirstLaterRowY + k * kRowPitch;
+        const int field = kIdFirstLaterAmountField + k;
+        const auto i = static_cast<std::size_t>(k);
+        controls[i] = Amount(field, y);
+        controls[kLaterRowCount + i] = CodeLabel(field + 16, 5, y, 20, 14, kLaterCodes[i]);
+        controls[2 * kLaterRowCount + i] = Flag(kIdFirstLaterFlagBitmap + k, y, 17);
+    }
+    return controls;
+}
+constexpr std::array<ControlTemplate, 3 * kLaterRowCount> kLaterControls = LaterControls();
+constexpr std::array<int, 3> kFootIds{kIdPlacesLabel, kIdPlacesScrollBar, kIdRoundCheckBox};
+constexpr TemplateRows kLaterRows{kIdConverterTemplate, kLaterControls, kFootIds,
+                                  kLaterRowCount* kRowPitch, kIdLastAmountField};
+
 }  // namespace
+
+const TemplateRows& LaterCurrencyRows() { return kLaterRows; }
 
 const DialogTemplate* FindDialogTemplate(int id) {
     switch (id) {

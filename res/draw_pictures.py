@@ -349,6 +349,90 @@ FLAGS = [
 ]
 
 
+# The later members' flags. Their arms are what 50 x 28 pixels can show: a
+# shield's outline and colours with its main charge, no finer detail.
+
+def shield(x0, y0, w, h):
+    """Point test for a heater shield: straight top, sides, a pointed base."""
+    return polygon([(x0, y0), (x0 + w, y0), (x0 + w, y0 + h * 0.6),
+                    (x0 + w / 2, y0 + h), (x0, y0 + h * 0.6)])
+
+
+def flag_slovenia(k=1):
+    pixels = horizontal([WHITE, BLUE, RED], k=k)
+    # The arms at the hoist, across the white and blue: a blue shield edged
+    # in red with the white peak of Triglav.
+    fill(pixels, shield(9, 4, 9, 11), RED, scale=k)
+    fill(pixels, shield(10, 5, 7, 9), BLUE, scale=k)
+    fill(pixels, polygon([(10.5, 11.5), (13.5, 7), (16.5, 11.5)]), WHITE, scale=k)
+    return pixels
+
+
+def flag_cyprus(k=1):
+    pixels = blank(FLAG_W * k, FLAG_H * k, WHITE)
+    # The island in copper above two olive branches.
+    island = polygon([(12, 13), (17, 9), (26, 8), (37, 5), (33, 9), (36, 12), (27, 14),
+                      (19, 15)])
+    fill(pixels, island, DARK_YELLOW, scale=k)
+    fill(pixels, ellipse(20, 19.5, 6, 1.6, 20), DARK_GREEN, scale=k)
+    fill(pixels, ellipse(30, 19.5, 6, 1.6, -20), DARK_GREEN, scale=k)
+    return pixels
+
+
+def flag_malta(k=1):
+    pixels = vertical([WHITE, RED], k)
+    # The George Cross at the upper hoist, grey edged in red.
+    cx, cy = 7, 7
+    fill(pixels, lambda x, y: (abs(x - cx) <= 4 and abs(y - cy) <= 1.6) or
+         (abs(y - cy) <= 4 and abs(x - cx) <= 1.6), RED, scale=k)
+    fill(pixels, lambda x, y: (abs(x - cx) <= 3.2 and abs(y - cy) <= 0.9) or
+         (abs(y - cy) <= 3.2 and abs(x - cx) <= 0.9), GREY, scale=k)
+    return pixels
+
+
+def flag_slovakia(k=1):
+    pixels = horizontal([WHITE, BLUE, RED], k=k)
+    # The arms towards the hoist: a white-edged red shield, the white double
+    # cross standing on blue hills.
+    fill(pixels, shield(10, 5, 13, 18), WHITE, scale=k)
+    fill(pixels, shield(11, 6, 11, 16), RED, scale=k)
+    hills = lambda x, y: y >= 16.5 and y <= 22 - abs(x - 16.5) * 0.45 and 11 <= x <= 22
+    fill(pixels, hills, BLUE, scale=k)
+    fill(pixels, lambda x, y: abs(x - 16.5) <= 0.8 and 7.5 <= y <= 17, WHITE, scale=k)
+    fill(pixels, lambda x, y: abs(y - 10) <= 0.7 and abs(x - 16.5) <= 2.6, WHITE, scale=k)
+    fill(pixels, lambda x, y: abs(y - 13) <= 0.7 and abs(x - 16.5) <= 3.6, WHITE, scale=k)
+    return pixels
+
+
+def flag_croatia(k=1):
+    pixels = horizontal([RED, WHITE, BLUE], k=k)
+    # The chequy shield in the middle, red and white, five squares across.
+    x0, y0, size = 20, 7, 2
+    board = shield(x0, y0, 5 * size, 14)
+    fill(pixels, board, WHITE, scale=k)
+
+    def red_square(x, y):
+        if not board(x, y):
+            return False
+        return (int((x - x0) // size) + int((y - y0) // size)) % 2 == 0
+
+    fill(pixels, red_square, RED, scale=k)
+    return pixels
+
+
+LATER_FLAGS = [
+    (143, "sit", lambda k: with_border(flag_slovenia(k), k)),
+    (144, "cyp", lambda k: with_border(flag_cyprus(k), k)),
+    (145, "mtl", lambda k: with_border(flag_malta(k), k)),
+    (146, "skk", lambda k: with_border(flag_slovakia(k), k)),
+    (147, "eek", lambda k: with_border(horizontal([BLUE, BLACK, WHITE], k=k), k)),
+    (148, "lvl", lambda k: with_border(horizontal([DARK_RED, WHITE, DARK_RED], [2, 1, 2], k), k)),
+    (149, "ltl", lambda k: with_border(horizontal([YELLOW, DARK_GREEN, RED], k=k), k)),
+    (150, "hrk", lambda k: with_border(flag_croatia(k), k)),
+    (151, "bgn", lambda k: with_border(horizontal([WHITE, DARK_GREEN, RED], k=k), k)),
+]
+
+
 def downsample(pixels, factor):
     """Averages factor x factor blocks of palette indices into RGB colours."""
     h, w = len(pixels) // factor, len(pixels[0]) // factor
@@ -597,7 +681,7 @@ def main():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
 
-    for _number, code, draw in FLAGS:
+    for _number, code, draw in FLAGS + LATER_FLAGS:
         write("flag-%s.bmp" % code, bmp_bytes(FLAG_W, FLAG_H, 4, PALETTE16, draw(1)))
         twice = downsample(draw(MASTER_SCALE), MASTER_SCALE // 2)
         write("flag-%s@2x.png" % code, png_rgb_bytes(FLAG_W * 2, FLAG_H * 2, twice))

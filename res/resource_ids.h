@@ -13,6 +13,9 @@ inline constexpr int kIdAppIcon = 128;
 inline constexpr int kIdFirstFlagBitmap = 129;  // 129..141
 inline constexpr int kIdLastFlagBitmap = 141;
 inline constexpr int kIdLogoBitmap = 142;
+// The later euro currencies' flags, SIT..BGN.
+inline constexpr int kIdFirstLaterFlagBitmap = 143;  // 143..151
+inline constexpr int kIdLastLaterFlagBitmap = 151;
 inline constexpr int kIdHandCursor = 218;
 
 // Converter dialog controls. Amount fields are 1000 + row, their code labels 1016 + row.
@@ -24,6 +27,10 @@ inline constexpr int kIdValueCodeLabel = 1015;
 inline constexpr int kIdLogoFrame = 1031;
 inline constexpr int kIdPlacesScrollBar = 1128;
 inline constexpr int kIdRoundCheckBox = 1129;
+// The later euro currencies' rows, shown on request: amount fields 1040..1048
+// (SIT..BGN), their code labels 1056..1064 (field + 16), clear of every ID above.
+inline constexpr int kIdFirstLaterAmountField = 1040;
+inline constexpr int kIdLastLaterAmountField = 1048;
 
 // About box controls.
 inline constexpr int kIdAboutVersionText = 1030;

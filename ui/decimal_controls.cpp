@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/currency.h"
 #include "core/decimal_places.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
@@ -43,6 +44,27 @@ bool CTarvexDlg::IsExactArithmeticChecked() const { return g_bExactArithmetic ==
 void CTarvexDlg::OnExactArithmeticClicked() {
     g_bExactArithmetic = g_bExactArithmetic == 1 ? 0 : 1;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, g_bExactArithmetic);
+    RefreshLastEdited();
+}
+
+const char* CTarvexDlg::LaterCurrenciesMenuText() const {
+    // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
+    return g_wPrimaryLang == 7 ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
+                               : "Show later euro currencies";
+}
+
+bool CTarvexDlg::IsLaterCurrenciesChecked() const { return g_bLaterCurrencies == 1; }
+
+void CTarvexDlg::OnLaterCurrenciesClicked() {
+    g_bLaterCurrencies = g_bLaterCurrencies == 1 ? 0 : 1;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, g_bLaterCurrencies);
+    // A hidden field cannot stay the one edited last: the refresh would write
+    // into it. The EUR field takes its place, as for any unknown field, and
+    // the recalculation starts from the euro amount it shows.
+    if (g_bLaterCurrencies == 0 && tarvex::RowOfField(g_nLastEditId) >= VisibleCurrencyRows()) {
+        g_nLastEditId = tarvex::kIdEuroField;
+    }
+    m_host.ShowLaterCurrencies(g_bLaterCurrencies == 1);
     RefreshLastEdited();
 }
 

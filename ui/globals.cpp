@@ -1,18 +1,25 @@
 #include "ui/globals.h"
 
+#include "core/currency.h"
 #include "core/numeric_conv.h"
 
 int g_nDecimalPlaces = 2;
 int g_bRoundEuro = 0;
 int g_bExactArithmetic = 0;
+int g_bLaterCurrencies = 0;
 int g_nLastEditId = 1000;
 int g_bRecalcBusy = 0;
 int g_wPrimaryLang = 0;
+
+int VisibleCurrencyRows() {
+    return g_bLaterCurrencies == 1 ? tarvex::kAllCurrencyCount : tarvex::kCurrencyCount;
+}
 
 void ResetConverterGlobals() {
     g_nDecimalPlaces = 2;
     g_bRoundEuro = 0;
     g_bExactArithmetic = 0;
+    g_bLaterCurrencies = 0;
     g_nLastEditId = 1000;
     g_bRecalcBusy = 0;
     g_wPrimaryLang = 0;

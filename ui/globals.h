@@ -6,9 +6,14 @@
 extern int g_nDecimalPlaces;    // 0..9, default 2
 extern int g_bRoundEuro;        // 1: triangulation rounding per (EG) 1103/97
 extern int g_bExactArithmetic;  // 1: exact decimal arithmetic, 0: doubles (default)
+extern int g_bLaterCurrencies;  // 1: the later euro currencies' rows are shown, 0: not (default)
 extern int g_nLastEditId;       // amount field edited last, 0 for none
 extern int g_bRecalcBusy;       // 1 while a recalculation runs
 extern int g_wPrimaryLang;      // low 10 bits of the user's language; 7 is German
+
+// Rows of the currency table the window shows and converts: the thirteen, or
+// with the later currencies shown all of them.
+int VisibleCurrencyRows();
 
 // Back to the values before any set-up (for tests and the command-line converter).
 void ResetConverterGlobals();

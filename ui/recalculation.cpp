@@ -27,6 +27,7 @@ tarvex::RecalcSettings CurrentRecalcSettings() {
     settings.separator = tarvex::ThousandsSeparatorOf(*g_pNumericConv);
     settings.arithmetic =
         g_bExactArithmetic == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
+    settings.rowCount = VisibleCurrencyRows();
     return settings;
 }
 
@@ -41,7 +42,7 @@ void CTarvexDlg::OnChangeAmount() {
     // Only the amount fields are bound to this handler; anything else is not ours.
     const int editId = m_host.GetCurrentControlId();
     const int editRow = tarvex::RowOfField(editId);
-    if (editRow < 0) return;
+    if (editRow < 0 || editRow >= VisibleCurrencyRows()) return;
 
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
@@ -87,10 +88,11 @@ void CTarvexDlg::OnChangeAmount() {
         if (editId != tarvex::kIdEuroField) {
             m_host.SetDlgItemText(tarvex::kIdEuroField, fields.texts[tarvex::kEuroRow].c_str());
         }
-        // The edited field is never rewritten.
-        for (int row = 1; row < tarvex::kCurrencyCount; ++row) {
+        // The edited field is never rewritten; hidden rows are not written at all.
+        const int rowCount = VisibleCurrencyRows();
+        for (int row = 1; row < rowCount; ++row) {
             if (row == editRow) continue;
-            m_host.SetDlgItemText(tarvex::kFirstAmountFieldId + row,
+            m_host.SetDlgItemText(g_aCurrency[row].fieldId,
                                   fields.texts[static_cast<std::size_t>(row)].c_str());
         }
 

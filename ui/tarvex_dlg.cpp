@@ -23,7 +23,11 @@ constexpr std::size_t kAmountBufferSize = 200;
 constexpr unsigned kPrimaryLanguageMask = 0x3FF;
 constexpr unsigned kSysCommandMask = 0xFFF0;
 
-bool IsAmountField(int id) { return tarvex::RowOfField(id) >= 0; }
+// An amount field the window shows: a hidden later currency's is none.
+bool IsShownAmountField(int id) {
+    const int row = tarvex::RowOfField(id);
+    return row >= 0 && row < VisibleCurrencyRows();
+}
 
 // left + extent without overflow, for placements read from hostile settings.
 int AddClamped(int left, int extent) {
@@ -65,6 +69,16 @@ bool CTarvexDlg::OnInitDialog() {
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryExact, 0));
     g_bExactArithmetic = std::clamp(storedExact, 0, 1);
 
+    // The later currencies' rows; absent in older settings, and then hidden,
+    // the window exactly its template. Shown before the remembered amount is
+    // written, so that it can go into one of their fields.
+    const int storedLater =
+        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryLater, 0));
+    g_bLaterCurrencies = std::clamp(storedLater, 0, 1);
+    if (g_bLaterCurrencies == 1) {
+        m_host.ShowLaterCurrencies(true);
+    }
+
     const int storedPlaces =
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
     g_nDecimalPlaces = std::clamp(storedPlaces, 0, 9);
@@ -84,7 +98,7 @@ bool CTarvexDlg::OnInitDialog() {
     // stray ID never writes the amount into a label or the check box.
     int lastId =
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
-    if (lastId != 0 && !IsAmountField(lastId)) {
+    if (lastId != 0 && !IsShownAmountField(lastId)) {
         lastId = tarvex::kIdEuroField;
     }
     g_nLastEditId = lastId;

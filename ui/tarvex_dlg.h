@@ -18,7 +18,8 @@ class CTarvexDlg {
     void OnClose();
     void OnOK();
 
-    // Change notification of any amount field 1000..1012.
+    // Change notification of any amount field 1000..1012 (and 1040..1048 while
+    // the later currencies are shown).
     void OnChangeAmount();
     // What the last recalculation computed, step by step, for the working
     // that the tooltips and "copy the working" show (ui/working_text.h).
@@ -34,6 +35,13 @@ class CTarvexDlg {
     const char* ExactArithmeticMenuText() const;
     bool IsExactArithmeticChecked() const;
     void OnExactArithmeticClicked();
+
+    // The context-menu entry that shows or hides the later euro currencies'
+    // rows: its text, its check mark, and the click, which stores "Spaetere",
+    // shows or hides the rows and recalculates.
+    const char* LaterCurrenciesMenuText() const;
+    bool IsLaterCurrenciesChecked() const;
+    void OnLaterCurrenciesClicked();
 
     // Logo and minimised icon.
     void OnPaint(tarvex::PaintContext& dc);

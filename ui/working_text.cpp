@@ -149,9 +149,9 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
 }
 
 const mpq_class& ExactRate(int row) {
-    static const std::array<mpq_class, kCurrencyCount> rates = [] {
-        std::array<mpq_class, kCurrencyCount> table;
-        for (int i = 1; i < kCurrencyCount; ++i) {
+    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
+        std::array<mpq_class, kAllCurrencyCount> table;
+        for (int i = 1; i < kAllCurrencyCount; ++i) {
             table[static_cast<std::size_t>(i)] =
                 ReadExactNumber(g_aCurrency[i].rateText, '.').Value();
         }
@@ -167,7 +167,7 @@ RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
 
 std::vector<std::string> RecalcWorking::Lines(int row) const {
     if (row == kValueFieldRow) return ValueLines();
-    if (row < 0 || row >= kCurrencyCount || !m_record.filtered) return {};
+    if (row < 0 || row >= kAllCurrencyCount || !m_record.filtered) return {};
     if (row == m_record.editedRow) return TypedLines();
     if (!m_record.converted) return {};
     return row == kEuroRow ? EuroLines() : NationalLines(row);
@@ -353,7 +353,9 @@ std::string RecalcWorking::Report() const {
         for (const std::string& line : lines) out += "    " + line + "\n";
     };
     addLines(ValueLines());
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        // The rows the recalculation converted, and the typed one.
+        if (row >= r.rowCount && row != r.editedRow) continue;
         const std::string& text =
             row == r.editedRow ? r.fieldText : r.texts[static_cast<std::size_t>(row)];
         out += std::string(g_aCurrency[row].code) + "  " + Numbers::Shown(text) + "\n";

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -84,21 +85,67 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
         if (QLineEdit* edit = m_controls.Edit(id)) {
             if (id <= kIdLastAmountField || id == kIdValueField) m_workingToolTip->Watch(*edit);
-            edit->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(
-                edit, &QWidget::customContextMenuRequested, this,
-                [this, edit](const QPoint& at) { ShowFieldMenu(*edit, edit->mapToGlobal(at)); });
+            OfferFieldMenu(*edit);
         }
     }
+    m_host->SetLaterCurrenciesHandler([this](bool shown) { ShowLaterRows(shown); });
 }
 
-void TarvexDialogWindow::AddExactArithmeticEntry(QMenu& menu, QAction* before) {
+void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
+    edit.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&edit, &QWidget::customContextMenuRequested, this,
+            [this, &edit](const QPoint& at) { ShowFieldMenu(edit, edit.mapToGlobal(at)); });
+}
+
+void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
     // Both languages' texts are plain ASCII.
-    auto* action = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
-    menu.insertAction(before, action);
-    action->setCheckable(true);
-    action->setChecked(m_handlers->IsExactArithmeticChecked());
-    connect(action, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+    auto* exact = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
+    menu.insertAction(before, exact);
+    exact->setCheckable(true);
+    exact->setChecked(m_handlers->IsExactArithmeticChecked());
+    connect(exact, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
+
+    // The German text has umlauts, in Windows-1252 as every handler's text.
+    auto* later = new QAction(FromTemplateText(m_handlers->LaterCurrenciesMenuText()), &menu);
+    menu.insertAction(before, later);
+    later->setCheckable(true);
+    later->setChecked(m_handlers->IsLaterCurrenciesChecked());
+    connect(later, &QAction::triggered, this, [this] { m_handlers->OnLaterCurrenciesClicked(); });
+}
+
+void TarvexDialogWindow::ShowLaterRows(bool shown) {
+    const TemplateRows& rows = LaterCurrencyRows();
+    if (!shown) {
+        QWidget* focus = focusWidget();
+        RemoveTemplateRows(*this, m_controls, rows);
+        // Focus in a row that went moves to the EUR field, the first tab stop.
+        if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
+            m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (AddTemplateRows(*this, m_controls, rows)) {
+        // Made just now: the fields notify, offer the converter's menu and
+        // are named for screen readers; the flags are decoration.
+        for (const ControlTemplate& control : rows.controls) {
+            if (QLineEdit* edit = m_controls.Edit(control.id)) {
+                m_host->WatchAmountField(control.id);
+                m_workingToolTip->Watch(*edit);
+                OfferFieldMenu(*edit);
+            }
+        }
+        for (QWidget* widget : m_controls.Widgets()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (label != nullptr && !label->pixmap().isNull()) {
+                MarkDecorative(*widget);
+            }
+        }
+        NameAmountFields(m_controls);
+    }
+    // The taller window keeps within the screen it is on.
+    if (isVisible()) {
+        m_host->KeepOnScreen();
+    }
 }
 
 bool TarvexDialogWindow::GermanWindow() const { return g_wPrimaryLang == kPrimaryLanguageGerman; }
@@ -114,15 +161,17 @@ void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
 }
 
 QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
-    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
-        if (m_controls.Edit(id) == &field) {
-            const int row = WorkingRowOf(id);
-            if (row == -1 && id != kIdValueField) return {};
-            const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
-            return FromUtf8Lines(working.Lines(row));
+    int id = kIdValueField;
+    if (m_controls.Edit(id) != &field) {
+        // An amount field of the table, the later currencies' included.
+        id = 0;
+        for (int row = 0; row < kAllCurrencyCount && id == 0; ++row) {
+            if (m_controls.Edit(g_aCurrency[row].fieldId) == &field) id = g_aCurrency[row].fieldId;
         }
+        if (id == 0) return {};
     }
-    return {};
+    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
+    return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
 QString TarvexDialogWindow::WorkingToolTipText(int id) const {
@@ -134,9 +183,12 @@ void TarvexDialogWindow::CopyAllAmounts() {
     std::vector<CodeAndAmount> amounts;
     const auto text = [this](int id) { return ControlText(m_controls.Item(id)).trimmed(); };
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
-    for (int row = 0; row < kCurrencyCount; ++row) {
+    // EUR to GRD, then the later currencies while their rows are shown.
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        const QLineEdit* field = m_controls.Edit(g_aCurrency[row].fieldId);
+        if (row >= kCurrencyCount && (field == nullptr || field->isHidden())) continue;
         amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code),
-                             text(kFirstAmountFieldId + row));
+                             text(g_aCurrency[row].fieldId));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }
@@ -210,7 +262,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         }
     }
     menu.addSeparator();
-    AddExactArithmeticEntry(menu, nullptr);
+    AddSwitchEntries(menu, nullptr);
     AddCopyEntries(menu, nullptr);
     const QAction* chosen = menu.exec(event->globalPos());
     // The switch and the copy entries act by themselves; the window menu's entries carry a command.
@@ -225,7 +277,7 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
         CreateFieldContextMenu(field, g_wPrimaryLang == kPrimaryLanguageGerman);
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
-    AddExactArithmeticEntry(*menu, about);
+    AddSwitchEntries(*menu, about);
     AddCopyEntries(*menu, about);
     menu->insertSeparator(about);
     const QAction* chosen = menu->exec(globalPos);

@@ -35,6 +35,9 @@ class QMenu;
 //     CopyWorking)
 //   a field's tooltip                 -> its whole text when clipped, then the
 //                                        working of its amount (WorkingToolTipText)
+//   "Show later euro currencies"      -> OnLaterCurrenciesClicked (beside it);
+//     the handler asks for the rows SIT..BGN below GRD, which this window
+//     adds and takes away (the window grows and stays on its screen)
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -79,12 +82,17 @@ class TarvexDialogWindow : public QDialog {
 
   private:
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
-    // Adds the checkable switch before `before`, or at the end when it is null.
-    void AddExactArithmeticEntry(QMenu& menu, QAction* before);
     // Adds the two copy entries before `before`, in the window's language.
     void AddCopyEntries(QMenu& menu, QAction* before);
     bool GermanWindow() const;
     QString WorkingLinesOf(const QLineEdit& field) const;
+    // Adds the checkable switches (exact arithmetic, later currencies) before
+    // `before`, or at the end when it is null.
+    void AddSwitchEntries(QMenu& menu, QAction* before);
+    // Gives an amount field the converter's own context menu.
+    void OfferFieldMenu(QLineEdit& edit);
+    // Adds or takes away the later currencies' rows (ShowLaterCurrencies).
+    void ShowLaterRows(bool shown);
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;

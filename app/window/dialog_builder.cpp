@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/pictures.h"
@@ -98,6 +100,84 @@ QWidget* MakePushButton(QDialog& dialog, const ControlTemplate& control) {
 
 }  // namespace
 
+// Makes one control's widget and registers it; its tab stop (if any) goes to
+// tabStops. Returns the widget that takes the control's place.
+QWidget* AddControl(QDialog& dialog, DialogControls& controls, const ControlTemplate& control,
+                    const DialogBaseUnits& units, std::vector<QWidget*>* tabStops) {
+    QWidget* textHolder = nullptr;
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+        case ControlKind::Edit:
+            widget = MakeEdit(dialog, control, &textHolder);
+            break;
+        case ControlKind::Static:
+            widget = MakeStatic(dialog, control);
+            break;
+        case ControlKind::Picture:
+            widget = MakePicture(dialog, control);
+            break;
+        case ControlKind::Frame: {
+            auto* frame = new QFrame(&dialog);
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+            widget = frame;
+            break;
+        }
+        case ControlKind::ScrollBar:
+            widget = new ArrowScrollBar(&dialog);
+            break;
+        case ControlKind::CheckBox: {
+            auto* box = new WrappingCheckBox(&dialog);
+            box->setText(FromTemplateText(control.text));
+            widget = box;
+            break;
+        }
+        case ControlKind::PushButton:
+            widget = MakePushButton(dialog, control);
+            break;
+    }
+    if (textHolder == nullptr) {
+        textHolder = widget;
+    }
+
+    QRect geometry = MapDialogRect(units, control.x, control.y, control.cx, control.cy);
+    if (control.kind == ControlKind::Picture) {
+        // Pictures take their own pixel size; the template's is nominal.
+        const auto* label = static_cast<QLabel*>(widget);
+        const QPixmap pixmap = label->pixmap();
+        if (!pixmap.isNull()) {
+            geometry.setSize(pixmap.deviceIndependentSize().toSize());
+        }
+    }
+    widget->setGeometry(geometry);
+    if (textHolder != widget) {
+        auto* panel = static_cast<QFrame*>(widget);
+        textHolder->setGeometry(panel->contentsRect());
+    }
+
+    const bool statics = control.kind == ControlKind::Static ||
+                         control.kind == ControlKind::Picture || control.kind == ControlKind::Frame;
+    if (statics) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (Has(control.style, kWsTabStop) && control.kind != ControlKind::ScrollBar) {
+        textHolder->setFocusPolicy(Qt::StrongFocus);
+        if (tabStops != nullptr) tabStops->push_back(textHolder);
+    } else if (control.kind == ControlKind::Edit) {
+        textHolder->setFocusPolicy(Qt::ClickFocus);
+    } else {
+        textHolder->setFocusPolicy(Qt::NoFocus);
+    }
+    widget->setVisible(Has(control.style, kWsVisible));
+
+    textHolder->setProperty(kIdProperty, control.id);
+    if (control.id != -1) {
+        controls.m_items[control.id] = textHolder;
+        controls.m_outer[control.id] = widget;
+    }
+    controls.m_widgets.push_back(widget);
+    return widget;
+}
+
 QString FromTemplateText(const char* text) {
     if (text == nullptr) {
         return {};
@@ -138,84 +218,90 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
                         DialogUnitsToPixelsY(units, dialogTemplate.cy));
 
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* textHolder = nullptr;
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-            case ControlKind::Edit:
-                widget = MakeEdit(dialog, control, &textHolder);
-                break;
-            case ControlKind::Static:
-                widget = MakeStatic(dialog, control);
-                break;
-            case ControlKind::Picture:
-                widget = MakePicture(dialog, control);
-                break;
-            case ControlKind::Frame: {
-                auto* frame = new QFrame(&dialog);
-                frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-                widget = frame;
-                break;
-            }
-            case ControlKind::ScrollBar:
-                widget = new ArrowScrollBar(&dialog);
-                break;
-            case ControlKind::CheckBox: {
-                auto* box = new WrappingCheckBox(&dialog);
-                box->setText(FromTemplateText(control.text));
-                widget = box;
-                break;
-            }
-            case ControlKind::PushButton:
-                widget = MakePushButton(dialog, control);
-                break;
-        }
-        if (textHolder == nullptr) {
-            textHolder = widget;
-        }
-
-        QRect geometry = MapDialogRect(units, control.x, control.y, control.cx, control.cy);
-        if (control.kind == ControlKind::Picture) {
-            // Pictures take their own pixel size; the template's is nominal.
-            const auto* label = static_cast<QLabel*>(widget);
-            const QPixmap pixmap = label->pixmap();
-            if (!pixmap.isNull()) {
-                geometry.setSize(pixmap.deviceIndependentSize().toSize());
-            }
-        }
-        widget->setGeometry(geometry);
-        if (textHolder != widget) {
-            auto* panel = static_cast<QFrame*>(widget);
-            textHolder->setGeometry(panel->contentsRect());
-        }
-
-        const bool statics = control.kind == ControlKind::Static ||
-                             control.kind == ControlKind::Picture ||
-                             control.kind == ControlKind::Frame;
-        if (statics) {
-            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        if (Has(control.style, kWsTabStop) && control.kind != ControlKind::ScrollBar) {
-            textHolder->setFocusPolicy(Qt::StrongFocus);
-            built.m_tabStops.push_back(textHolder);
-        } else if (control.kind == ControlKind::Edit) {
-            textHolder->setFocusPolicy(Qt::ClickFocus);
-        } else {
-            textHolder->setFocusPolicy(Qt::NoFocus);
-        }
-        widget->setVisible(Has(control.style, kWsVisible));
-
-        textHolder->setProperty(kIdProperty, control.id);
-        if (control.id != -1) {
-            built.m_items[control.id] = textHolder;
-            built.m_outer[control.id] = widget;
-        }
-        built.m_widgets.push_back(widget);
+        AddControl(dialog, built, control, units, &built.m_tabStops);
     }
 
     for (std::size_t i = 1; i < built.m_tabStops.size(); ++i) {
         QWidget::setTabOrder(built.m_tabStops[i - 1], built.m_tabStops[i]);
     }
     return built;
+}
+
+namespace {
+
+// Where the foot controls of a template sit, shifted down by `grow` units,
+// and the dialog's size grown as much.
+void PlaceFoot(QDialog& dialog, const DialogControls& controls, const TemplateRows& rows,
+               int grow) {
+    const DialogTemplate* base = FindDialogTemplate(rows.templateId);
+    if (base == nullptr) return;
+    const DialogBaseUnits units = controls.Units();
+    for (const int id : rows.movedIds) {
+        QWidget* widget = controls.Outer(id);
+        for (const ControlTemplate& control : base->controls) {
+            if (widget != nullptr && control.id == id) {
+                widget->setGeometry(
+                    MapDialogRect(units, control.x, control.y + grow, control.cx, control.cy));
+            }
+        }
+    }
+    dialog.setFixedSize(DialogUnitsToPixelsX(units, base->cx),
+                        DialogUnitsToPixelsY(units, base->cy + grow));
+}
+
+}  // namespace
+
+bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows) {
+    auto& added = controls.m_addedRows[rows.controls.data()];
+    if (added.shown) return false;
+    const bool made = added.controls.empty();
+    if (made) {
+        for (const ControlTemplate& control : rows.controls) {
+            std::vector<QWidget*> tabStop;
+            QWidget* outer = AddControl(dialog, controls, control, controls.m_units, &tabStop);
+            added.controls.push_back({control.id, outer, controls.Item(control.id),
+                                      tabStop.empty() ? nullptr : tabStop.front()});
+        }
+    } else {
+        for (const DialogControls::AddedControl& control : added.controls) {
+            if (control.id != -1) {
+                controls.m_items[control.id] = control.item;
+                controls.m_outer[control.id] = control.outer;
+            }
+            controls.m_widgets.push_back(control.outer);
+            control.outer->show();
+        }
+    }
+    added.shown = true;
+    // The new tab stops take their place after tabAfterId, in the list and in Qt's chain.
+    std::vector<QWidget*> tabStops;
+    for (const DialogControls::AddedControl& control : added.controls) {
+        if (control.tabStop != nullptr) tabStops.push_back(control.tabStop);
+    }
+    QWidget* after = controls.Item(rows.tabAfterId);
+    auto at = std::find(controls.m_tabStops.begin(), controls.m_tabStops.end(), after);
+    at = at == controls.m_tabStops.end() ? at : at + 1;
+    controls.m_tabStops.insert(at, tabStops.begin(), tabStops.end());
+    for (QWidget* stop : tabStops) {
+        if (after != nullptr) QWidget::setTabOrder(after, stop);
+        after = stop;
+    }
+    PlaceFoot(dialog, controls, rows, rows.grow);
+    return made;
+}
+
+void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows) {
+    const auto found = controls.m_addedRows.find(rows.controls.data());
+    if (found == controls.m_addedRows.end() || !found->second.shown) return;
+    found->second.shown = false;
+    for (const DialogControls::AddedControl& control : found->second.controls) {
+        controls.m_items.erase(control.id);
+        controls.m_outer.erase(control.id);
+        std::erase(controls.m_widgets, control.outer);
+        std::erase(controls.m_tabStops, control.tabStop);
+        control.outer->hide();
+    }
+    PlaceFoot(dialog, controls, rows, 0);
 }
 
 QString ControlText(const QWidget* widget) {

@@ -47,11 +47,43 @@ class DialogControls {
   private:
     friend DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
+    // Adds rows to a dialog built from rows.templateId, made as BuildDialog
+    // makes controls; their tab stops follow rows.tabAfterId. The controls at
+    // the foot move down and the dialog grows by rows.grow dialog units. Adding
+    // rows that are shown already does nothing. True when the rows' widgets were
+    // made just now (the first time), false when they were shown again.
+    bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
+    // Takes the rows away again: the foot and the dialog's size are the
+    // template's once more, and the controls, tab stops and widgets are the
+    // template's. The rows' widgets are hidden, not deleted (one may be running
+    // a handler, its context menu), and come back with AddTemplateRows.
+    void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
+    friend QWidget* AddControl(QDialog& dialog, DialogControls& controls,
+                               const ControlTemplate& control, const DialogBaseUnits& units,
+                               std::vector<QWidget*>* tabStops);
+    friend bool AddTemplateRows(QDialog& dialog, DialogControls& controls,
+                                const TemplateRows& rows);
+    friend void RemoveTemplateRows(QDialog& dialog, DialogControls& controls,
+                                   const TemplateRows& rows);
+
     std::map<int, QWidget*> m_items;
     std::map<int, QWidget*> m_outer;
     std::vector<QWidget*> m_tabStops;
     std::vector<QWidget*> m_widgets;
     DialogBaseUnits m_units;
+    // Rows added to the template, by their controls: made once, then shown
+    // and hidden.
+    struct AddedControl {
+        int id;
+        QWidget* outer;
+        QWidget* item;
+        QWidget* tabStop;
+    };
+    struct AddedRows {
+        std::vector<AddedControl> controls;
+        bool shown = false;
+    };
+    std::map<const ControlTemplate*, AddedRows> m_addedRows;
 };
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);

@@ -87,6 +87,10 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
             QObject::connect(edit, &QLineEdit::textChanged, &dialog, [this, id] { Notify(id); });
         }
     }
+    // The later currencies' fields, when the host comes after them, are watched the same way.
+    for (int id = kIdFirstLaterAmountField; id <= kIdLastLaterAmountField; ++id) {
+        if (controls.Edit(id) != nullptr) WatchAmountField(id);
+    }
     // Typed and written texts alike, so a tooltip never tells of an old text.
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
         QLineEdit* edit = controls.Edit(id);
@@ -94,6 +98,32 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
             QObject::connect(edit, &QLineEdit::textChanged, &dialog,
                              [this, id] { RefreshToolTip(id); });
         }
+    }
+}
+
+void QtDialogHost::WatchAmountField(int id) {
+    if (QLineEdit* edit = m_controls.Edit(id)) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { Notify(id); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { RefreshToolTip(id); });
+        RefreshToolTip(id);
+    }
+}
+
+void QtDialogHost::ShowLaterCurrencies(bool shown) {
+    if (m_onLater) {
+        m_onLater(shown);
+    }
+}
+
+void QtDialogHost::KeepOnScreen() {
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas.push_back(screen->availableGeometry());
+    }
+    const QRect frame = m_dialog.frameGeometry();
+    const QPoint fitted = KeepWithinScreen(frame, areas);
+    if (fitted != frame.topLeft()) {
+        m_dialog.move(fitted);
     }
 }
 

@@ -71,6 +71,15 @@ class QtDialogHost : public DialogHost {
 
     // Runs for every change of an amount field's text, with that field current.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    // Does what ShowLaterCurrencies asks of the window; the window sets it.
+    void SetLaterCurrenciesHandler(std::function<void(bool)> handler) {
+        m_onLater = std::move(handler);
+    }
+    // Notifies the change handler and keeps the tooltip of an amount field
+    // made after the host (a later currency's).
+    void WatchAmountField(int id);
+    // Moves the window, as it is now, back onto the screens if it has left them.
+    void KeepOnScreen();
 
     // Gives the amount fields and the value field their tooltips, asked
     // again whenever a field's text changes. The default shows the whole
@@ -110,6 +119,7 @@ class QtDialogHost : public DialogHost {
     Rect GetDlgItemClientRect(int id) override;
     void SetCursor(int cursorId) override;
     void ShellExecute(const char* address) override;
+    void ShowLaterCurrencies(bool shown) override;
     void RunAboutBox() override;
     void DefaultClose() override;
 
@@ -125,6 +135,7 @@ class QtDialogHost : public DialogHost {
     NumericLocale m_numeric;
     QtSystemMenu m_menu;
     std::function<void()> m_onChange;
+    std::function<void(bool)> m_onLater;
     FieldToolTip m_toolTip;
     int m_currentId = 0;
     int m_notifications = 0;

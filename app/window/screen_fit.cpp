@@ -50,4 +50,22 @@ QPoint FitOntoScreens(const QRect& window, const std::vector<QRect>& availableAr
             ClampInto(window.top(), window.height(), nearest->top(), nearest->bottom())};
 }
 
+QPoint KeepWithinScreen(const QRect& window, const std::vector<QRect>& availableAreas) {
+    const QRect* best = nullptr;
+    long long bestOverlap = 0;
+    for (const QRect& area : availableAreas) {
+        const QRect overlap = area.intersected(window);
+        const long long size = static_cast<long long>(overlap.width()) * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = &area;
+        }
+    }
+    if (best == nullptr) {
+        return FitOntoScreens(window, availableAreas);
+    }
+    return {ClampInto(window.left(), window.width(), best->left(), best->right()),
+            ClampInto(window.top(), window.height(), best->top(), best->bottom())};
+}
+
 }  // namespace tarvex

@@ -14,4 +14,10 @@ namespace tarvex {
 
 QPoint FitOntoScreens(const QRect& window, const std::vector<QRect>& availableAreas);
 
+// Where a window that has grown goes: wholly into the available area of the
+// screen it covers most (the nearest when it covers none), as far as its
+// size allows; a window taller or wider than that area keeps its top-left
+// corner on it. A window wholly inside its screen stays where it is.
+QPoint KeepWithinScreen(const QRect& window, const std::vector<QRect>& availableAreas);
+
 }  // namespace tarvex

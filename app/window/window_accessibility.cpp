@@ -26,7 +26,7 @@ struct CurrencyNames {
     const char* german;
     const char* english;
 };
-constexpr std::array<CurrencyNames, kCurrencyCount> kCurrencyNames{{
+constexpr std::array<CurrencyNames, kAllCurrencyCount> kCurrencyNames{{
     {"Euro", "Euro"},
     {"Deutsche Mark", "Deutsche Mark"},
     {"Belgischer Franc", "Belgian franc"},
@@ -40,6 +40,15 @@ constexpr std::array<CurrencyNames, kCurrencyCount> kCurrencyNames{{
     {"Portugiesischer Escudo", "Portuguese escudo"},
     {"Finnische Mark", "Finnish markka"},
     {"Griechische Drachme", "Greek drachma"},
+    {"Slowenischer Tolar", "Slovenian tolar"},
+    {"Zypern-Pfund", "Cypriot pound"},
+    {"Maltesische Lira", "Maltese lira"},
+    {"Slowakische Krone", "Slovak koruna"},
+    {"Estnische Krone", "Estonian kroon"},
+    {"Lettischer Lats", "Latvian lats"},
+    {"Litauischer Litas", "Lithuanian litas"},
+    {"Kroatische Kuna", "Croatian kuna"},
+    {"Bulgarischer Lew", "Bulgarian lev"},
 }};
 
 // The window's other texts for assistive technology.
@@ -126,15 +135,13 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
     MarkFiltersDecorative(window);
 }
 
-void SetUpAccessibility(TarvexDialogWindow& window) {
+void NameAmountFields(const DialogControls& controls) {
     const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
     const Texts& texts = german ? kGerman : kEnglish;
-    const DialogControls& controls = window.Controls();
-
-    for (int row = 0; row < kCurrencyCount; ++row) {
-        QWidget* field = controls.Item(kFirstAmountFieldId + row);
-        auto* label =
-            qobject_cast<QLabel*>(controls.Item(kFirstAmountFieldId + row + kCodeLabelOffset));
+    // Every row whose field exists: the thirteen, and the later ones while shown.
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        QWidget* field = controls.Item(g_aCurrency[row].fieldId);
+        auto* label = qobject_cast<QLabel*>(controls.Item(g_aCurrency[row].labelId));
         if (field == nullptr) {
             continue;
         }
@@ -147,6 +154,14 @@ void SetUpAccessibility(TarvexDialogWindow& window) {
             label->setBuddy(field);
         }
     }
+}
+
+void SetUpAccessibility(TarvexDialogWindow& window) {
+    const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
+    const Texts& texts = german ? kGerman : kEnglish;
+    const DialogControls& controls = window.Controls();
+
+    NameAmountFields(controls);
 
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));

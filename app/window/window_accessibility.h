@@ -5,7 +5,9 @@
 // German, anything else English):
 //
 //   amount field 1000 + row  name "Deutsche Mark (DEM)" / "Deutsche Mark (DEM)",
-//                            "Euro (EUR)"; code label 1016 + row its buddy
+//                            "Euro (EUR)"; code label 1016 + row its buddy;
+//                            the later currencies' fields 1040.. likewise
+//                            ("Bulgarischer Lew (BGN)" / "Bulgarian lev (BGN)")
 //   value field 1014         "Wert der Eingabe (DEM)" / "Value of the input (DEM)",
 //                            the code as label 1015 (its buddy) shows it
 //   scroll bar 1128          "Dezimalstellen" / "Decimal places", value the text
@@ -33,5 +35,8 @@ class TarvexDialogWindow;
 void PrepareAccessibility(QDialog& window, const DialogControls& controls);
 // After the window's set-up: names, descriptions, buddies and keys.
 void SetUpAccessibility(TarvexDialogWindow& window);
+// The amount fields' names, descriptions and label buddies alone, for every
+// field the dialog has (again after the later currencies' rows appear).
+void NameAmountFields(const DialogControls& controls);
 
 }  // namespace tarvex

@@ -1,8 +1,9 @@
 // Keystroke latency in the real converter window: from the key event into
 // the DEM field until every amount field is updated and the settings store
-// holds the new values. Three cases side by side in one run: the settings in
-// memory (the window's share alone), on disk, and on disk while another
-// program writes and flushes in a loop on the same file system. The store
+// holds the new values. Cases side by side in one run: the settings in
+// memory (the window's share alone), the same with the later euro
+// currencies' rows shown, on disk, and on disk while another program writes
+// and flushes in a loop on the same file system. The store
 // writes the disk behind the window, so the three should be close; the run
 // ends with a table of the medians and 99th percentiles and their ratios to
 // the in-memory case.
@@ -152,6 +153,14 @@ void BM_KeystrokeIntoDemSettingsInMemory(benchmark::State& state) {
     MeasureKeystrokes(state, "settings in memory", store);
 }
 
+// The same with the later euro currencies' rows shown: 21 fields written per
+// keystroke instead of 12. Budget: at most 1.8 times the case above.
+void BM_KeystrokeIntoDemLaterCurrenciesShown(benchmark::State& state) {
+    tarvex::MemoryProfileStore store;
+    store.WriteProfileInt("Einstellungen", "Spaetere", 1);
+    MeasureKeystrokes(state, "later currencies shown, in memory", store);
+}
+
 // What the competing writer costs the window by itself (the CPU and the
 // kernel's write-back it takes), with no settings on disk.
 void BM_KeystrokeIntoDemSettingsInMemoryCompetingWriter(benchmark::State& state) {
@@ -179,6 +188,10 @@ void BM_KeystrokeIntoDemCompetingWriter(benchmark::State& state) {
 }
 
 BENCHMARK(BM_KeystrokeIntoDemSettingsInMemory)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoDemLaterCurrenciesShown)
     ->Iterations(kKeystrokes)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

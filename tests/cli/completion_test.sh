@@ -30,13 +30,17 @@ check() {
   fi
 }
 
-all_codes="EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD"
+all_codes="EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD SIT CYP MTL SKK EEK LVL LTL HRK BGN"
 check "$all_codes" ""
 check "DEM" "D"
 check "dem" "d"
 check "FRF FIM" "F"
+check "BEF BGN" "B"
+check "hrk" "h"
+check "--all" --a
+check "SIT SKK" --all "S"
 check "FRF FIM" -p 3 "F"
-check "EUR ESP" -r --json "E"
+check "EUR ESP EEK" -r --json "E"
 check "ITL" -l de_DE "IT"
 check "--places" "--pl"
 check "--round" "--r"
@@ -50,10 +54,15 @@ check "" DEM 100 ""
 check "" --batch ""    # batch input comes from stdin
 check "C" -l "C"
 
-# The lists against the program. Currency codes: the CURRENCY line of --help.
+# The lists against the program. Currency codes: the CURRENCY line of --help,
+# then the later currencies it lists with their rates ("SIT 239.640").
 help=$("$convert" --help)
 help_codes=$(printf '%s\n' "$help" | sed -n 's/^ *CURRENCY \{2,\}\([A-Z ]*[A-Z]\).*/\1/p')
 [ -n "$help_codes" ] || { echo "FAIL: no CURRENCY line in --help"; failures=$((failures + 1)); }
+later_codes=$(printf '%s\n' "$help" | grep -oE '\<[A-Z]{3} [0-9]+\.[0-9]+' | cut -d' ' -f1)
+[ "$(echo $later_codes)" = "SIT CYP MTL SKK EEK LVL LTL HRK BGN" ] ||
+  { echo "FAIL: --help lists the later currencies as '$(echo $later_codes)'"; failures=$((failures + 1)); }
+help_codes="$help_codes $later_codes"
 for code in $help_codes; do
   if [[ " ${_tarvex_convert_currencies[*]} " != *" $code "* ]]; then
     echo "FAIL: --help lists $code, the completion does not offer it"

@@ -65,11 +65,14 @@ TEST(Conversion, DividesAndMultipliesByTheRate) {
     EXPECT_EQ(ConvertToEuro(1000, 6), 0.5164568990894864);
     EXPECT_EQ(ConvertFromEuro(100, 6), 193627.0);
     EXPECT_EQ(ConvertFromEuro(0.516, 12), 0.516 * 340.75);
+    // The later currencies by the very same steps: 100 BGN as 100 DEM.
+    EXPECT_EQ(ConvertToEuro(100, 21), 51.12918811962185);
+    EXPECT_EQ(ConvertFromEuro(100, 13), 100 * 239.640);
 }
 
 TEST(Conversion, RowsWithoutARateLeaveTheAmount) {
-    // The euro row has no rate, and no other index reaches the table.
-    for (const int row : {kEuroRow, -1, kCurrencyCount, 1000}) {
+    // The euro row has no rate, and no index past the later currencies reaches the table.
+    for (const int row : {kEuroRow, -1, kAllCurrencyCount, 1000}) {
         EXPECT_EQ(ConvertToEuro(12.5, row), 12.5) << row;
         EXPECT_EQ(ConvertFromEuro(12.5, row), 12.5) << row;
     }

@@ -136,6 +136,49 @@ TEST(ConverterTemplate, TabStopsRunThroughFieldsValueFieldAndCheckBox) {
     EXPECT_EQ(tabOrder, expected);
 }
 
+// The later currencies' rows continue the rows' pitch below GRD, with IDs
+// that no control of the template uses, codes in the currency table's order,
+// and make room by moving the foot down by exactly their height.
+TEST(LaterCurrencyRows, NineRowsBelowGrdClearOfTheTemplate) {
+    const DialogTemplate* dlg = FindDialogTemplate(kIdConverterTemplate);
+    ASSERT_NE(dlg, nullptr);
+    const TemplateRows& rows = LaterCurrencyRows();
+    EXPECT_EQ(rows.templateId, kIdConverterTemplate);
+    EXPECT_EQ(rows.tabAfterId, 1012);
+    const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
+    ASSERT_EQ(rows.controls.size(), 27u);
+    for (int k = 0; k < 9; ++k) {
+        const ControlTemplate& field = rows.controls[static_cast<std::size_t>(k)];
+        const ControlTemplate& label = rows.controls[static_cast<std::size_t>(9 + k)];
+        const ControlTemplate& flag = rows.controls[static_cast<std::size_t>(18 + k)];
+        SCOPED_TRACE(codes[k]);
+        const int y = 255 + 18 * k;
+        EXPECT_EQ(field.id, 1040 + k);
+        EXPECT_EQ(field.kind, ControlKind::Edit);
+        EXPECT_EQ(field.style, kAmount);
+        EXPECT_EQ(field.x, 25);
+        EXPECT_EQ(field.y, y);
+        EXPECT_EQ(field.cx, 63);
+        EXPECT_EQ(field.cy, 14);
+        EXPECT_EQ(label.id, 1056 + k);
+        EXPECT_STREQ(label.text, codes[k]);
+        EXPECT_EQ(label.x, 5);
+        EXPECT_EQ(label.y, y);
+        EXPECT_EQ(flag.kind, ControlKind::Picture);
+        EXPECT_EQ(flag.image, 143 + k);
+        EXPECT_EQ(flag.x, 96);
+        EXPECT_EQ(flag.y, y);
+        for (const ControlTemplate& c : dlg->controls) {
+            if (c.id == -1) continue;
+            EXPECT_NE(c.id, field.id);
+            EXPECT_NE(c.id, label.id);
+        }
+    }
+    EXPECT_EQ(rows.grow, 9 * 18);
+    EXPECT_EQ((std::vector<int>(rows.movedIds.begin(), rows.movedIds.end())),
+              (std::vector<int>{kIdPlacesLabel, kIdPlacesScrollBar, kIdRoundCheckBox}));
+}
+
 TEST(ConverterTemplate, OnlyTheLogoFrameIsHidden) {
     const DialogTemplate* dlg = FindDialogTemplate(kIdConverterTemplate);
     ASSERT_NE(dlg, nullptr);

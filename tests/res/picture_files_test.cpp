@@ -27,11 +27,29 @@ struct FlagCase {
 };
 
 const FlagCase kFlags[] = {
-    {129, "flag-dem.bmp", true},  {130, "flag-bef.bmp", true}, {131, "flag-esp.bmp", true},
-    {132, "flag-frf.bmp", true},  {133, "flag-iep.bmp", true}, {134, "flag-itl.bmp", true},
-    {135, "flag-luf.bmp", true},  {136, "flag-nlg.bmp", true}, {137, "flag-ats.bmp", true},
-    {138, "flag-pte.bmp", true},  {139, "flag-fim.bmp", true}, {140, "flag-eur.bmp", false},
+    {129, "flag-dem.bmp", true},
+    {130, "flag-bef.bmp", true},
+    {131, "flag-esp.bmp", true},
+    {132, "flag-frf.bmp", true},
+    {133, "flag-iep.bmp", true},
+    {134, "flag-itl.bmp", true},
+    {135, "flag-luf.bmp", true},
+    {136, "flag-nlg.bmp", true},
+    {137, "flag-ats.bmp", true},
+    {138, "flag-pte.bmp", true},
+    {139, "flag-fim.bmp", true},
+    {140, "flag-eur.bmp", false},
     {141, "flag-grd.bmp", false},
+    // The later euro currencies', bordered as the twelve are.
+    {143, "flag-sit.bmp", true},
+    {144, "flag-cyp.bmp", true},
+    {145, "flag-mtl.bmp", true},
+    {146, "flag-skk.bmp", true},
+    {147, "flag-eek.bmp", true},
+    {148, "flag-lvl.bmp", true},
+    {149, "flag-ltl.bmp", true},
+    {150, "flag-hrk.bmp", true},
+    {151, "flag-bgn.bmp", true},
 };
 
 int BlackEdgePixels(const Bmp& bmp) {
@@ -67,8 +85,9 @@ TEST(FlagBitmaps, BlackBorderOnAllButTheEuroAndGreekFlags) {
         ASSERT_TRUE(bmp.ok) << bmp.error;
         if (f.bordered) {
             EXPECT_EQ(BlackEdgePixels(bmp), edgePixels);
-            // A border, not a black picture: the inside has colour.
-            EXPECT_NE(bmp.At(25, 14), kBlack);
+            // A border, not a black picture: the inside has colour (the
+            // Estonian flag's middle band is black, its top band is not).
+            EXPECT_TRUE(bmp.At(25, 14) != kBlack || bmp.At(25, 4) != kBlack);
         } else {
             EXPECT_EQ(BlackEdgePixels(bmp), 0);
         }
@@ -83,20 +102,64 @@ TEST(FlagBitmaps, StripesWhereTheFlagsHaveThem) {
         Rgb colour;
     };
     const Probe probes[] = {
-        {"flag-dem.bmp", 25, 4, kBlack},      {"flag-dem.bmp", 25, 14, kRed},
-        {"flag-dem.bmp", 25, 23, kYellow},    {"flag-bef.bmp", 8, 14, kBlack},
-        {"flag-bef.bmp", 25, 14, kYellow},    {"flag-bef.bmp", 41, 14, kRed},
-        {"flag-esp.bmp", 25, 3, kRed},        {"flag-esp.bmp", 25, 9, kYellow},
-        {"flag-esp.bmp", 25, 18, kYellow},    {"flag-esp.bmp", 25, 24, kRed},
-        {"flag-frf.bmp", 25, 14, kWhite},     {"flag-frf.bmp", 41, 14, kRed},
-        {"flag-itl.bmp", 8, 14, {0, 128, 0}}, {"flag-itl.bmp", 41, 14, kRed},
-        {"flag-luf.bmp", 25, 4, kRed},        {"flag-luf.bmp", 25, 23, {0, 255, 255}},
-        {"flag-nlg.bmp", 25, 14, kWhite},     {"flag-nlg.bmp", 25, 23, {0, 0, 128}},
-        {"flag-ats.bmp", 25, 4, kRed},        {"flag-ats.bmp", 25, 14, kWhite},
-        {"flag-ats.bmp", 25, 23, kRed},       {"flag-pte.bmp", 5, 14, {0, 128, 0}},
-        {"flag-pte.bmp", 44, 14, kRed},       {"flag-fim.bmp", 5, 5, kWhite},
-        {"flag-fim.bmp", 17, 5, {0, 0, 128}}, {"flag-fim.bmp", 40, 13, {0, 0, 128}},
-        {"flag-eur.bmp", 2, 2, {0, 0, 128}},  {"flag-grd.bmp", 40, 1, {0, 0, 255}},
+        {"flag-dem.bmp", 25, 4, kBlack},
+        {"flag-dem.bmp", 25, 14, kRed},
+        {"flag-dem.bmp", 25, 23, kYellow},
+        {"flag-bef.bmp", 8, 14, kBlack},
+        {"flag-bef.bmp", 25, 14, kYellow},
+        {"flag-bef.bmp", 41, 14, kRed},
+        {"flag-esp.bmp", 25, 3, kRed},
+        {"flag-esp.bmp", 25, 9, kYellow},
+        {"flag-esp.bmp", 25, 18, kYellow},
+        {"flag-esp.bmp", 25, 24, kRed},
+        {"flag-frf.bmp", 25, 14, kWhite},
+        {"flag-frf.bmp", 41, 14, kRed},
+        {"flag-itl.bmp", 8, 14, {0, 128, 0}},
+        {"flag-itl.bmp", 41, 14, kRed},
+        {"flag-luf.bmp", 25, 4, kRed},
+        {"flag-luf.bmp", 25, 23, {0, 255, 255}},
+        {"flag-nlg.bmp", 25, 14, kWhite},
+        {"flag-nlg.bmp", 25, 23, {0, 0, 128}},
+        {"flag-ats.bmp", 25, 4, kRed},
+        {"flag-ats.bmp", 25, 14, kWhite},
+        {"flag-ats.bmp", 25, 23, kRed},
+        {"flag-pte.bmp", 5, 14, {0, 128, 0}},
+        {"flag-pte.bmp", 44, 14, kRed},
+        {"flag-fim.bmp", 5, 5, kWhite},
+        {"flag-fim.bmp", 17, 5, {0, 0, 128}},
+        {"flag-fim.bmp", 40, 13, {0, 0, 128}},
+        {"flag-eur.bmp", 2, 2, {0, 0, 128}},
+        {"flag-grd.bmp", 40, 1, {0, 0, 255}},
+        // The later members: white, blue, red (SIT, SKK; the arms at the hoist),
+        // white and red halves (MTL), blue, black, white (EEK), carmine, white,
+        // carmine (LVL), yellow, green, red (LTL), red, white, blue (HRK),
+        // white, green, red (BGN); Cyprus white around its copper island.
+        {"flag-sit.bmp", 40, 4, kWhite},
+        {"flag-sit.bmp", 40, 14, {0, 0, 255}},
+        {"flag-sit.bmp", 40, 23, kRed},
+        {"flag-skk.bmp", 40, 4, kWhite},
+        {"flag-skk.bmp", 40, 14, {0, 0, 255}},
+        {"flag-skk.bmp", 40, 23, kRed},
+        {"flag-skk.bmp", 12, 8, kRed},
+        {"flag-mtl.bmp", 12, 20, kWhite},
+        {"flag-mtl.bmp", 40, 14, kRed},
+        {"flag-eek.bmp", 25, 4, {0, 0, 255}},
+        {"flag-eek.bmp", 25, 14, kBlack},
+        {"flag-eek.bmp", 25, 23, kWhite},
+        {"flag-lvl.bmp", 25, 5, {128, 0, 0}},
+        {"flag-lvl.bmp", 25, 14, kWhite},
+        {"flag-lvl.bmp", 25, 22, {128, 0, 0}},
+        {"flag-ltl.bmp", 25, 4, kYellow},
+        {"flag-ltl.bmp", 25, 14, {0, 128, 0}},
+        {"flag-ltl.bmp", 25, 23, kRed},
+        {"flag-hrk.bmp", 5, 4, kRed},
+        {"flag-hrk.bmp", 5, 14, kWhite},
+        {"flag-hrk.bmp", 5, 23, {0, 0, 255}},
+        {"flag-bgn.bmp", 25, 4, kWhite},
+        {"flag-bgn.bmp", 25, 14, {0, 128, 0}},
+        {"flag-bgn.bmp", 25, 23, kRed},
+        {"flag-cyp.bmp", 3, 3, kWhite},
+        {"flag-cyp.bmp", 25, 10, {128, 128, 0}},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::string(p.file) + " at " + std::to_string(p.x) + "," +

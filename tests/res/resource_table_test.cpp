@@ -14,7 +14,8 @@ namespace {
 
 TEST(ResourceTable, EveryProgramPictureHasAnEntryOfItsKind) {
     std::set<std::string> paths;
-    for (int id = 129; id <= 142; ++id) {
+    // The flags, the logo and the later currencies' flags.
+    for (int id = 129; id <= kIdLastLaterFlagBitmap; ++id) {
         const ResourceEntry* e = FindResource(id);
         ASSERT_NE(e, nullptr) << id;
         EXPECT_EQ(e->id, id);
@@ -22,8 +23,8 @@ TEST(ResourceTable, EveryProgramPictureHasAnEntryOfItsKind) {
         EXPECT_EQ(std::string(e->path).rfind(":/res/", 0), 0u) << e->path;
         paths.insert(e->path);
     }
-    // Fourteen different files: no two bitmaps share a picture by mistake.
-    EXPECT_EQ(paths.size(), 14u);
+    // Twenty-three different files: no two bitmaps share a picture by mistake.
+    EXPECT_EQ(paths.size(), 23u);
 
     const ResourceEntry* icon = FindResource(kIdAppIcon);
     ASSERT_NE(icon, nullptr);
@@ -39,7 +40,7 @@ TEST(ResourceTable, EveryProgramPictureHasAnEntryOfItsKind) {
 }
 
 TEST(ResourceTable, NumbersOutsideTheProgramGiveNull) {
-    for (int id : {0, 1, 100, 102, 127, 143, 217, 219, 1000, -129}) {
+    for (int id : {0, 1, 100, 102, 127, 152, 217, 219, 1000, -129}) {
         EXPECT_EQ(FindResource(id), nullptr) << id;
     }
 }
@@ -54,6 +55,12 @@ TEST(ResourceTable, EveryPictureNamedByATemplateResolves) {
             ASSERT_NE(e, nullptr) << "template " << tpl << " image " << c.image;
             EXPECT_NE(e->kind, ResourceKind::Cursor);
         }
+    }
+    for (const ControlTemplate& c : LaterCurrencyRows().controls) {
+        if (c.kind != ControlKind::Picture) continue;
+        const ResourceEntry* e = FindResource(c.image);
+        ASSERT_NE(e, nullptr) << "later row image " << c.image;
+        EXPECT_EQ(e->kind, ResourceKind::Bitmap);
     }
 }
 

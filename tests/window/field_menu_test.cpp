@@ -113,6 +113,7 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
                                "Select All",
                                kSeparator,
                                "Exact decimal arithmetic",
+                               "Show later euro currencies",
                                "Copy all amounts",
                                "Copy the working",
                                kSeparator,

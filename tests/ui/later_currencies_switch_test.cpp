@@ -1,0 +1,157 @@
+// The switch that shows the later euro currencies' rows: off unless the
+// settings say otherwise (and then every write is the thirteen fields' as
+// ever), stored as "Spaetere" only once used, a hostile value clamped, the
+// rows converted into while shown, and a stored ID of a hidden row falling
+// back to the EUR field as any unknown ID does.
+#include <algorithm>
+#include <vector>
+
+#include "core/numeric_conv.h"
+#include "tests/ui/handler_fixture.h"
+#include "ui/memory_converter.h"
+
+namespace {
+
+constexpr tarvex::NumericConv kGerman{",", "."};
+constexpr int kSit = 1040, kCyp = 1041, kHrk = 1047, kBgn = 1048;
+
+class LaterCurrenciesTest : public HandlerTest {
+  protected:
+    LaterCurrenciesTest() {
+        tarvex::SetTemplateLabels(m_host);
+        // The later rows' code labels, as the window makes them.
+        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
+        for (int k = 0; k < 9; ++k) m_host.SetInitialText(1056 + k, codes[k]);
+        m_host.SetUserDefaultLangID(0x0407);
+        m_host.SetUserNumericConv(&kGerman);
+    }
+    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
+};
+
+TEST_F(LaterCurrenciesTest, OffByDefaultTheWritesAreTheThirteenAlone) {
+    m_dlg.OnInitDialog();
+    EXPECT_FALSE(m_dlg.IsLaterCurrenciesChecked());
+    EXPECT_FALSE(m_host.LaterCurrenciesShown());
+    m_host.ClearRecords();
+    Type(1001, "100");
+    // Today's order: the typed field, 1015, 1014, EUR, then 1002..1012.
+    const std::vector<int> expected = {1001, 1015, 1014, 1000, 1002, 1003, 1004, 1005,
+                                       1006, 1007, 1008, 1009, 1010, 1011, 1012};
+    EXPECT_EQ(WrittenIds(), expected);
+    m_host.CheckDlgButton(1129, 1);
+    m_dlg.OnRoundEuroClicked();
+    m_dlg.OnExactArithmeticClicked();
+    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    EXPECT_FALSE(m_store.Contains("Einstellungen", "Spaetere"));
+}
+
+TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
+    m_dlg.OnInitDialog();
+    Type(1000, "100");
+    m_host.ClearRecords();
+
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
+    EXPECT_TRUE(m_host.LaterCurrenciesShown());
+    EXPECT_EQ(StoredInt("Spaetere"), 1u);
+    EXPECT_EQ(m_host.Text(kSit), "23.964,00");
+    EXPECT_EQ(m_host.Text(kHrk), "753,45");
+    EXPECT_EQ(m_host.Text(kBgn), "195,58");
+    // The later fields come after GRD, in table order.
+    std::vector<int> ids = WrittenIds();
+    const auto grd = std::find(ids.begin(), ids.end(), 1012);
+    ASSERT_NE(grd, ids.end());
+    EXPECT_EQ(std::vector<int>(grd + 1, grd + 10),
+              (std::vector<int>{1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048}));
+
+    // Typing into a later field converts into every shown field and is remembered.
+    Type(kBgn, "100");
+    EXPECT_EQ(m_host.Text(1015), "BGN");
+    EXPECT_EQ(m_host.Text(1014), "100,00");
+    EXPECT_EQ(m_host.Text(1000), "51,13");
+    EXPECT_EQ(m_host.Text(1001), "100,00");
+    EXPECT_EQ(m_host.Text(kHrk), "385,23");
+    EXPECT_EQ(m_host.Text(kCyp), "29,92");
+    EXPECT_EQ(StoredText("Betrag"), "100");
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+
+    // Hiding them again: the hidden field cannot stay the last edited one.
+    m_host.ClearRecords();
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_FALSE(m_host.LaterCurrenciesShown());
+    EXPECT_EQ(StoredInt("Spaetere"), 0u);
+    EXPECT_EQ(g_nLastEditId, 1000);
+    for (const int id : WrittenIds()) {
+        EXPECT_LT(id, 1040) << "a hidden row was written";
+    }
+    EXPECT_EQ(StoredInt("ID"), 1000u);
+    EXPECT_EQ(m_host.Text(1001), "100,00");  // from the EUR field's 51,13
+}
+
+TEST_F(LaterCurrenciesTest, SwitchAndArithmeticsApplyToTheNewRows) {
+    m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
+    m_dlg.OnInitDialog();
+    Type(kBgn, "100");
+    EXPECT_EQ(m_host.Text(kSit), "12.252,60");
+    m_host.CheckDlgButton(1129, 1);
+    m_dlg.OnRoundEuroClicked();
+    EXPECT_EQ(m_host.Text(kSit), "12.252,55");  // from 51,129 EUR
+    m_dlg.OnExactArithmeticClicked();
+    EXPECT_EQ(m_host.Text(kSit), "12.252,55");
+    EXPECT_EQ(m_host.Text(1000), "51,13");
+}
+
+// The rows come back at the next start before the remembered amount is
+// written, so it goes back into its later field.
+TEST_F(LaterCurrenciesTest, SurvivesARestart) {
+    m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
+    m_store.WriteProfileString("Einstellungen", "Betrag", "1.000");
+    m_store.WriteProfileInt("Einstellungen", "ID", kSit);
+    m_dlg.OnInitDialog();
+    EXPECT_TRUE(m_host.LaterCurrenciesShown());
+    EXPECT_EQ(m_host.Text(kSit), "1.000");
+    EXPECT_EQ(m_host.Text(1000), "4,17");
+    EXPECT_EQ(m_host.FocusId(), kSit);
+}
+
+// With the rows hidden a stored later ID is as unknown as any other: the
+// amount goes into the EUR field.
+TEST_F(LaterCurrenciesTest, AHiddenRowsIdFallsBackToEur) {
+    m_store.WriteProfileString("Einstellungen", "Betrag", "100");
+    m_store.WriteProfileInt("Einstellungen", "ID", kHrk);
+    m_dlg.OnInitDialog();
+    EXPECT_FALSE(m_host.LaterCurrenciesShown());
+    EXPECT_EQ(g_nLastEditId, 1000);
+    EXPECT_EQ(m_host.Text(1000), "100");
+    EXPECT_EQ(m_host.Text(kHrk), "");
+    EXPECT_EQ(m_host.FocusId(), 1000);
+}
+
+TEST_F(LaterCurrenciesTest, HostileValuesClamp) {
+    struct Stored {
+        unsigned value;
+        bool on;
+    };
+    for (const Stored stored : {Stored{0, false}, Stored{1, true}, Stored{7, true},
+                                Stored{0x80000000u, false}, Stored{0xFFFFFFFFu, false}}) {
+        tarvex::MemoryProfileStore store;
+        store.WriteProfileInt("Einstellungen", "Spaetere", static_cast<int>(stored.value));
+        tarvex::MemoryDialogHost host;
+        CTarvexDlg dlg(host, store);
+        ResetConverterGlobals();
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.IsLaterCurrenciesChecked(), stored.on) << stored.value;
+        EXPECT_EQ(host.LaterCurrenciesShown(), stored.on) << stored.value;
+    }
+}
+
+TEST_F(LaterCurrenciesTest, MenuTextFollowsTheLanguage) {
+    m_dlg.OnInitDialog();
+    // Windows-1252: 0xE4 is the a with diaeresis.
+    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Sp\xE4tere Euro-W\xE4hrungen anzeigen");
+    m_host.SetUserDefaultLangID(0x0409);
+    m_dlg.OnInitDialog();
+    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Show later euro currencies");
+}
+
+}  // namespace
