@@ -9,7 +9,7 @@
 
 #include "tests/cli/cli_run.h"
 
-namespace tarvex::testing {
+namespace tarvex::test {
 namespace {
 
 TEST(LaterCurrencies, AllShowsTheNineAfterGrd) {
@@ -111,4 +111,4 @@ TEST(LaterCurrencies, HelpListsThemWithTheirRates) {
 }
 
 }  // namespace
-}  // namespace tarvex::testing
+}  // namespace tarvex::test
