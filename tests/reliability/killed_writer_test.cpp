@@ -100,6 +100,16 @@ bool OnceCurrent(const FileState& s, const FileState& before, long first) {
            (s.places == PlacesOf(s.n + 1) && s.id == IdOf(s.n));
 }
 
+// Waits, for ten seconds at the most, until the file holds a "Betrag" the
+// writer started at `first` wrote.
+void WaitForWrite(const QString& path, long first) {
+    for (int waited = 0; waited < 10000; ++waited) {
+        FileState state;
+        if (ReadState(path, &state) && state.n >= first) return;
+        ::usleep(1000);
+    }
+}
+
 pid_t StartWriter(const QString& path, long first) {
     const pid_t child = ::fork();
     if (child == 0) StoreKeystrokesForever(path, first);
@@ -145,6 +155,9 @@ TEST_F(KilledWriter, FileHoldsAStateOnceCurrentInWriteOrder) {
         const long first = last.n + 1;
         const pid_t child = StartWriter(path, first);
         ASSERT_GE(child, 0);
+        // Every fourth kill waits for a write behind to have landed first, so
+        // that kills after writes are tested however slow the machine is.
+        if (round % 4 == 0) WaitForWrite(path, first);
         ::usleep(static_cast<useconds_t>(delayMicros(random)));
         Kill(child);
 
