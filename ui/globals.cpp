@@ -2,12 +2,13 @@
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "res/resource_ids.h"
 
 int g_nDecimalPlaces = 2;
 int g_bRoundEuro = 0;
 int g_bExactArithmetic = 0;
 int g_bLaterCurrencies = 0;
-int g_nLastEditId = 1000;
+int g_nLastEditId = tarvex::kIdEuroField;
 int g_bRecalcBusy = 0;
 int g_wPrimaryLang = 0;
 
@@ -20,7 +21,7 @@ void ResetConverterGlobals() {
     g_bRoundEuro = 0;
     g_bExactArithmetic = 0;
     g_bLaterCurrencies = 0;
-    g_nLastEditId = 1000;
+    g_nLastEditId = tarvex::kIdEuroField;
     g_bRecalcBusy = 0;
     g_wPrimaryLang = 0;
     g_pNumericConv = &tarvex::kDefaultNumericConv;

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kDemField = 1001;
+constexpr int kDemField = tarvex::kIdEuroField + 1;
 constexpr int kKeystrokes = 2000;
 // Time between keystrokes, so that the store's writer thread writes (about
 // every tenth of a second) while keystrokes are measured, as it would while
