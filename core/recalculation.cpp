@@ -92,19 +92,6 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
 
 // ---- exact arithmetic ----
 
-// The rates as the decimals they are; the euro row's stays 0 and is never used.
-const std::array<mpq_class, kAllCurrencyCount>& ExactRates() {
-    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
-        std::array<mpq_class, kAllCurrencyCount> table;
-        for (int row = 1; row < kAllCurrencyCount; ++row) {
-            table[static_cast<std::size_t>(row)] =
-                ReadExactNumber(g_aCurrency[row].rateText, '.').Value();
-        }
-        return table;
-    }();
-    return rates;
-}
-
 // The amount rounded to `places` on its exact value, in FormatAmount's layout.
 std::string ScaledAmountText(const mpz_class& scaled, int places, const RecalcSettings& settings) {
     return GroupedAmountText(FixedTextOfScaled(scaled, places, settings.decimalPoint), places,
@@ -144,10 +131,9 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
                                const RecalcSettings& settings, RecalcRecord* record) {
     ConvertedFields out;
     const int places = ClampedPlaces(settings);
-    const auto& rates = ExactRates();
     mpq_class euro = amount;
     if (editedRow != kEuroRow) {
-        euro /= rates[static_cast<std::size_t>(editedRow)];
+        euro /= ExactRateOf(editedRow);
         out.texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
         if (record != nullptr) record->euroExact = euro;
         // Triangulation: the euro amount goes on rounded to three decimals.
@@ -169,7 +155,7 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
             record != nullptr ? record->rows[static_cast<std::size_t>(row)].productNum : localNum;
         mpz_class& den =
             record != nullptr ? record->rows[static_cast<std::size_t>(row)].productDen : localDen;
-        const mpq_class& rate = rates[static_cast<std::size_t>(row)];
+        const mpq_class& rate = ExactRateOf(row);
         mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
         mpz_mul(den.get_mpz_t(), euro.get_den_mpz_t(), rate.get_den_mpz_t());
         out.texts[static_cast<std::size_t>(row)] =
@@ -179,6 +165,18 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
 }
 
 }  // namespace
+
+const mpq_class& ExactRateOf(int row) {
+    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
+        std::array<mpq_class, kAllCurrencyCount> table;
+        for (int i = 1; i < kAllCurrencyCount; ++i) {
+            table[static_cast<std::size_t>(i)] =
+                ReadExactNumber(g_aCurrency[i].rateText, '.').Value();
+        }
+        return table;
+    }();
+    return rates[static_cast<std::size_t>(row)];
+}
 
 int ConvertedRowCount(const RecalcSettings& settings) {
     return std::clamp(settings.rowCount, kCurrencyCount, kAllCurrencyCount);

@@ -56,6 +56,10 @@ struct RecalcSettings {
 // rowCount held to kCurrencyCount..kAllCurrencyCount.
 int ConvertedRowCount(const RecalcSettings& settings);
 
+// A row's rate as the exact decimal its text states (6,55957 for FRF); the
+// euro row's is 0 and never used.
+const mpq_class& ExactRateOf(int row);
+
 // How much of a field's text the recalculation evaluates.
 inline constexpr std::size_t kEvaluatedLength = 49;
 

@@ -148,18 +148,6 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
            (places == 1 ? t.placeOne : t.placeMany) + t.rounded + shown + " " + code;
 }
 
-const mpq_class& ExactRate(int row) {
-    static const std::array<mpq_class, kAllCurrencyCount> rates = [] {
-        std::array<mpq_class, kAllCurrencyCount> table;
-        for (int i = 1; i < kAllCurrencyCount; ++i) {
-            table[static_cast<std::size_t>(i)] =
-                ReadExactNumber(g_aCurrency[i].rateText, '.').Value();
-        }
-        return table;
-    }();
-    return rates[static_cast<std::size_t>(row)];
-}
-
 }  // namespace
 
 RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
@@ -246,7 +234,7 @@ std::string RecalcWorking::EuroQuotientLine() const {
         if (std::isfinite(r.typedRead) && std::isfinite(r.euro)) {
             const mpq_class amount = ExactNumber::FromDouble(r.typedRead).Value();
             const mpq_class shown = ReadExactNumber(sixteen, r.decimalPoint).Value();
-            if (amount / ExactRate(edited) != shown) euro += kEllipsis;
+            if (amount / ExactRateOf(edited) != shown) euro += kEllipsis;
         }
     }
     return CarriedTypedAmount(r, numbers) + " " + g_aCurrency[edited].code + " ÷ " +
