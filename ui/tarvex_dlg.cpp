@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/currency.h"
+#include "core/decimal_places.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
@@ -59,29 +60,23 @@ bool CTarvexDlg::OnInitDialog() {
 
     // The program itself stores only 0/1 and 0..9; anything else came from
     // elsewhere and is held to the range the rest of the program expects.
-    const int storedRound =
-        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryRound, 0));
-    g_bRoundEuro = std::clamp(storedRound, 0, 1);
+    g_bRoundEuro = StoredSwitch(tarvex::kEntryRound);
     m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, g_bRoundEuro);
 
     // Exact decimal arithmetic; absent in older settings, and then off.
-    const int storedExact =
-        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryExact, 0));
-    g_bExactArithmetic = std::clamp(storedExact, 0, 1);
+    g_bExactArithmetic = StoredSwitch(tarvex::kEntryExact);
 
     // The later currencies' rows; absent in older settings, and then hidden,
     // the window exactly its template. Shown before the remembered amount is
     // written, so that it can go into one of their fields.
-    const int storedLater =
-        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryLater, 0));
-    g_bLaterCurrencies = std::clamp(storedLater, 0, 1);
+    g_bLaterCurrencies = StoredSwitch(tarvex::kEntryLater);
     if (g_bLaterCurrencies == 1) {
         m_host.ShowLaterCurrencies(true);
     }
 
     const int storedPlaces =
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
-    g_nDecimalPlaces = std::clamp(storedPlaces, 0, 9);
+    g_nDecimalPlaces = std::clamp(storedPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
 
     if (g_wPrimaryLang != 7) {
         m_host.SetDlgItemText(tarvex::kIdRoundCheckBox, kEnglishRoundText);
@@ -96,8 +91,8 @@ bool CTarvexDlg::OnInitDialog() {
     // Only an amount field can take the remembered amount; 0 means none was
     // edited. Any other number falls back to the default, the EUR field, so a
     // stray ID never writes the amount into a label or the check box.
-    int lastId =
-        static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, 1000));
+    int lastId = static_cast<int>(
+        m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::kIdEuroField));
     if (lastId != 0 && !IsShownAmountField(lastId)) {
         lastId = tarvex::kIdEuroField;
     }
@@ -145,3 +140,8 @@ void CTarvexDlg::OnClose() {
 
 // Enter gives the OK command; the converter has nothing to confirm and stays open.
 void CTarvexDlg::OnOK() {}
+
+int CTarvexDlg::StoredSwitch(const char* entry) const {
+    const int stored = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, entry, 0));
+    return std::clamp(stored, 0, 1);
+}

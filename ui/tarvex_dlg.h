@@ -57,6 +57,9 @@ class CTarvexDlg {
     // Writes the last edited field's own text back into it, which recalculates.
     void RefreshLastEdited();
     void ShowPlacesLabel();
+    // A stored on/off setting (Runden, Exakt, Spaetere): absent is off, and
+    // anything but 0 and 1, which came from elsewhere, is held to them.
+    int StoredSwitch(const char* entry) const;
     tarvex::Rect LogoRect();
 
     tarvex::DialogHost& m_host;
