@@ -1,0 +1,100 @@
+#include "cli/amount_cell.h"
+
+#include <algorithm>
+
+#include "core/recalculation.h"
+#include "layer/cp1252.h"
+
+namespace tarvex::cli {
+namespace {
+
+// The length of the space at the start of text: ASCII blanks, and the
+// no-break, narrow no-break and thin spaces in UTF-8; 0 when none.
+std::size_t SpaceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    switch (text[0]) {
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+            return 1;
+        default:
+            break;
+    }
+    for (const std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"}) {
+        if (text.substr(0, space.size()) == space) return space.size();
+    }
+    return 0;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (const std::size_t length = SpaceLength(text)) text.remove_prefix(length);
+    for (;;) {
+        bool trimmed = false;
+        for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+            if (SpaceLength(text.substr(text.size() - length)) == length) {
+                text.remove_suffix(length);
+                trimmed = true;
+                break;
+            }
+        }
+        if (!trimmed) return text;
+    }
+}
+
+bool SameLetters(std::string_view text, std::string_view code) {
+    return text.size() == code.size() &&
+           std::equal(text.begin(), text.end(), code.begin(), [](char a, char b) {
+               return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+           });
+}
+
+// Drops the code from the front or the back, once.
+std::string_view WithoutCode(std::string_view text, std::string_view code) {
+    if (code.empty() || text.size() < code.size()) return text;
+    if (SameLetters(text.substr(0, code.size()), code)) return text.substr(code.size());
+    if (SameLetters(text.substr(text.size() - code.size()), code)) {
+        return text.substr(0, text.size() - code.size());
+    }
+    return text;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+AmountCell ReadAmountCell(std::string_view cell, std::string_view code, char separator) {
+    AmountCell result;
+    std::string_view number = TrimSpaces(WithoutCode(TrimSpaces(cell), code));
+    std::string kept;
+    kept.reserve(number.size());
+    while (!number.empty()) {
+        if (const std::size_t length = SpaceLength(number)) {
+            number.remove_prefix(length);
+        } else {
+            kept += number.front();
+            number.remove_prefix(1);
+        }
+    }
+    if (kept.empty()) return result;
+    // The window's field holds Windows-1252 text, one byte a character.
+    const std::string field = IsAscii(kept) ? kept : Utf8ToCp1252(kept);
+    if (field.size() > kEvaluatedLength) {
+        result.status = AmountCellStatus::kTooLong;
+        return result;
+    }
+    FilteredText filtered = FilterFieldText(field, separator);
+    if (filtered.rejected > 0) {
+        result.status = AmountCellStatus::kNotAnAmount;
+        result.rejected = Cp1252ToUtf8(filtered.rejectedCharacters);
+        return result;
+    }
+    result.status = AmountCellStatus::kAmount;
+    result.text = std::move(filtered.text);
+    return result;
+}
+
+}  // namespace tarvex::cli

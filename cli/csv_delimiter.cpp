@@ -1,0 +1,56 @@
+#include "cli/csv_delimiter.h"
+
+#include <array>
+
+namespace tarvex::cli {
+namespace {
+
+// The first record: up to the first LF outside quotes. A quote toggles being
+// inside quotes; a doubled quote toggles twice, so this needs no delimiter.
+std::string_view FirstRecord(std::string_view start, bool& complete) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (start[i] == '"') {
+            quoted = !quoted;
+        } else if (start[i] == '\n' && !quoted) {
+            complete = true;
+            return start.substr(0, i);
+        }
+    }
+    complete = false;
+    return start;
+}
+
+}  // namespace
+
+bool DelimiterDecided(std::string_view start) {
+    if (start.size() >= kDelimiterWindow) return true;
+    bool complete = false;
+    FirstRecord(start, complete);
+    return complete;
+}
+
+char DetectDelimiter(std::string_view start) {
+    constexpr std::array<char, 3> kCandidates = {';', '\t', ','};
+    std::array<std::size_t, 3> counts{};
+    bool complete = false;
+    bool quoted = false;
+    for (const char c : FirstRecord(start.substr(0, kDelimiterWindow), complete)) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        for (std::size_t k = 0; k < kCandidates.size(); ++k) {
+            if (c == kCandidates[k]) ++counts[k];
+        }
+    }
+    std::size_t best = kCandidates.size() - 1;  // ',' when none occurs
+    std::size_t bestCount = 0;
+    for (std::size_t k = 0; k < kCandidates.size(); ++k) {
+        if (counts[k] > bestCount) {
+            best = k;
+            bestCount = counts[k];
+        }
+    }
+    return kCandidates[best];
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// The delimiter of a CSV file, told by its first record: the one of ';',
+// TAB and ',' that occurs there most often outside quotes; on a tie the
+// first of them in that order (a comma is also a decimal mark); ',' when
+// none occurs (a file of one column).
+//   "Artikel;Preis\n"         -> ';'
+//   "\"a,b\";c\n"             -> ';'   (the comma is quoted)
+//   "Name\tWert,Summe\tX\n"   -> '\t'
+
+namespace tarvex::cli {
+
+// How much of the input is looked at when its first record is longer.
+inline constexpr std::size_t kDelimiterWindow = 64 * 1024;
+
+// Whether the bytes seen so far decide the delimiter: they hold the first
+// record's line end, or kDelimiterWindow bytes.
+bool DelimiterDecided(std::string_view start);
+
+// The delimiter by the first record of start (or all of it, when it holds no
+// complete record).
+char DetectDelimiter(std::string_view start);
+
+}  // namespace tarvex::cli
