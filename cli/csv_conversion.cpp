@@ -69,7 +69,7 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
 }
 
 void CsvConversion::Start(std::string_view start) {
-    m_delimiter = m_options.delimiter != '\0' ? m_options.delimiter : DetectDelimiter(start);
+    m_delimiter = m_options.delimiter != '\0' ? m_options.delimiter : DetectDelimiter(start, m_recalc.decimalPoint);
     CsvHandler& handler = *this;
     m_scanner.emplace(m_delimiter, handler);
     if (m_inHeader) {

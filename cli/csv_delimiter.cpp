@@ -30,7 +30,7 @@ bool DelimiterDecided(std::string_view start) {
     return complete;
 }
 
-char DetectDelimiter(std::string_view start) {
+char DetectDelimiter(std::string_view start, char decimalPoint) {
     constexpr std::array<char, 3> kCandidates = {';', '\t', ','};
     std::array<std::size_t, 3> counts{};
     bool complete = false;
@@ -42,15 +42,15 @@ char DetectDelimiter(std::string_view start) {
             if (c == kCandidates[k]) ++counts[k];
         }
     }
-    std::size_t best = kCandidates.size() - 1;  // ',' when none occurs
+    char best = decimalPoint == ',' ? ';' : ',';
     std::size_t bestCount = 0;
     for (std::size_t k = 0; k < kCandidates.size(); ++k) {
         if (counts[k] > bestCount) {
-            best = k;
+            best = kCandidates[k];
             bestCount = counts[k];
         }
     }
-    return kCandidates[best];
+    return best;
 }
 
 }  // namespace tarvex::cli

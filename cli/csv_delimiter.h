@@ -6,8 +6,9 @@
 
 // The delimiter of a CSV file, told by its first record: the one of ';',
 // TAB and ',' that occurs there most often outside quotes; on a tie the
-// first of them in that order (a comma is also a decimal mark); ',' when
-// none occurs (a file of one column).
+// first of them in that order (a comma is also a decimal mark). In a file of
+// one column none occurs: then ';' where the decimal mark is a comma, so that
+// the new amounts need no quotes, else ','.
 //   "Artikel;Preis\n"         -> ';'
 //   "\"a,b\";c\n"             -> ';'   (the comma is quoted)
 //   "Name\tWert,Summe\tX\n"   -> '\t'
@@ -22,7 +23,7 @@ inline constexpr std::size_t kDelimiterWindow = 64 * 1024;
 bool DelimiterDecided(std::string_view start);
 
 // The delimiter by the first record of start (or all of it, when it holds no
-// complete record).
-char DetectDelimiter(std::string_view start);
+// complete record); decimalPoint picks it for a file of one column.
+char DetectDelimiter(std::string_view start, char decimalPoint);
 
 }  // namespace tarvex::cli
