@@ -100,7 +100,8 @@ void CsvConversion::Finish() {
         Start(m_start);
         std::string start;
         start.swap(m_start);
-        if (!m_scanner->Feed(start)) return;
+        m_stopped = !m_scanner->Feed(start);
+        if (m_stopped) return;
     }
     m_scanner->Finish();
 }

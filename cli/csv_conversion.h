@@ -60,6 +60,9 @@ class CsvConversion : private CsvHandler {
     void Finish();
 
     long BadRows() const { return m_badRows; }
+    // Whether the run stopped before the end of the input (--strict, a
+    // missing column); the input's bytes went out only up to there.
+    bool Stopped() const { return m_stopped; }
     // Set when the header lacks a column asked for; nothing after the header
     // was read then.
     const std::optional<std::string>& MissingColumn() const { return m_missingColumn; }

@@ -108,7 +108,6 @@ class CsvScanner {
     int m_column = 0;
     bool m_keeping = false;
     bool m_cut = false;
-    bool m_quotedField = false;
     std::string m_value;
     // A run of CRs outside quotes: a line end if an LF follows, else data.
     // Those of earlier pieces have not gone out yet.
