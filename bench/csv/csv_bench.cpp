@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,11 +27,12 @@ namespace {
 constexpr tarvex::NumericConv kGerman{",", "."};
 constexpr long kMillion = 1000000;
 
-// A shop's price list: article, quoted price in leva with grouping, quantity.
-std::string PriceList(long rows) {
-    std::string csv = "Artikel;\"Preis\";Menge\r\n";
+// A shop's price list: article, quoted price in leva with grouping,
+// quantity; rows from..to, the header before row 0.
+std::string PriceList(long from, long to) {
+    std::string csv = from == 0 ? "Artikel;\"Preis\";Menge\r\n" : "";
     char line[96];
-    for (long i = 0; i < rows; ++i) {
+    for (long i = from; i < to; ++i) {
         const long cents = (i * 7919) % 250000000;
         const long leva = cents / 100;
         const int length =
@@ -55,7 +57,7 @@ class CountingOutput : public tarvex::cli::CsvOutput {
 // In process: the conversion alone, fed in 64 KiB blocks as the program feeds it.
 // Range 0: 1 for exact decimal arithmetic.
 void BM_ConvertColumn(benchmark::State& state) {
-    static const std::string csv = PriceList(kMillion);
+    static const std::string csv = PriceList(0, kMillion);
     tarvex::cli::CsvConversionOptions options;
     options.amountColumn.name = "Preis";
     options.fromRow = 21;      // BGN
@@ -84,8 +86,25 @@ double Seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
+// The peak resident memory of a running process in KiB (VmHWM), 0 once it
+// has ended. wait4's ru_maxrss cannot tell it: exec keeps the larger of the
+// old and the new address space's peaks, and the old one is this program's.
+long PeakKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmHWM:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return 0;
+}
+
 // The program on a file of range(0) rows, output to /dev/null: its CPU time
-// and its peak resident memory, from wait4's account of that one child.
+// from wait4's account of that one child, and its peak memory as last seen
+// while it ran (looked at every 2 ms).
 void BM_ProgramOnFile(benchmark::State& state) {
     const long rows = state.range(0);
     const bool exact = state.range(1) == 1;
@@ -93,7 +112,10 @@ void BM_ProgramOnFile(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / ("tarvex-csv-bench-" + std::to_string(::getpid()) + ".csv"))
             .string();
     {
-        std::ofstream(path, std::ios::binary) << PriceList(rows);
+        // Written in slices, so that this program's own memory stays small.
+        std::ofstream file(path, std::ios::binary);
+        constexpr long kSlice = 100000;
+        for (long from = 0; from < rows; from += kSlice) file << PriceList(from, std::min(rows, from + kSlice));
     }
     double cpu = 0;
     long peakKib = 0;
@@ -115,10 +137,12 @@ void BM_ProgramOnFile(benchmark::State& state) {
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
         rusage usage{};
-        wait4(child, &status, 0, &usage);
+        while (wait4(child, &status, WNOHANG, &usage) == 0) {
+            peakKib = std::max(peakKib, PeakKib(child));
+            ::usleep(2000);
+        }
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("tarvex-convert failed");
         cpu += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
-        peakKib = std::max(peakKib, usage.ru_maxrss);
     }
     std::filesystem::remove(path);
     if (cpu > 0) {
