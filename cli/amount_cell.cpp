@@ -59,6 +59,29 @@ std::string_view WithoutCode(std::string_view text, std::string_view code) {
     return text;
 }
 
+// The length of the UTF-8 sequence that starts with byte lead (1 for a stray
+// continuation byte, which the conversion counts as one character too).
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The characters of the UTF-8 text that the window's filter rejects, each
+// as it stands in the cell (not as the '?' the code page makes of it).
+std::string RejectedCharacters(std::string_view utf8, char separator) {
+    std::string rejected;
+    while (!utf8.empty()) {
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(utf8.front())), utf8.size());
+        const std::string_view character = utf8.substr(0, length);
+        if (FilterFieldText(Utf8ToCp1252(character), separator).rejected > 0) rejected += character;
+        utf8.remove_prefix(length);
+    }
+    return rejected;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -89,7 +112,7 @@ AmountCell ReadAmountCell(std::string_view cell, std::string_view code, char sep
     FilteredText filtered = FilterFieldText(field, separator);
     if (filtered.rejected > 0) {
         result.status = AmountCellStatus::kNotAnAmount;
-        result.rejected = Cp1252ToUtf8(filtered.rejectedCharacters);
+        result.rejected = RejectedCharacters(kept, separator);
         return result;
     }
     result.status = AmountCellStatus::kAmount;

@@ -30,7 +30,7 @@ enum class AmountCellStatus {
 struct AmountCell {
     AmountCellStatus status = AmountCellStatus::kEmpty;
     std::string text;      // the filtered text (kAmount)
-    std::string rejected;  // UTF-8, the rejected characters in order (kNotAnAmount)
+    std::string rejected;  // the rejected characters in order, as in the cell (kNotAnAmount)
 };
 
 // code is the source currency's code (upper case); separator the

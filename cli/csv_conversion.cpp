@@ -15,8 +15,43 @@ namespace {
 // How much of a bad cell a message shows.
 constexpr std::size_t kShownCellLength = 60;
 
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when
+// it does not start with one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0                ? 3
+                               : lead >= 0xF0 && lead < 0xF5                ? 4
+                                                                            : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// A text from the file for a message on a terminal: control characters
+// escaped, and a byte that is no UTF-8 (a file in another code page) as \xNN.
+std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    while (!text.empty()) {
+        if (const std::size_t length = Utf8Length(text)) {
+            AppendEscaped(out, text.substr(0, length));
+            text.remove_prefix(length);
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
 std::string Shown(std::string_view cell, bool cut) {
-    std::string text = EscapeControls(cell.substr(0, kShownCellLength));
+    std::string text = Printable(cell.substr(0, kShownCellLength));
     if (cut || cell.size() > kShownCellLength) text += "...";
     return "'" + text + "'";
 }
@@ -139,7 +174,7 @@ void CsvConversion::FieldEnd(const CsvField& field) {
 std::string CsvConversion::ColumnLabel(int column) const {
     std::string label = "column " + std::to_string(column);
     const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
-    if (m_options.header) label += " (" + EscapeControls(name) + ")";
+    if (m_options.header) label += " (" + Printable(name) + ")";
     return label;
 }
 
@@ -172,7 +207,7 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
                    (end.fields == 1 ? "" : "s") + ", no column " + std::to_string(column.number);
         }
         if (column.number == 0 && found == 0) {
-            return "the header has no column '" + EscapeControls(column.name) + "'";
+            return "the header has no column '" + Printable(column.name) + "'";
         }
         return std::nullopt;
     };
@@ -217,7 +252,7 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
                    std::to_string(kEvaluatedLength) + " characters the window reads";
         case AmountCellStatus::kNotAnAmount:
             return Shown(cell, m_amount.cut) + " is not an amount (" +
-                   EscapeControls(amount.rejected) + ")";
+                   Printable(amount.rejected) + ")";
         case AmountCellStatus::kAmount:
             break;
     }

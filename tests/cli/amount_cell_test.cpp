@@ -40,7 +40,7 @@ const CellCase kCellCases[] = {
     {"the code twice", "BGN 12 BGN", "BGN", '.', kNotAnAmount, "BGN"},
     {"letters", "12x", "DEM", '.', kNotAnAmount, "x"},
     {"a currency sign", "12,50 \xE2\x82\xAC", "EUR", '.', kNotAnAmount, "\xE2\x82\xAC"},
-    {"a letter Windows-1252 lacks", "12\xD0\xBB", "BGN", '.', kNotAnAmount, "?"},
+    {"letters Windows-1252 lacks", "12 \xD0\xBB\xD0\xB2", "BGN", '.', kNotAnAmount, "\xD0\xBB\xD0\xB2"},
     {"parentheses", "(12)", "DEM", '.', kNotAnAmount, "()"},
     {"empty", "", "DEM", '.', AmountCellStatus::kEmpty, ""},
     {"only spaces and the code", "  DEM ", "DEM", '.', AmountCellStatus::kEmpty, ""},

@@ -150,6 +150,11 @@ const CsvCase kCsvCases[] = {
     {"a bad row named by record and line", "Notiz;Preis\n\"a\nb\";12x\n", {},
      "Notiz;Preis;EUR;DEM\n\"a\nb\";12x;;\n",
      {"record 2, line 2, column 2 (Preis): '12x' is not an amount (x)"}, ""},
+    {"a message shows control characters and bytes that are no UTF-8 escaped",
+     "Preis\n\"1\x1b[2J\x9b\xe4\"\n", {}, "Preis;EUR;DEM\n\"1\x1b[2J\x9b\xe4\";;\n",
+     {"record 2, line 2, column 1 (Preis): '1\\x1b[2J\\x9b\\xe4' is not an amount "
+      "(\\x1b[J\\x9b\\xe4)"},
+     ""},
     {"a cell that does not evaluate", "Preis\n5/0\n", {}, "Preis;EUR;DEM\n5/0;;\n",
      {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"}, ""},
     {"a missing column", "Artikel;Betrag\n1;2\n", {}, "Artikel;Betrag\n", {},
