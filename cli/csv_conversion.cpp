@@ -119,7 +119,7 @@ bool CsvConversion::Feed(std::string_view piece) {
     if (!m_scanner) {
         // The delimiter waits for the first record (or the first 64 KiB).
         m_start.append(piece);
-        if (!DelimiterDecided(m_start)) return true;
+        if (!m_delimiterWatch.Decided(m_start)) return true;
         Start(m_start);
         std::string start;
         start.swap(m_start);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/conversion.h"
+#include "cli/csv_delimiter.h"
 #include "cli/csv_scanner.h"
 #include "core/recalculation.h"
 
@@ -95,6 +96,7 @@ class CsvConversion : private CsvHandler {
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
     std::string m_start;  // the input until the delimiter is known
+    DelimiterWatch m_delimiterWatch;
     bool m_inHeader = false;
     int m_amountColumn = 0;
     int m_codeColumn = 0;

@@ -23,11 +23,16 @@ std::string_view FirstRecord(std::string_view start, bool& complete) {
 
 }  // namespace
 
-bool DelimiterDecided(std::string_view start) {
-    if (start.size() >= kDelimiterWindow) return true;
-    bool complete = false;
-    FirstRecord(start, complete);
-    return complete;
+bool DelimiterWatch::Decided(std::string_view start) {
+    // The same reading as FirstRecord's, carried on where it stopped.
+    for (; m_scanned < start.size(); ++m_scanned) {
+        if (start[m_scanned] == '"') {
+            m_quoted = !m_quoted;
+        } else if (start[m_scanned] == '\n' && !m_quoted) {
+            return true;
+        }
+    }
+    return start.size() >= kDelimiterWindow;
 }
 
 char DetectDelimiter(std::string_view start, char decimalPoint) {

@@ -19,8 +19,17 @@ namespace tarvex::cli {
 inline constexpr std::size_t kDelimiterWindow = 64 * 1024;
 
 // Whether the bytes seen so far decide the delimiter: they hold the first
-// record's line end, or kDelimiterWindow bytes.
-bool DelimiterDecided(std::string_view start);
+// record's line end, or kDelimiterWindow bytes. Each call looks only at the
+// bytes added to start since the last one, so feeding the start byte by
+// byte costs no more than feeding it whole.
+class DelimiterWatch {
+  public:
+    bool Decided(std::string_view start);
+
+  private:
+    std::size_t m_scanned = 0;
+    bool m_quoted = false;
+};
 
 // The delimiter by the first record of start (or all of it, when it holds no
 // complete record); decimalPoint picks it for a file of one column.

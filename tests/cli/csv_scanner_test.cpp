@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/csv_delimiter.h"
 #include "cli/csv_scanner.h"
 #include "tests/test_name.h"
 
@@ -169,6 +170,59 @@ TEST(Scanning, StopsAfterTheLineEndOfTheRecordThatAsks) {
         EXPECT_EQ(handler.original, "a\r\nb\r\r\n");
         EXPECT_EQ(handler.records, 2);
     }
+}
+
+struct DelimiterCase {
+    const char* name;
+    std::string start;
+    char decimalPoint;
+    char expected;
+};
+
+const DelimiterCase kDelimiterCases[] = {
+    {"semicolons", "Artikel;Preis;Menge\n1,5;2,5;3\n", ',', ';'},
+    {"a quoted comma does not count", "\"a,b,c\";d;e\n", '.', ';'},
+    {"tabs over one comma", "Name\tWert,Summe\tX\n", '.', '\t'},
+    {"commas", "Date,Amount,Note\n", ',', ','},
+    {"a tie goes to the semicolon", "a;b,c\n", '.', ';'},
+    {"only the first record counts", "Preis\n1;2;3\n", '.', ','},
+    {"one column under a decimal comma", "Preis\r\n2,50\r\n", ',', ';'},
+    {"one column under a decimal point", "Price\n2.50\n", '.', ','},
+    {"a line break inside quotes is not the record's end", "\"a\nb;c\",d,e\nx;y;z;w\n", '.', ','},
+};
+
+class Delimiters : public ::testing::TestWithParam<DelimiterCase> {};
+
+TEST_P(Delimiters, ToldByTheFirstRecord) {
+    const DelimiterCase& c = GetParam();
+    EXPECT_EQ(DetectDelimiter(c.start, c.decimalPoint), c.expected);
+    // Watched byte by byte, the first record ends at its line end.
+    DelimiterWatch watch;
+    std::size_t decidedAt = 0;
+    for (std::size_t length = 1; length <= c.start.size(); ++length) {
+        if (watch.Decided(std::string_view(c.start).substr(0, length))) {
+            decidedAt = length;
+            break;
+        }
+    }
+    bool quoted = false;
+    std::size_t lineEnd = 0;
+    for (std::size_t i = 0; i < c.start.size() && lineEnd == 0; ++i) {
+        if (c.start[i] == '"') quoted = !quoted;
+        if (c.start[i] == '\n' && !quoted) lineEnd = i + 1;
+    }
+    EXPECT_EQ(decidedAt, lineEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, Delimiters, ::testing::ValuesIn(kDelimiterCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+TEST(Delimiters, AFirstRecordLongerThanTheWindowIsDecidedByItsStart) {
+    const std::string start = std::string(kDelimiterWindow - 1, 'x') + "\t;;;\n";
+    DelimiterWatch watch;
+    EXPECT_TRUE(watch.Decided(std::string_view(start).substr(0, kDelimiterWindow)));
+    // Only the window is read: its last byte, the TAB, and none of the semicolons.
+    EXPECT_EQ(DetectDelimiter(start, '.'), '\t');
 }
 
 }  // namespace
