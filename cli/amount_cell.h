@@ -21,10 +21,10 @@
 namespace tarvex::cli {
 
 enum class AmountCellStatus {
-    kAmount,        // text holds the filtered amount for the evaluator
-    kEmpty,         // nothing but spaces (and the code)
-    kTooLong,       // longer than the characters the window reads
-    kNotAnAmount,   // rejected holds the characters the window would reject
+    kAmount,       // text holds the filtered amount for the evaluator
+    kEmpty,        // nothing but spaces (and the code)
+    kTooLong,      // longer than the characters the window reads
+    kNotAnAmount,  // rejected holds the characters the window would reject
 };
 
 struct AmountCell {

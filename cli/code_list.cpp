@@ -9,7 +9,8 @@ CodeList ParseCodeList(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        const std::string code = text.substr(start, comma == std::string::npos ? comma : comma - start);
+        const std::string code =
+            text.substr(start, comma == std::string::npos ? comma : comma - start);
         const int row = RowOfCode(code);
         if (row < 0) {
             list.rows.clear();

@@ -19,10 +19,11 @@ constexpr std::size_t kShownCellLength = 60;
 // it does not start with one.
 std::size_t Utf8Length(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0                ? 3
-                               : lead >= 0xF0 && lead < 0xF5                ? 4
-                                                                            : 0;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
     if (length == 0 || length > text.size()) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
@@ -104,7 +105,8 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
 }
 
 void CsvConversion::Start(std::string_view start) {
-    m_delimiter = m_options.delimiter != '\0' ? m_options.delimiter : DetectDelimiter(start, m_recalc.decimalPoint);
+    m_delimiter = m_options.delimiter != '\0' ? m_options.delimiter
+                                              : DetectDelimiter(start, m_recalc.decimalPoint);
     CsvHandler& handler = *this;
     m_scanner.emplace(m_delimiter, handler);
     if (m_inHeader) {
@@ -241,9 +243,9 @@ bool CsvConversion::Bad(const CsvRecordEnd& end, int column, const std::string& 
 std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     const std::string& cell = m_amount.value;
     // A cell longer than what is kept is longer than any amount the window reads.
-    const AmountCell amount = m_amount.cut ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
-                                           : ReadAmountCell(cell, g_aCurrency[sourceRow].code,
-                                                            m_separator);
+    const AmountCell amount = m_amount.cut
+                                  ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
+                                  : ReadAmountCell(cell, g_aCurrency[sourceRow].code, m_separator);
     switch (amount.status) {
         case AmountCellStatus::kEmpty:
             return "no amount";
@@ -251,8 +253,8 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";
         case AmountCellStatus::kNotAnAmount:
-            return Shown(cell, m_amount.cut) + " is not an amount (" +
-                   Printable(amount.rejected) + ")";
+            return Shown(cell, m_amount.cut) + " is not an amount (" + Printable(amount.rejected) +
+                   ")";
         case AmountCellStatus::kAmount:
             break;
     }
@@ -292,8 +294,9 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
     }
     const auto tooShort = [&](int column) {
         AddEmptyFields();
-        return Bad(end, column, "the record has only " + std::to_string(end.fields) +
-                                    (end.fields == 1 ? " field" : " fields"));
+        return Bad(end, column,
+                   "the record has only " + std::to_string(end.fields) +
+                       (end.fields == 1 ? " field" : " fields"));
     };
     if (!m_amount.seen) return tooShort(m_amountColumn);
     int sourceRow = m_options.fromRow;
@@ -302,7 +305,8 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
         sourceRow = m_code.cut ? -1 : RowOfCode(std::string(TrimBlanks(m_code.value)));
         if (sourceRow < 0) {
             AddEmptyFields();
-            return Bad(end, m_codeColumn, "unknown currency code " + Shown(m_code.value, m_code.cut));
+            return Bad(end, m_codeColumn,
+                       "unknown currency code " + Shown(m_code.value, m_code.cut));
         }
     }
     if (const auto problem = ConvertRow(sourceRow)) {

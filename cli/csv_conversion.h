@@ -36,7 +36,7 @@ struct CsvConversionOptions {
     ConversionSettings settings;  // places, rounding, arithmetic, conventions
     char delimiter = '\0';        // '\0': told by the first record
     bool header = true;
-    bool strict = false;          // stop at the first bad row
+    bool strict = false;  // stop at the first bad row
 };
 
 class CsvOutput {

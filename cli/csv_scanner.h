@@ -38,11 +38,11 @@ struct CsvField {
 };
 
 struct CsvRecordEnd {
-    long record = 0;        // 1-based; blank records count
-    long line = 0;          // the line the record begins on, 1-based
-    int fields = 0;         // how many fields it has (1 for a blank record)
-    bool blank = false;     // no bytes before its line end
-    bool openQuote = false; // the input ended inside a quoted field
+    long record = 0;         // 1-based; blank records count
+    long line = 0;           // the line the record begins on, 1-based
+    int fields = 0;          // how many fields it has (1 for a blank record)
+    bool blank = false;      // no bytes before its line end
+    bool openQuote = false;  // the input ended inside a quoted field
 };
 
 class CsvHandler {

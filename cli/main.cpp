@@ -11,9 +11,9 @@
 
 #include "app/platform/numeric_locale.h"
 #include "cli/checked_output.h"
+#include "cli/code_list.h"
 #include "cli/conversion.h"
 #include "cli/conversion_notes.h"
-#include "cli/code_list.h"
 #include "cli/csv_command.h"
 #include "cli/explain_output.h"
 #include "cli/line_reader.h"
@@ -34,8 +34,10 @@ constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
     "                      [--all] [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
-    "       tarvex-convert --csv --column COL (--from CODE | --from-column COL) --to CODE[,CODE...]\n"
-    "                      [-x] [-r] [-p N] [-l NAME] [--delimiter C] [--no-header] [--strict] [FILE]\n"
+    "       tarvex-convert --csv --column COL (--from CODE | --from-column COL) --to "
+    "CODE[,CODE...]\n"
+    "                      [-x] [-r] [-p N] [-l NAME] [--delimiter C] [--no-header] [--strict] "
+    "[FILE]\n"
     "       tarvex-convert --help | --version\n";
 
 // The help text up to the later currencies' rates, which come from the table.
@@ -330,7 +332,8 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
 
     QStringList positional = parser.positionalArguments();
     if (parser.isSet(csvOptions.csv)) {
-        for (const QCommandLineOption* other : {&jsonOption, &allOption, &batchOption, &explainOption}) {
+        for (const QCommandLineOption* other :
+             {&jsonOption, &allOption, &batchOption, &explainOption}) {
             if (parser.isSet(*other)) {
                 return UsageError("--" + other->names().constLast().toStdString() +
                                   " does not go with --csv");

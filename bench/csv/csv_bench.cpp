@@ -4,10 +4,10 @@
 // exact decimal arithmetic; the program's peak memory the same for a file
 // eight times as long.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,10 +36,11 @@ std::string PriceList(long from, long to) {
         const long cents = (i * 7919) % 250000000;
         const long leva = cents / 100;
         const int length =
-            leva >= 1000 ? std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld.%03ld,%02ld\";%ld\r\n", i,
-                                         leva / 1000, leva % 1000, cents % 100, i % 12 + 1)
-                         : std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld,%02ld\";%ld\r\n", i,
-                                         leva, cents % 100, i % 12 + 1);
+            leva >= 1000
+                ? std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld.%03ld,%02ld\";%ld\r\n", i,
+                                leva / 1000, leva % 1000, cents % 100, i % 12 + 1)
+                : std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld,%02ld\";%ld\r\n", i, leva,
+                                cents % 100, i % 12 + 1);
         csv.append(line, static_cast<std::size_t>(length));
     }
     return csv;
@@ -60,8 +61,8 @@ void BM_ConvertColumn(benchmark::State& state) {
     static const std::string csv = PriceList(0, kMillion);
     tarvex::cli::CsvConversionOptions options;
     options.amountColumn.name = "Preis";
-    options.fromRow = 21;      // BGN
-    options.toRows = {0, 1};   // EUR, DEM
+    options.fromRow = 21;     // BGN
+    options.toRows = {0, 1};  // EUR, DEM
     options.settings.exact = state.range(0) == 1;
     options.settings.conv = &kGerman;
     for (auto _ : state) {
@@ -76,11 +77,16 @@ void BM_ConvertColumn(benchmark::State& state) {
         benchmark::DoNotOptimize(output.bytes);
     }
     // Rates over CPU time: the machine is shared.
-    state.counters["rows_per_cpu_s"] = benchmark::Counter(
-        static_cast<double>(kMillion) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
+    state.counters["rows_per_cpu_s"] =
+        benchmark::Counter(static_cast<double>(kMillion) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ConvertColumn)->ArgName("exact")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ConvertColumn)
+    ->ArgName("exact")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 double Seconds(const timeval& t) {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
@@ -108,14 +114,15 @@ long PeakKib(pid_t pid) {
 void BM_ProgramOnFile(benchmark::State& state) {
     const long rows = state.range(0);
     const bool exact = state.range(1) == 1;
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tarvex-csv-bench-" + std::to_string(::getpid()) + ".csv"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tarvex-csv-bench-" + std::to_string(::getpid()) + ".csv"))
+                                 .string();
     {
         // Written in slices, so that this program's own memory stays small.
         std::ofstream file(path, std::ios::binary);
         constexpr long kSlice = 100000;
-        for (long from = 0; from < rows; from += kSlice) file << PriceList(from, std::min(rows, from + kSlice));
+        for (long from = 0; from < rows; from += kSlice)
+            file << PriceList(from, std::min(rows, from + kSlice));
     }
     double cpu = 0;
     long peakKib = 0;
@@ -124,8 +131,15 @@ void BM_ProgramOnFile(benchmark::State& state) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         std::string program = TARVEX_CONVERT_PATH;
-        std::string args[] = {"tarvex-convert", "--csv", "--column", "Preis", "--from", "BGN",
-                              "--to", "EUR,DEM", "-l", "de_DE", exact ? "-x" : "-p2", path};
+        std::string args[] = {"tarvex-convert",
+                              "--csv",
+                              "--column=Preis",
+                              "--from=BGN",
+                              "--to=EUR,DEM",
+                              "-l",
+                              "de_DE",
+                              exact ? "-x" : "-p2",
+                              path};
         char* argv[std::size(args) + 1];
         for (std::size_t i = 0; i < std::size(args); ++i) argv[i] = args[i].data();
         argv[std::size(args)] = nullptr;
@@ -141,7 +155,8 @@ void BM_ProgramOnFile(benchmark::State& state) {
             peakKib = std::max(peakKib, PeakKib(child));
             ::usleep(2000);
         }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("tarvex-convert failed");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("tarvex-convert failed");
         cpu += Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     }
     std::filesystem::remove(path);

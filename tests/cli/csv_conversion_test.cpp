@@ -118,57 +118,105 @@ struct CsvCase {
 
 const CsvCase kCsvCases[] = {
     {"semicolon file with quoted cells, BOM and CRLF",
-     "\xEF\xBB\xBF" "Artikel;\"Preis\";Menge\r\n\"Brot; hell\";\"2,50\";1\r\n"
+     "\xEF\xBB\xBF"
+     "Artikel;\"Preis\";Menge\r\n\"Brot; hell\";\"2,50\";1\r\n"
      "\"K\xC3\xA4se \"\"alt\"\"\";\"1.234,56 BGN\";2\r\n",
      {},
-     "\xEF\xBB\xBF" "Artikel;\"Preis\";Menge;EUR;DEM\r\n\"Brot; hell\";\"2,50\";1;1,28;2,50\r\n"
+     "\xEF\xBB\xBF"
+     "Artikel;\"Preis\";Menge;EUR;DEM\r\n\"Brot; hell\";\"2,50\";1;1,28;2,50\r\n"
      "\"K\xC3\xA4se \"\"alt\"\"\";\"1.234,56 BGN\";2;631,22;1234,56\r\n",
-     {}, ""},
-    {"a comma in one column under English conventions", "Price\n2.50\n",
+     {},
+     ""},
+    {"a comma in one column under English conventions",
+     "Price\n2.50\n",
      With([](Options& o) {
          o.column = "Price";
          o.english = true;
      }),
-     "Price,EUR,DEM\n2.50,1.28,2.50\n", {}, ""},
+     "Price,EUR,DEM\n2.50,1.28,2.50\n",
+     {},
+     ""},
     {"comma file quotes a new field that holds the decimal comma",
-     "Preis,Menge\n\"2,50\",1\n", {},
-     "Preis,Menge,EUR,DEM\n\"2,50\",1,\"1,28\",\"2,50\"\n", {}, ""},
+     "Preis,Menge\n\"2,50\",1\n",
+     {},
+     "Preis,Menge,EUR,DEM\n\"2,50\",1,\"1,28\",\"2,50\"\n",
+     {},
+     ""},
     {"tab file after a byte order mark",
-     "\xEF\xBB\xBFPreis\tX\n-3,10\ty\n", {},
-     "\xEF\xBB\xBFPreis\tX\tEUR\tDEM\n-3,10\ty\t-1,59\t-3,10\n", {}, ""},
+     "\xEF\xBB\xBFPreis\tX\n-3,10\ty\n",
+     {},
+     "\xEF\xBB\xBFPreis\tX\tEUR\tDEM\n-3,10\ty\t-1,59\t-3,10\n",
+     {},
+     ""},
     // One column: no delimiter to tell, and under a decimal comma the semicolon.
-    {"no line end at the end", "Preis\n2,50", {},
-     "Preis;EUR;DEM\n2,50;1,28;2,50", {}, ""},
-    {"line breaks inside quotes", "Name;Preis\n\"zwei\r\nZeilen\";2,50\n", {},
-     "Name;Preis;EUR;DEM\n\"zwei\r\nZeilen\";2,50;1,28;2,50\n", {}, ""},
-    {"empty fields and a blank line", "Preis;X\n;\n\n2,50;\n", {},
+    {"no line end at the end", "Preis\n2,50", {}, "Preis;EUR;DEM\n2,50;1,28;2,50", {}, ""},
+    {"line breaks inside quotes",
+     "Name;Preis\n\"zwei\r\nZeilen\";2,50\n",
+     {},
+     "Name;Preis;EUR;DEM\n\"zwei\r\nZeilen\";2,50;1,28;2,50\n",
+     {},
+     ""},
+    {"empty fields and a blank line",
+     "Preis;X\n;\n\n2,50;\n",
+     {},
      "Preis;X;EUR;DEM\n;;;\n\n2,50;;1,28;2,50\n",
-     {"record 2, line 2, column 1 (Preis): no amount"}, ""},
-    {"ragged rows", "A;Preis\nnur\n1;2,50;mehr\n", {},
+     {"record 2, line 2, column 1 (Preis): no amount"},
+     ""},
+    {"ragged rows",
+     "A;Preis\nnur\n1;2,50;mehr\n",
+     {},
      "A;Preis;EUR;DEM\nnur;;\n1;2,50;mehr;1,28;2,50\n",
-     {"record 2, line 2, column 2 (Preis): the record has only 1 field"}, ""},
-    {"a bad row named by record and line", "Notiz;Preis\n\"a\nb\";12x\n", {},
+     {"record 2, line 2, column 2 (Preis): the record has only 1 field"},
+     ""},
+    {"a bad row named by record and line",
+     "Notiz;Preis\n\"a\nb\";12x\n",
+     {},
      "Notiz;Preis;EUR;DEM\n\"a\nb\";12x;;\n",
-     {"record 2, line 2, column 2 (Preis): '12x' is not an amount (x)"}, ""},
+     {"record 2, line 2, column 2 (Preis): '12x' is not an amount (x)"},
+     ""},
     {"a message shows control characters and bytes that are no UTF-8 escaped",
-     "Preis\n\"1\x1b[2J\x9b\xe4\"\n", {}, "Preis;EUR;DEM\n\"1\x1b[2J\x9b\xe4\";;\n",
+     "Preis\n\"1\x1b[2J\x9b\xe4\"\n",
+     {},
+     "Preis;EUR;DEM\n\"1\x1b[2J\x9b\xe4\";;\n",
      {"record 2, line 2, column 1 (Preis): '1\\x1b[2J\\x9b\\xe4' is not an amount "
       "(\\x1b[J\\x9b\\xe4)"},
      ""},
-    {"a cell that does not evaluate", "Preis\n5/0\n", {}, "Preis;EUR;DEM\n5/0;;\n",
-     {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"}, ""},
-    {"a missing column", "Artikel;Betrag\n1;2\n", {}, "Artikel;Betrag\n", {},
+    {"a cell that does not evaluate",
+     "Preis\n5/0\n",
+     {},
+     "Preis;EUR;DEM\n5/0;;\n",
+     {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"},
+     ""},
+    {"a missing column",
+     "Artikel;Betrag\n1;2\n",
+     {},
+     "Artikel;Betrag\n",
+     {},
      "the header has no column 'Preis'"},
-    {"a column number beyond the header", "A;B\n1;2\n", With([](Options& o) { o.column = "3"; }),
-     "A;B\n", {}, "the header has 2 columns, no column 3"},
-    {"a column by number", "A;B\n1;2,50\n", With([](Options& o) { o.column = "2"; }),
-     "A;B;EUR;DEM\n1;2,50;1,28;2,50\n", {}, ""},
+    {"a column number beyond the header",
+     "A;B\n1;2\n",
+     With([](Options& o) { o.column = "3"; }),
+     "A;B\n",
+     {},
+     "the header has 2 columns, no column 3"},
+    {"a column by number",
+     "A;B\n1;2,50\n",
+     With([](Options& o) { o.column = "2"; }),
+     "A;B;EUR;DEM\n1;2,50;1,28;2,50\n",
+     {},
+     ""},
     {"header only", "Artikel;Preis\r\n", {}, "Artikel;Preis;EUR;DEM\r\n", {}, ""},
     {"header only without a line end", "Artikel;Preis", {}, "Artikel;Preis;EUR;DEM", {}, ""},
     {"empty input", "", {}, "", {}, ""},
-    {"a megabyte field beside the amount", "Notiz;Preis\n\"" + kMegabyte + "\";2,50\n", {},
-     "Notiz;Preis;EUR;DEM\n\"" + kMegabyte + "\";2,50;1,28;2,50\n", {}, ""},
-    {"a megabyte amount cell", "Notiz;Preis\nx;" + kMegabyte + "\n", {},
+    {"a megabyte field beside the amount",
+     "Notiz;Preis\n\"" + kMegabyte + "\";2,50\n",
+     {},
+     "Notiz;Preis;EUR;DEM\n\"" + kMegabyte + "\";2,50;1,28;2,50\n",
+     {},
+     ""},
+    {"a megabyte amount cell",
+     "Notiz;Preis\nx;" + kMegabyte + "\n",
+     {},
      "Notiz;Preis;EUR;DEM\nx;" + kMegabyte + ";;\n",
      {"record 2, line 2, column 2 (Preis): '" + std::string(60, 'x') +
       "...' is longer than the 49 characters the window reads"},
@@ -181,40 +229,56 @@ const CsvCase kCsvCases[] = {
      }),
      "W\xC3\xA4hrung;Betrag;EUR;DEM\nbgn;2,50;1,28;2,50\nDEM;100;51,13;100,00\nXYZ;1;;\n"
      " EUR ;0,42;0,42;0,82\n",
-     {"record 4, line 4, column 1 (W\xC3\xA4hrung): unknown currency code 'XYZ'"}, ""},
-    {"no header, columns by number", "x;2,50\n",
+     {"record 4, line 4, column 1 (W\xC3\xA4hrung): unknown currency code 'XYZ'"},
+     ""},
+    {"no header, columns by number",
+     "x;2,50\n",
      With([](Options& o) {
          o.header = false;
          o.column = "2";
      }),
-     "x;2,50;1,28;2,50\n", {}, ""},
-    {"a quote left open at the end", "Preis\n\"2,50", {},
-     "Preis;EUR;DEM\n\"2,50",
-     {"record 2, line 2: a quoted field is not closed before the end of the input"}, ""},
-    {"strict stops after the first bad row", "Preis\n1x\n2,50\n",
-     With([](Options& o) { o.strict = true; }),
-     "Preis;EUR;DEM\n1x;;\n", {"record 2, line 2, column 1 (Preis): '1x' is not an amount (x)"},
+     "x;2,50;1,28;2,50\n",
+     {},
      ""},
-    {"exact half: EUR 0,42 is GRD 143,115", "Preis\n0,42\n",
+    {"a quote left open at the end",
+     "Preis\n\"2,50",
+     {},
+     "Preis;EUR;DEM\n\"2,50",
+     {"record 2, line 2: a quoted field is not closed before the end of the input"},
+     ""},
+    {"strict stops after the first bad row",
+     "Preis\n1x\n2,50\n",
+     With([](Options& o) { o.strict = true; }),
+     "Preis;EUR;DEM\n1x;;\n",
+     {"record 2, line 2, column 1 (Preis): '1x' is not an amount (x)"},
+     ""},
+    {"exact half: EUR 0,42 is GRD 143,115",
+     "Preis\n0,42\n",
      With([](Options& o) {
          o.from = "EUR";
          o.to = {kGrd};
      }),
-     "Preis;GRD\n0,42;143,12\n", {}, ""},
-    {"the window's doubles give GRD 143,11 for it", "Preis\n0,42\n",
+     "Preis;GRD\n0,42;143,12\n",
+     {},
+     ""},
+    {"the window's doubles give GRD 143,11 for it",
+     "Preis\n0,42\n",
      With([](Options& o) {
          o.from = "EUR";
          o.to = {kGrd};
          o.exact = false;
      }),
-     "Preis;GRD\n0,42;143,11\n", {}, ""},
+     "Preis;GRD\n0,42;143,11\n",
+     {},
+     ""},
 };
 
 class CsvFiles : public ::testing::TestWithParam<CsvCase> {};
 
 TEST_P(CsvFiles, KeepEveryByteAndAppendTheAmounts) {
     const CsvCase& c = GetParam();
-    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16, std::size_t{1} << 22}) {
+    for (const std::size_t pieceSize :
+         {std::size_t{1}, std::size_t{7}, std::size_t{1} << 16, std::size_t{1} << 22}) {
         // Pieces of one byte over a megabyte add nothing but time.
         if (pieceSize == 1 && c.input.size() > 4096) continue;
         SCOPED_TRACE("pieces of " + std::to_string(pieceSize));
@@ -288,7 +352,8 @@ TEST(CsvExactAmounts, AgreeWithExactFractionsIncludingEveryHalf) {
         mpz_class units = amount.get_num() * 100000000 / amount.get_den();
         std::string digits = units.get_str();
         digits.insert(0, digits.size() <= 8 ? 9 - digits.size() : 0, '0');
-        amounts.push_back(digits.substr(0, digits.size() - 8) + "," + digits.substr(digits.size() - 8));
+        amounts.push_back(digits.substr(0, digits.size() - 8) + "," +
+                          digits.substr(digits.size() - 8));
     }
     std::string input = "Preis\n";
     std::string expected = "Preis;EUR;DEM;BEF;ESP;FRF\n";

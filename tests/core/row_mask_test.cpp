@@ -16,8 +16,8 @@ namespace {
 constexpr int kEur = 0, kDem = 1, kItl = 6, kGrd = 12, kBgn = 21;
 
 TEST(RowMask, OnlyTheRowsAskedForAndTheirTextsUnchanged) {
-    const std::uint32_t masks[] = {
-        1U << kEur, (1U << kEur) | (1U << kDem), (1U << kGrd) | (1U << kBgn), 0U};
+    const std::uint32_t masks[] = {1U << kEur, (1U << kEur) | (1U << kDem),
+                                   (1U << kGrd) | (1U << kBgn), 0U};
     for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
         for (const bool roundEuro : {false, true}) {
             for (const int edited : {kEur, kDem, kItl, kBgn}) {
