@@ -15,6 +15,7 @@
 #include "cli/conversion.h"
 #include "cli/conversion_notes.h"
 #include "cli/csv_command.h"
+#include "cli/csv_options.h"
 #include "cli/explain_output.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
@@ -34,10 +35,9 @@ constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
     "                      [--all] [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
-    "       tarvex-convert --csv --column COL (--from CODE | --from-column COL) --to "
-    "CODE[,CODE...]\n"
-    "                      [-x] [-r] [-p N] [-l NAME] [--delimiter C] [--no-header] [--strict] "
-    "[FILE]\n"
+    "       tarvex-convert --csv --column COL (--from CODE | --from-column COL)\n"
+    "                      --to CODE[,CODE...] [-x] [-r] [-p N] [-l NAME] [--delimiter C]\n"
+    "                      [--no-header] [--strict] [FILE]\n"
     "       tarvex-convert --help | --version\n";
 
 // The help text up to the later currencies' rates, which come from the table.
@@ -168,104 +168,6 @@ int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineRea
     return allGood ? 0 : kExitBadLines;
 }
 
-// The options of --csv, which mean nothing without it.
-struct CsvOptionSet {
-    QCommandLineOption csv{"csv", "csv"};
-    QCommandLineOption column{"column", "column", "COL"};
-    QCommandLineOption from{"from", "from", "CODE"};
-    QCommandLineOption fromColumn{"from-column", "from-column", "COL"};
-    QCommandLineOption delimiter{"delimiter", "delimiter", "C"};
-    QCommandLineOption noHeader{"no-header", "no-header"};
-    QCommandLineOption strict{"strict", "strict"};
-
-    void AddTo(QCommandLineParser& parser) const {
-        parser.addOptions({csv, column, from, fromColumn, delimiter, noHeader, strict});
-    }
-    // The first of them given without --csv, as "--column".
-    std::optional<std::string> SetWithoutCsv(const QCommandLineParser& parser) const {
-        for (const QCommandLineOption* option :
-             {&column, &from, &fromColumn, &delimiter, &noHeader, &strict}) {
-            if (parser.isSet(*option)) return "--" + option->names().constFirst().toStdString();
-        }
-        return std::nullopt;
-    }
-};
-
-// "Preis" by name, "3" by number (a name of digits only is taken as a number).
-std::optional<tarvex::cli::CsvColumn> ParseColumn(const QString& text, bool header) {
-    tarvex::cli::CsvColumn column;
-    const std::string utf8 = text.toStdString();
-    if (!utf8.empty() && utf8.find_first_not_of("0123456789") == std::string::npos) {
-        bool ok = false;
-        column.number = text.toInt(&ok, 10);
-        if (!ok || column.number < 1) return std::nullopt;
-        return column;
-    }
-    if (utf8.empty() || !header) return std::nullopt;
-    column.name = utf8;
-    return column;
-}
-
-std::optional<char> ParseDelimiter(const QString& text) {
-    if (text == QLatin1String("tab") || text == QLatin1String("\\t")) return '\t';
-    const std::string utf8 = text.toStdString();
-    if (utf8.size() != 1 || utf8[0] == '"' || utf8[0] == '\r' || utf8[0] == '\n') {
-        return std::nullopt;
-    }
-    return utf8[0];
-}
-
-int RunCsv(const QCommandLineParser& parser, const CsvOptionSet& options,
-           const ConversionSettings& settings, const QStringList& positional,
-           tarvex::cli::StandardStreams& io) {
-    tarvex::cli::CsvConversionOptions csv;
-    csv.settings = settings;
-    csv.header = !parser.isSet(options.noHeader);
-    csv.strict = parser.isSet(options.strict);
-    const char* const columnRule = csv.header ? "a header name or a column number from 1"
-                                              : "a column number from 1 (--no-header)";
-    if (!parser.isSet(options.column)) return UsageError("--csv needs --column COL");
-    const auto amount = ParseColumn(parser.value(options.column), csv.header);
-    if (!amount) {
-        return UsageError("--column takes " + std::string(columnRule) + ", not '" +
-                          Printable(parser.value(options.column).toStdString()) + "'");
-    }
-    csv.amountColumn = *amount;
-    if (parser.isSet(options.from) == parser.isSet(options.fromColumn)) {
-        return UsageError("--csv needs either --from CODE or --from-column COL");
-    }
-    if (parser.isSet(options.from)) {
-        const std::string code = parser.value(options.from).toStdString();
-        csv.fromRow = tarvex::cli::RowOfCode(code);
-        if (csv.fromRow < 0) return UsageError("unknown currency code '" + Printable(code) + "'");
-    } else {
-        const auto codes = ParseColumn(parser.value(options.fromColumn), csv.header);
-        if (!codes) {
-            return UsageError("--from-column takes " + std::string(columnRule) + ", not '" +
-                              Printable(parser.value(options.fromColumn).toStdString()) + "'");
-        }
-        csv.codeColumn = *codes;
-    }
-    if (settings.toRows.empty()) return UsageError("--csv needs --to CODE[,CODE...]");
-    csv.toRows = settings.toRows;
-    if (parser.isSet(options.delimiter)) {
-        const auto delimiter = ParseDelimiter(parser.value(options.delimiter));
-        if (!delimiter) {
-            return UsageError("--delimiter takes one character, or tab, not '" +
-                              Printable(parser.value(options.delimiter).toStdString()) + "'");
-        }
-        csv.delimiter = *delimiter;
-    }
-    if (positional.size() > 1) {
-        return UsageError("unexpected argument '" + Printable(positional[1].toStdString()) +
-                          "' (--csv reads one FILE)");
-    }
-    const std::string path = positional.isEmpty() || positional[0] == QLatin1String("-")
-                                 ? std::string()
-                                 : positional[0].toLocal8Bit().toStdString();
-    return tarvex::cli::RunCsvConversion(csv, path, io);
-}
-
 int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -284,7 +186,7 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
     const QCommandLineOption toOption("to", "to", "CODES");
-    const CsvOptionSet csvOptions;
+    const tarvex::cli::CsvOptionSet csvOptions;
     parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption, allOption,
                        batchOption, explainOption, helpOption, versionOption, toOption});
     csvOptions.AddTo(parser);
@@ -339,7 +241,10 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
                                   " does not go with --csv");
             }
         }
-        return RunCsv(parser, csvOptions, settings, positional, io);
+        const tarvex::cli::CsvRequest request =
+            tarvex::cli::ReadCsvRequest(parser, csvOptions, settings, positional);
+        if (!request.usageError.empty()) return UsageError(request.usageError);
+        return tarvex::cli::RunCsvConversion(request.options, request.path, io);
     }
     if (const auto stray = csvOptions.SetWithoutCsv(parser)) {
         return UsageError(*stray + " goes with --csv only");
