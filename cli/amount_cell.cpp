@@ -82,6 +82,20 @@ std::string RejectedCharacters(std::string_view utf8, char separator) {
     return rejected;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every separator stands after a digit and before exactly three digits.
+bool GroupsOfThree(std::string_view text, char separator) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != separator) continue;
+        if (i == 0 || !IsDigit(text[i - 1])) return false;
+        std::size_t digits = 0;
+        while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) ++digits;
+        if (digits != 3) return false;
+    }
+    return true;
+}
+
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -107,6 +121,10 @@ AmountCell ReadAmountCell(std::string_view cell, std::string_view code, char sep
     const std::string field = IsAscii(kept) ? kept : Utf8ToCp1252(kept);
     if (field.size() > kEvaluatedLength) {
         result.status = AmountCellStatus::kTooLong;
+        return result;
+    }
+    if (separator != '\0' && !GroupsOfThree(field, separator)) {
+        result.status = AmountCellStatus::kBadGrouping;
         return result;
     }
     FilteredText filtered = FilterFieldText(field, separator);

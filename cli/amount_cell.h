@@ -14,6 +14,10 @@
 //   ReadAmountCell("bgn 12,5", "BGN", '.')       -> kAmount, text "12,5"
 //   ReadAmountCell("12,50 EUR", "BGN", '.')      -> kNotAnAmount, rejected "EUR"
 //   ReadAmountCell("1 000", "DEM", '\0')         -> kAmount, text "1000"
+// The window would drop a separator anywhere; a cell is held to grouping in
+// threes, so that a file written with other conventions is not read a
+// hundred times too large:
+//   ReadAmountCell("12.50", "DEM", '.')          -> kBadGrouping (not 1250)
 // The cell is UTF-8; a character outside ASCII is read as its Windows-1252
 // byte (the window's code page), so a separator such as de_CH's U+2019 is
 // dropped as the window drops it.
@@ -25,6 +29,7 @@ enum class AmountCellStatus {
     kEmpty,        // nothing but spaces (and the code)
     kTooLong,      // longer than the characters the window reads
     kNotAnAmount,  // rejected holds the characters the window would reject
+    kBadGrouping,  // a thousands separator not between a digit and three digits
 };
 
 struct AmountCell {

@@ -255,6 +255,10 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
         case AmountCellStatus::kNotAnAmount:
             return Shown(cell, m_amount.cut) + " is not an amount (" + Printable(amount.rejected) +
                    ")";
+        case AmountCellStatus::kBadGrouping:
+            return Shown(cell, false) + " is not an amount under these conventions ('" +
+                   Printable(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
+                   Printable(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
         case AmountCellStatus::kAmount:
             break;
     }

@@ -181,6 +181,13 @@ const CsvCase kCsvCases[] = {
      {"record 2, line 2, column 1 (Preis): '1\\x1b[2J\\x9b\\xe4' is not an amount "
       "(\\x1b[J\\x9b\\xe4)"},
      ""},
+    {"a point amount under German conventions is not read a hundred times too large",
+     "Preis\n12.50\n",
+     {},
+     "Preis;EUR;DEM\n12.50;;\n",
+     {"record 2, line 2, column 1 (Preis): '12.50' is not an amount under these conventions "
+      "('.' groups thousands, ',' is the decimal mark)"},
+     ""},
     {"a cell that does not evaluate",
      "Preis\n5/0\n",
      {},
