@@ -10,6 +10,15 @@ bool IsRowShown(const ConversionResult& result, int row) {
     return row < kCurrencyCount || result.all || row == result.editedRow;
 }
 
+std::vector<int> ShownRows(const ConversionResult& result) {
+    if (!result.toRows.empty()) return result.toRows;
+    std::vector<int> rows;
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (IsRowShown(result, row)) rows.push_back(row);
+    }
+    return rows;
+}
+
 int RowOfCode(const std::string& code) {
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         const std::string known = g_aCurrency[row].code;
@@ -31,12 +40,14 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
     recalc.decimalPoint = DecimalPointOf(*settings.conv);
     recalc.separator = ThousandsSeparatorOf(*settings.conv);
     recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    recalc.rowCount = settings.all ? kAllCurrencyCount : kCurrencyCount;
+    // A later currency named by --to is converted without --all.
+    recalc.rowCount = settings.all || !settings.toRows.empty() ? kAllCurrencyCount : kCurrencyCount;
     Recalculation computed = Recalculate(expression, row, recalc, record);
 
     ConversionResult result;
     result.editedRow = row;
     result.all = settings.all;
+    result.toRows = settings.toRows;
     result.valueText = std::move(computed.valueText);
     // The value's code label keeps the template's "-" until a text evaluates.
     result.valueCode = computed.valueCode.empty() ? "-" : std::move(computed.valueCode);

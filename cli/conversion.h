@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
@@ -21,6 +22,8 @@ struct ConversionSettings {
     bool exact = false;  // exact decimal arithmetic instead of doubles
     bool all = false;    // also the later currencies SIT..BGN, after GRD
     const NumericConv* conv = &kDefaultNumericConv;
+    // --to: only these rows are shown, in this order; empty: the table's rows.
+    std::vector<int> toRows;
 };
 
 struct ConversionResult {
@@ -33,11 +36,15 @@ struct ConversionResult {
     int error = 0;                   // the evaluator's code; 0 when the text evaluated
     bool evaluatorThrew = false;     // the fields were filled from 0
     bool all = false;                // the later currencies were converted too
+    std::vector<int> toRows;         // the rows asked for with --to, in order
 };
 
 // Whether a result shows the row: EUR..GRD always, a later currency with
 // --all or when it is the typed one.
 bool IsRowShown(const ConversionResult& result, int row);
+// The rows a result shows, in the order shown: those of --to, else the
+// table's rows that IsRowShown keeps.
+std::vector<int> ShownRows(const ConversionResult& result);
 
 // Row of a currency code in any case ("dem", "Dem" -> 1, "bgn" -> 21), or -1.
 int RowOfCode(const std::string& code);

@@ -61,8 +61,7 @@ std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRe
     const RecalcWorking working(record, german);
     std::string object = JsonObject(result);
     std::string steps = ",\"working\":{\"value\":" + JsonArray(working.Lines(kValueFieldRow));
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        if (!IsRowShown(result, row)) continue;
+    for (const int row : ShownRows(result)) {
         steps += "," + JsonString(g_aCurrency[row].code) + ":" + JsonArray(working.Lines(row));
     }
     steps += "}";

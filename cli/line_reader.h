@@ -28,6 +28,8 @@ class LineReader {
     // Makes the first read fail with this errno (a descriptor found closed
     // at start); a run that reads nothing does not fail.
     void FailReadsWith(int error) { m_closedError = error; }
+    // The errno given to FailReadsWith, else 0.
+    int ClosedError() const { return m_closedError; }
 
   private:
     bool Fill();  // reads one more block; false at the end or on error

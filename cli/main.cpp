@@ -11,8 +11,11 @@
 
 #include "app/platform/numeric_locale.h"
 #include "cli/checked_output.h"
+#include "cli/code_list.h"
 #include "cli/conversion.h"
 #include "cli/conversion_notes.h"
+#include "cli/csv_command.h"
+#include "cli/csv_options.h"
 #include "cli/explain_output.h"
 #include "cli/line_reader.h"
 #include "cli/output.h"
@@ -32,6 +35,9 @@ constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
     "                      [--all] [--explain] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
+    "       tarvex-convert --csv --column COL (--from CODE | --from-column COL)\n"
+    "                      --to CODE[,CODE...] [-x] [-r] [-p N] [-l NAME] [--delimiter C]\n"
+    "                      [--no-header] [--strict] [FILE]\n"
     "       tarvex-convert --help | --version\n";
 
 // The help text up to the later currencies' rates, which come from the table.
@@ -62,14 +68,26 @@ constexpr const char* kHelp =
     "                   each (tab-separated: value code, value, the fields as shown);\n"
     "                   a bad line gives an error line and the batch goes on; the exit\n"
     "                   status is 1 when any line was bad\n"
+    "  --to CODE,...    only these currencies' fields, in this order\n"
+    "  --csv            convert a column of a CSV file (or stdin): every byte of\n"
+    "                   the file is kept and each record gets one new field per\n"
+    "                   --to code (the header gets the codes), no grouping\n"
+    "  --column COL     the column of amounts: a header name or a number from 1\n"
+    "  --from CODE      the currency of every amount\n"
+    "  --from-column COL\n"
+    "                   the column that names each row's currency (any case)\n"
+    "  --delimiter C    ; , or tab (default: told by the first record)\n"
+    "  --no-header      the first record is data; COL must be a number\n"
+    "  --strict         stop at the first bad row\n"
     "  --help, --version\n"
     "\n"
     "Plain output: typed texts show control characters escaped (\\t, \\x1b, \\\\);\n"
     "characters the window ignores with a beep, and a text that does not evaluate\n"
     "(blank value), are named on stderr; the numbers stay as the window shows them.\n"
     "\n"
-    "Exit status: 0 done; 1 a batch line could not be converted; 2 usage error\n"
-    "(also an unknown -l name); 3 reading the input or writing the output failed.\n";
+    "Exit status: 0 done; 1 a batch line or CSV row could not be converted; 2 usage\n"
+    "error (also an unknown -l name, a CSV column the header lacks); 3 reading the\n"
+    "input or writing the output failed.\n";
 
 // The later currencies with their rates, four to a line, as the table holds them.
 std::string LaterCurrencyHelp() {
@@ -167,8 +185,11 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const QCommandLineOption explainOption("explain", "explain");
     const QCommandLineOption helpOption({"h", "help"}, "help");
     const QCommandLineOption versionOption("version", "version");
+    const QCommandLineOption toOption("to", "to", "CODES");
+    const tarvex::cli::CsvOptionSet csvOptions;
     parser.addOptions({placesOption, roundOption, exactOption, localeOption, jsonOption, allOption,
-                       batchOption, explainOption, helpOption, versionOption});
+                       batchOption, explainOption, helpOption, versionOption, toOption});
+    csvOptions.AddTo(parser);
 
     if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
     if (parser.isSet(helpOption)) {
@@ -203,8 +224,31 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const tarvex::NumericLocale conventions(localeName);
     settings.conv = conventions.Conv();
     const bool json = parser.isSet(jsonOption);
+    if (parser.isSet(toOption)) {
+        const auto list = tarvex::cli::ParseCodeList(parser.value(toOption).toStdString());
+        if (list.rows.empty()) {
+            return UsageError("unknown currency code '" + Printable(list.unknown) + "' in --to");
+        }
+        settings.toRows = list.rows;
+    }
 
     QStringList positional = parser.positionalArguments();
+    if (parser.isSet(csvOptions.csv)) {
+        for (const QCommandLineOption* other :
+             {&jsonOption, &allOption, &batchOption, &explainOption}) {
+            if (parser.isSet(*other)) {
+                return UsageError("--" + other->names().constLast().toStdString() +
+                                  " does not go with --csv");
+            }
+        }
+        const tarvex::cli::CsvRequest request =
+            tarvex::cli::ReadCsvRequest(parser, csvOptions, settings, positional);
+        if (!request.usageError.empty()) return UsageError(request.usageError);
+        return tarvex::cli::RunCsvConversion(request.options, request.path, io);
+    }
+    if (const auto stray = csvOptions.SetWithoutCsv(parser)) {
+        return UsageError(*stray + " goes with --csv only");
+    }
     // "DEM -- -5" as "-- DEM -5": a "--" after the currency only ends the options.
     if (positional.size() == 3 && positional[1] == QLatin1String("--")) positional.removeAt(1);
     if (parser.isSet(batchOption)) {

@@ -66,8 +66,8 @@ std::string PlainReport(const ConversionResult& result) {
     std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n\n";
     std::array<std::string, kAllCurrencyCount> texts;
     std::size_t width = 0;
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        if (!IsRowShown(result, row)) continue;
+    const std::vector<int> rows = ShownRows(result);
+    for (const int row : rows) {
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         std::string& text = texts[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
@@ -77,8 +77,7 @@ std::string PlainReport(const ConversionResult& result) {
         }
         width = std::max(width, Columns(text));
     }
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        if (!IsRowShown(result, row)) continue;
+    for (const int row : rows) {
         const std::string& text = texts[static_cast<std::size_t>(row)];
         out += g_aCurrency[row].code;
         out += "  ";
@@ -94,8 +93,7 @@ void AppendPlainLine(std::string& out, const ConversionResult& result) {
     AppendUtf8(out, result.valueCode);
     out += '\t';
     AppendUtf8(out, result.valueText);
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        if (!IsRowShown(result, row)) continue;
+    for (const int row : ShownRows(result)) {
         out += '\t';
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
@@ -124,9 +122,10 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
     out += ",\"code\":";
     AppendJsonText(out, result.valueCode);
     out += ",\"fields\":{";
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        if (!IsRowShown(result, row)) continue;
-        if (row > 0) out += ',';
+    bool first = true;
+    for (const int row : ShownRows(result)) {
+        if (!first) out += ',';
+        first = false;
         out += '"';
         out += g_aCurrency[row].code;
         out += "\":";

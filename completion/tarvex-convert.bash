@@ -1,15 +1,24 @@
 # bash completion for tarvex-convert                       -*- shell-script -*-
 #
-# Completes its options, the currency codes, the decimal places after -p and
-# locale names after -l. The two lists below are the whole vocabulary: a new
+# Completes its options, the currency codes (also after --from and in the
+# list of --to), the decimal places after -p, locale names after -l, the
+# delimiters after --delimiter and, with --csv, the FILE. The two lists below are the whole vocabulary: a new
 # option or currency of tarvex-convert is one word added here (the test
 # tests/cli/completion_test.sh fails until it is).
 
-_tarvex_convert_options=(-p --places -r --round -x --exact -l --locale --json --explain --all --batch -h --help --version)
+_tarvex_convert_options=(-p --places -r --round -x --exact -l --locale --json --explain --all --batch
+    --to --csv --column --from --from-column --delimiter --no-header --strict -h --help --version)
 _tarvex_convert_currencies=(EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD
     SIT CYP MTL SKK EEK LVL LTL HRK BGN)
 # Options that take a value as the next word (or after "=").
-_tarvex_convert_valued=(-p --places -l --locale)
+_tarvex_convert_valued=(-p --places -l --locale --to --column --from --from-column --delimiter)
+
+# The codes that begin with $2, in the case begun, each after the prefix $1.
+_tarvex_convert_codes() {
+    local codes=("${_tarvex_convert_currencies[@]}")
+    [[ $2 == [[:lower:]]* ]] && codes=("${codes[@],,}")
+    COMPREPLY=($(compgen -P "$1" -W "${codes[*]}" -- "$2"))
+}
 
 _tarvex_convert_values() {
     case $1 in
@@ -20,6 +29,15 @@ _tarvex_convert_values() {
             names=$({ echo C; locale -a 2>/dev/null | sed -n 's/\.utf8$//p; s/\.UTF-8$//p'; } | sort -u)
             COMPREPLY=($(compgen -W "$names" -- "$2"))
             ;;
+        --from) _tarvex_convert_codes "" "$2" ;;
+        --to)
+            # A list: complete its last code, keeping the ones before it.
+            local done=
+            [[ $2 == *,* ]] && done=${2%,*},
+            _tarvex_convert_codes "$done" "${2##*,}"
+            ;;
+        --delimiter) COMPREPLY=($(compgen -W "; , tab" -- "$2")) ;;
+        # --column and --from-column name columns of the file: free text.
     esac
 }
 
@@ -62,6 +80,11 @@ _tarvex_convert() {
             continue
         fi
         [[ $word == --batch ]] && return
+        if [[ $word == --csv ]]; then
+            # The one operand of --csv is a file.
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+        fi
         for option in "${_tarvex_convert_valued[@]}"; do
             [[ $word == "$option" ]] && skip=1
         done

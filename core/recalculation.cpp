@@ -64,7 +64,9 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
     if (editedRow != kEuroRow) {
         const double typed = ReadNumber(carried, point);
         const double euro = ConvertToEuro(typed, editedRow);
-        out.texts[kEuroRow] = AmountText(euro, EuroPlaces(settings), settings);
+        if (IsRowConverted(settings, kEuroRow)) {
+            out.texts[kEuroRow] = AmountText(euro, EuroPlaces(settings), settings);
+        }
         // With the switch on, the euro amount carried on is its three-decimal text.
         carried = FixedText(euro, settings.roundEuro ? 3 : 16, point);
         if (record != nullptr) {
@@ -81,7 +83,7 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
     }
     const int rowCount = ConvertedRowCount(settings);
     for (int row = 1; row < rowCount; ++row) {
-        if (row == editedRow) continue;
+        if (row == editedRow || !IsRowConverted(settings, row)) continue;
         const double product = ConvertFromEuro(euro, row);
         const double amount = RoundToPlaces(product, places);
         out.texts[static_cast<std::size_t>(row)] = AmountText(amount, places, settings);
@@ -134,7 +136,9 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
     mpq_class euro = amount;
     if (editedRow != kEuroRow) {
         euro /= ExactRateOf(editedRow);
-        out.texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
+        if (IsRowConverted(settings, kEuroRow)) {
+            out.texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
+        }
         if (record != nullptr) record->euroExact = euro;
         // Triangulation: the euro amount goes on rounded to three decimals.
         if (settings.roundEuro) {
@@ -150,7 +154,7 @@ ConvertedFields ConvertExactly(const mpq_class& amount, int editedRow,
     mpz_class localDen;
     const int rowCount = ConvertedRowCount(settings);
     for (int row = 1; row < rowCount; ++row) {
-        if (row == editedRow) continue;
+        if (row == editedRow || !IsRowConverted(settings, row)) continue;
         mpz_class& num =
             record != nullptr ? record->rows[static_cast<std::size_t>(row)].productNum : localNum;
         mpz_class& den =
@@ -180,6 +184,10 @@ const mpq_class& ExactRateOf(int row) {
 
 int ConvertedRowCount(const RecalcSettings& settings) {
     return std::clamp(settings.rowCount, kCurrencyCount, kAllCurrencyCount);
+}
+
+bool IsRowConverted(const RecalcSettings& settings, int row) {
+    return row >= 0 && row < ConvertedRowCount(settings) && ((settings.rowMask >> row) & 1U) != 0;
 }
 
 void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& settings) {

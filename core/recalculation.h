@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,7 +52,15 @@ struct RecalcSettings {
     // after GRD); clamped to that range. Rows beyond it stay empty. An edited
     // row beyond it is still converted from; only its own field is not written.
     int rowCount = kCurrencyCount;
+    // Which of those rows stage 3 writes: bit i for row i. Every row by
+    // default; tarvex-convert --csv asks for the few it prints and saves the
+    // formatting of the others. The euro amount is carried on either way.
+    std::uint32_t rowMask = kEveryRow;
+    static constexpr std::uint32_t kEveryRow = ~std::uint32_t{0};
 };
+
+// Whether stage 3 writes row under these settings (within the row count and the mask).
+bool IsRowConverted(const RecalcSettings& settings, int row);
 
 // rowCount held to kCurrencyCount..kAllCurrencyCount.
 int ConvertedRowCount(const RecalcSettings& settings);

@@ -6,6 +6,8 @@ recalc_fuzzer: field row, places, switches (bit 0 rounding, bit 1 exact
 arithmetic), conventions (a byte each), then the field's text.
 number_text_fuzzer: a double (8 bytes, little-endian), decimals (signed byte),
 destination capacity (byte), conventions (byte), then a text for ReadNumber.
+csv_fuzzer: an options byte (see fuzz/csv_fuzzer.cpp), a piece size byte,
+then a CSV file.
 """
 import pathlib
 import shutil
@@ -50,6 +52,23 @@ TYPED = [
     (12, 9, 3, 1, "9" * 60), (1, 2, 2, 1, "1/3*3-5/0"),
 ]
 
+# CSV files as shops and archives save them, and the ways they go wrong:
+# (options byte, piece size byte, file).
+CSV = [
+    (0, 3, b"Artikel;\"Preis\";Menge\r\n\"Brot; hell\";\"2,50\";1\r\n\"K\xc3\xa4se \"\"alt\"\"\";\"1.234,56 BGN\";2\r\n"),
+    (0, 7, b"\xef\xbb\xbfPreis\tX\n-3,10\ty\n"),
+    (128, 5, b"Price,Qty\n\"2.50\",1\n1,234.50,2\n"),
+    (0, 1, b"Notiz;Preis\n\"zwei\r\nZeilen\";2,50\n\n;\n"),
+    (0, 2, b"A;Preis\nnur\n1;2,50;mehr\n"),
+    (0, 9, b"Preis\n\"2,50"),
+    (32, 4, b"Preis\n1x\n2,50\n"),
+    (16, 6, b"Preis;W\n2,50;bgn\n100;DEM\n1;XYZ\n"),
+    (4 | 1, 8, b"2,50;x\r\r\n5/0;y\r"),
+    (8, 11, b"Preis\n0,42\n0,00977915\n"),
+    (64 | 2, 13, b"a,\"b\"\"c\",d\n\"1,5\" ,2\n"),
+    (0, 63, b"Artikel;Betrag\n1;2\n"),
+]
+
 
 def write(directory, name, data):
     (directory / name).write_bytes(data)
@@ -59,7 +78,8 @@ def main():
     expr_dir = HERE / "corpus" / "expression_fuzzer"
     num_dir = HERE / "corpus" / "number_text_fuzzer"
     recalc_dir = HERE / "corpus" / "recalc_fuzzer"
-    for d in (expr_dir, num_dir, recalc_dir):
+    csv_dir = HERE / "corpus" / "csv_fuzzer"
+    for d in (expr_dir, num_dir, recalc_dir, csv_dir):
         shutil.rmtree(d, ignore_errors=True)
         d.mkdir(parents=True)
     for i, text in enumerate(EXPRESSIONS):
@@ -71,6 +91,8 @@ def main():
     for i, (row, places, switch, conv, text) in enumerate(TYPED):
         data = bytes([row, places, switch, conv]) + text.encode("latin-1")
         write(recalc_dir, f"typed-{i:03d}", data)
+    for i, (flags, piece, text) in enumerate(CSV):
+        write(csv_dir, f"file-{i:03d}", bytes([flags, piece]) + text)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 build_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=(expression_fuzzer number_text_fuzzer recalc_fuzzer)
+targets=(expression_fuzzer number_text_fuzzer recalc_fuzzer csv_fuzzer)
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

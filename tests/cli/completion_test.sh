@@ -53,6 +53,14 @@ check "" DEM ""        # the expression is free text
 check "" DEM 100 ""
 check "" --batch ""    # batch input comes from stdin
 check "C" -l "C"
+check "--csv" "--cs"
+check "--from --from-column" "--from"
+check "BGN" --from "BG"
+check "EUR,DEM" --to "EUR,DE"
+check "eur,dem" --to "eur,de"
+check "/etc/hostname" --csv --column 1 --from BGN --to EUR "/etc/hostn"
+check "; , tab" --delimiter ""
+check "" --csv --column ""   # a column of the file: free text
 
 # The lists against the program. Currency codes: the CURRENCY line of --help,
 # then the later currencies it lists with their rates ("SIT 239.640").

@@ -1,0 +1,141 @@
+#include "cli/amount_cell.h"
+
+#include <algorithm>
+
+#include "core/recalculation.h"
+#include "layer/cp1252.h"
+
+namespace tarvex::cli {
+namespace {
+
+// The length of the space at the start of text: ASCII blanks, and the
+// no-break, narrow no-break and thin spaces in UTF-8; 0 when none.
+std::size_t SpaceLength(std::string_view text) {
+    if (text.empty()) return 0;
+    switch (text[0]) {
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+            return 1;
+        default:
+            break;
+    }
+    for (const std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"}) {
+        if (text.substr(0, space.size()) == space) return space.size();
+    }
+    return 0;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+    while (const std::size_t length = SpaceLength(text)) text.remove_prefix(length);
+    for (;;) {
+        bool trimmed = false;
+        for (std::size_t length = 1; length <= 3 && length <= text.size(); ++length) {
+            if (SpaceLength(text.substr(text.size() - length)) == length) {
+                text.remove_suffix(length);
+                trimmed = true;
+                break;
+            }
+        }
+        if (!trimmed) return text;
+    }
+}
+
+bool SameLetters(std::string_view text, std::string_view code) {
+    return text.size() == code.size() &&
+           std::equal(text.begin(), text.end(), code.begin(), [](char a, char b) {
+               return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+           });
+}
+
+// Drops the code from the front or the back, once.
+std::string_view WithoutCode(std::string_view text, std::string_view code) {
+    if (code.empty() || text.size() < code.size()) return text;
+    if (SameLetters(text.substr(0, code.size()), code)) return text.substr(code.size());
+    if (SameLetters(text.substr(text.size() - code.size()), code)) {
+        return text.substr(0, text.size() - code.size());
+    }
+    return text;
+}
+
+// The length of the UTF-8 sequence that starts with byte lead (1 for a stray
+// continuation byte, which the conversion counts as one character too).
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The characters of the UTF-8 text that the window's filter rejects, each
+// as it stands in the cell (not as the '?' the code page makes of it).
+std::string RejectedCharacters(std::string_view utf8, char separator) {
+    std::string rejected;
+    while (!utf8.empty()) {
+        const std::size_t length =
+            std::min(SequenceLength(static_cast<unsigned char>(utf8.front())), utf8.size());
+        const std::string_view character = utf8.substr(0, length);
+        if (FilterFieldText(Utf8ToCp1252(character), separator).rejected > 0) rejected += character;
+        utf8.remove_prefix(length);
+    }
+    return rejected;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every separator stands after a digit and before exactly three digits.
+bool GroupsOfThree(std::string_view text, char separator) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != separator) continue;
+        if (i == 0 || !IsDigit(text[i - 1])) return false;
+        std::size_t digits = 0;
+        while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) ++digits;
+        if (digits != 3) return false;
+    }
+    return true;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+AmountCell ReadAmountCell(std::string_view cell, std::string_view code, char separator) {
+    AmountCell result;
+    std::string_view number = TrimSpaces(WithoutCode(TrimSpaces(cell), code));
+    std::string kept;
+    kept.reserve(number.size());
+    while (!number.empty()) {
+        if (const std::size_t length = SpaceLength(number)) {
+            number.remove_prefix(length);
+        } else {
+            kept += number.front();
+            number.remove_prefix(1);
+        }
+    }
+    if (kept.empty()) return result;
+    // The window's field holds Windows-1252 text, one byte a character.
+    const std::string field = IsAscii(kept) ? kept : Utf8ToCp1252(kept);
+    if (field.size() > kEvaluatedLength) {
+        result.status = AmountCellStatus::kTooLong;
+        return result;
+    }
+    if (separator != '\0' && !GroupsOfThree(field, separator)) {
+        result.status = AmountCellStatus::kBadGrouping;
+        return result;
+    }
+    FilteredText filtered = FilterFieldText(field, separator);
+    if (filtered.rejected > 0) {
+        result.status = AmountCellStatus::kNotAnAmount;
+        result.rejected = RejectedCharacters(kept, separator);
+        return result;
+    }
+    result.status = AmountCellStatus::kAmount;
+    result.text = std::move(filtered.text);
+    return result;
+}
+
+}  // namespace tarvex::cli

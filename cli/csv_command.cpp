@@ -1,0 +1,116 @@
+#include "cli/csv_command.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "cli/text_escape.h"
+
+namespace tarvex::cli {
+namespace {
+
+constexpr int kExitBadRows = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInputOutput = 3;
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+class StandardOutput : public CsvOutput {
+  public:
+    explicit StandardOutput(CheckedOutput& out) : m_out(out) {}
+    void Original(std::string_view bytes) override { m_out.Write(bytes); }
+    void Added(std::string_view field) override { m_out.Write(field); }
+    void BadRow(const std::string& message) override {
+        std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
+    }
+
+  private:
+    CheckedOutput& m_out;
+};
+
+// The input's descriptor, closed at the end when it was opened here.
+class Input {
+  public:
+    explicit Input(const std::string& path)
+        : m_fd(path.empty() ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC)),
+          m_owned(!path.empty()) {
+        if (m_fd < 0) m_error = errno;
+    }
+    ~Input() {
+        if (m_owned && m_fd >= 0) ::close(m_fd);
+    }
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // The bytes read, 0 at the end, -1 on an error (then Error() tells it).
+    ssize_t Read(char* buffer, std::size_t size) {
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, size);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) m_error = errno;
+            return got;
+        }
+    }
+    int Error() const { return m_error; }
+
+  private:
+    int m_fd;
+    bool m_owned;
+    int m_error = 0;
+};
+
+}  // namespace
+
+int RunCsvConversion(const CsvConversionOptions& options, const std::string& path,
+                     StandardStreams& io) {
+    const std::string name = path.empty() ? "standard input" : "'" + EscapeControls(path) + "'";
+    Input input(path);
+    // Standard input found closed at the start reads as a failure, not as empty.
+    if (path.empty() && io.Input().ClosedError() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot read %s: %s\n", name.c_str(),
+                     std::strerror(io.Input().ClosedError()));
+        return kExitInputOutput;
+    }
+    if (input.Error() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot open %s: %s\n", name.c_str(),
+                     std::strerror(input.Error()));
+        return kExitInputOutput;
+    }
+    StandardOutput output(io.Output());
+    CsvConversion conversion(options, output);
+    std::vector<char> block(kBlockSize);
+    bool reading = true;
+    for (;;) {
+        const ssize_t got = input.Read(block.data(), block.size());
+        if (got < 0) {
+            reading = false;
+            break;
+        }
+        if (got == 0) {
+            conversion.Finish();
+            break;
+        }
+        // A failed write ends the run: nothing more can reach the reader.
+        if (!conversion.Feed(std::string_view(block.data(), static_cast<std::size_t>(got))) ||
+            io.Output().Error() != 0) {
+            break;
+        }
+    }
+    if (conversion.MissingColumn()) {
+        // Nothing of the header goes out when its columns do not fit the options.
+        io.Output().Buffer().clear();
+        std::fprintf(stderr, "tarvex-convert: %s\n", conversion.MissingColumn()->c_str());
+        return kExitUsage;
+    }
+    if (!reading) {
+        std::fprintf(stderr, "tarvex-convert: cannot read %s: %s\n", name.c_str(),
+                     std::strerror(input.Error()));
+        return kExitInputOutput;
+    }
+    return conversion.BadRows() > 0 ? kExitBadRows : 0;
+}
+
+}  // namespace tarvex::cli

@@ -1,0 +1,323 @@
+#include "cli/csv_conversion.h"
+
+#include <algorithm>
+
+#include "cli/amount_cell.h"
+#include "cli/csv_delimiter.h"
+#include "cli/text_escape.h"
+#include "core/expression.h"
+#include "core/numeric_conv.h"
+#include "layer/cp1252.h"
+
+namespace tarvex::cli {
+namespace {
+
+// How much of a bad cell a message shows.
+constexpr std::size_t kShownCellLength = 60;
+
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when
+// it does not start with one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// A text from the file for a message on a terminal: control characters
+// escaped, and a byte that is no UTF-8 (a file in another code page) as \xNN.
+std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    while (!text.empty()) {
+        if (const std::size_t length = Utf8Length(text)) {
+            AppendEscaped(out, text.substr(0, length));
+            text.remove_prefix(length);
+        } else {
+            const auto byte = static_cast<unsigned char>(text.front());
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+std::string Shown(std::string_view cell, bool cut) {
+    std::string text = Printable(cell.substr(0, kShownCellLength));
+    if (cut || cell.size() > kShownCellLength) text += "...";
+    return "'" + text + "'";
+}
+
+const char* ReasonOf(int error) {
+    switch (error) {
+        case kExprDivisionByZero:
+            return "division by zero";
+        case kExprInvalidPower:
+            return "invalid power";
+        default:
+            return "not a complete expression";
+    }
+}
+
+// A code cell may have blanks around it.
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& output)
+    : m_options(options), m_output(output) {
+    const ConversionSettings& settings = m_options.settings;
+    m_recalc.places = settings.places;
+    m_recalc.roundEuro = settings.round;
+    m_recalc.decimalPoint = DecimalPointOf(*settings.conv);
+    // New fields are written without grouping; cells are read with it.
+    m_recalc.separator = '\0';
+    m_separator = ThousandsSeparatorOf(*settings.conv);
+    m_recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
+    m_recalc.rowCount = kAllCurrencyCount;
+    m_recalc.rowMask = 0;
+    for (const int row : m_options.toRows) m_recalc.rowMask |= std::uint32_t{1} << row;
+    m_inHeader = m_options.header;
+    if (!m_options.header) {
+        m_amountColumn = m_options.amountColumn.number;
+        if (m_options.codeColumn) m_codeColumn = m_options.codeColumn->number;
+    }
+    if (m_options.delimiter != '\0') Start({});
+}
+
+void CsvConversion::Start(std::string_view start) {
+    m_delimiter = m_options.delimiter != '\0' ? m_options.delimiter
+                                              : DetectDelimiter(start, m_recalc.decimalPoint);
+    CsvHandler& handler = *this;
+    m_scanner.emplace(m_delimiter, handler);
+    if (m_inHeader) {
+        m_scanner->KeepAllColumns();
+    } else {
+        m_scanner->KeepColumns(m_amountColumn, m_codeColumn);
+    }
+}
+
+bool CsvConversion::Feed(std::string_view piece) {
+    if (m_stopped) return false;
+    if (!m_scanner) {
+        // The delimiter waits for the first record (or the first 64 KiB).
+        m_start.append(piece);
+        if (!m_delimiterWatch.Decided(m_start)) return true;
+        Start(m_start);
+        std::string start;
+        start.swap(m_start);
+        m_stopped = !m_scanner->Feed(start);
+        return !m_stopped;
+    }
+    m_stopped = !m_scanner->Feed(piece);
+    return !m_stopped;
+}
+
+void CsvConversion::Finish() {
+    if (!m_scanner) {
+        Start(m_start);
+        std::string start;
+        start.swap(m_start);
+        m_stopped = !m_scanner->Feed(start);
+        if (m_stopped) return;
+    }
+    m_scanner->Finish();
+}
+
+void CsvConversion::Original(std::string_view bytes) {
+    if (!bytes.empty()) m_output.Original(bytes);
+}
+
+void CsvConversion::FieldEnd(const CsvField& field) {
+    if (m_inHeader) {
+        // The first column of each name counts.
+        if (m_amountColumn == 0 && m_options.amountColumn.number == 0 && !field.cut &&
+            field.value == m_options.amountColumn.name) {
+            m_amountColumn = field.column;
+        }
+        if (m_options.codeColumn && m_codeColumn == 0 && m_options.codeColumn->number == 0 &&
+            !field.cut && field.value == m_options.codeColumn->name) {
+            m_codeColumn = field.column;
+        }
+        if (field.column == m_options.amountColumn.number) m_amountName = field.value;
+        if (m_options.codeColumn && field.column == m_options.codeColumn->number) {
+            m_codeName = field.value;
+        }
+        return;
+    }
+    for (Cell* cell : {field.column == m_amountColumn ? &m_amount : nullptr,
+                       field.column == m_codeColumn ? &m_code : nullptr}) {
+        if (cell == nullptr) continue;
+        cell->value.assign(field.value);
+        cell->seen = true;
+        cell->cut = field.cut;
+    }
+}
+
+std::string CsvConversion::ColumnLabel(int column) const {
+    std::string label = "column " + std::to_string(column);
+    const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
+    if (m_options.header) label += " (" + Printable(name) + ")";
+    return label;
+}
+
+void CsvConversion::AddField(std::string_view text) {
+    m_field.assign(1, m_delimiter);
+    const bool quote = text.find(m_delimiter) != std::string_view::npos ||
+                       text.find('"') != std::string_view::npos;
+    if (!quote) {
+        m_field.append(text);
+    } else {
+        m_field += '"';
+        for (const char c : text) {
+            if (c == '"') m_field += '"';
+            m_field += c;
+        }
+        m_field += '"';
+    }
+    m_output.Added(m_field);
+}
+
+void CsvConversion::AddEmptyFields() {
+    for (std::size_t i = 0; i < m_options.toRows.size(); ++i) AddField({});
+}
+
+bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
+    m_inHeader = false;
+    const auto missing = [&](const CsvColumn& column, int found) -> std::optional<std::string> {
+        if (column.number > 0 && column.number > end.fields) {
+            return "the header has " + std::to_string(end.fields) + " column" +
+                   (end.fields == 1 ? "" : "s") + ", no column " + std::to_string(column.number);
+        }
+        if (column.number == 0 && found == 0) {
+            return "the header has no column '" + Printable(column.name) + "'";
+        }
+        return std::nullopt;
+    };
+    if (m_options.amountColumn.number > 0) m_amountColumn = m_options.amountColumn.number;
+    if (m_options.codeColumn && m_options.codeColumn->number > 0) {
+        m_codeColumn = m_options.codeColumn->number;
+    }
+    m_missingColumn = missing(m_options.amountColumn, m_amountColumn);
+    if (!m_missingColumn && m_options.codeColumn) {
+        m_missingColumn = missing(*m_options.codeColumn, m_codeColumn);
+    }
+    if (m_missingColumn) return false;
+    if (m_options.amountColumn.number == 0) m_amountName = m_options.amountColumn.name;
+    if (m_options.codeColumn && m_options.codeColumn->number == 0) {
+        m_codeName = m_options.codeColumn->name;
+    }
+    for (const int row : m_options.toRows) AddField(g_aCurrency[row].code);
+    m_scanner->KeepColumns(m_amountColumn, m_codeColumn);
+    return true;
+}
+
+bool CsvConversion::Bad(const CsvRecordEnd& end, int column, const std::string& problem) {
+    ++m_badRows;
+    std::string message =
+        "record " + std::to_string(end.record) + ", line " + std::to_string(end.line);
+    if (column > 0) message += ", " + ColumnLabel(column);
+    m_output.BadRow(message + ": " + problem);
+    return !m_options.strict;
+}
+
+std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
+    const std::string& cell = m_amount.value;
+    // A cell longer than what is kept is longer than any amount the window reads.
+    const AmountCell amount = m_amount.cut
+                                  ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
+                                  : ReadAmountCell(cell, g_aCurrency[sourceRow].code, m_separator);
+    switch (amount.status) {
+        case AmountCellStatus::kEmpty:
+            return "no amount";
+        case AmountCellStatus::kTooLong:
+            return Shown(cell, m_amount.cut) + " is longer than the " +
+                   std::to_string(kEvaluatedLength) + " characters the window reads";
+        case AmountCellStatus::kNotAnAmount:
+            return Shown(cell, m_amount.cut) + " is not an amount (" + Printable(amount.rejected) +
+                   ")";
+        case AmountCellStatus::kBadGrouping:
+            return Shown(cell, false) + " is not an amount under these conventions ('" +
+                   Printable(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
+                   Printable(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
+        case AmountCellStatus::kAmount:
+            break;
+    }
+    TypedAmount typed;
+    try {
+        typed = EvaluateTypedAmount(amount.text, m_recalc);
+    } catch (...) {
+        // The filter lets no "%" through; whatever else the evaluator throws
+        // leaves this row unconverted, as the window's guard would.
+        return Shown(cell, false) + " does not evaluate";
+    }
+    if (typed.error != 0) {
+        return Shown(cell, false) + " does not evaluate (" + ReasonOf(typed.error) + ")";
+    }
+    const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc);
+    for (const int row : m_options.toRows) {
+        const std::string& text =
+            row == sourceRow ? typed.valueText : fields.texts[static_cast<std::size_t>(row)];
+        AddField(IsAscii(text) ? text : Cp1252ToUtf8(text));
+    }
+    return std::nullopt;
+}
+
+bool CsvConversion::RecordEnd(const CsvRecordEnd& end) {
+    if (m_inHeader) return HeaderEnd(end);
+    const bool goOn = DataRecordEnd(end);
+    m_amount.seen = false;
+    m_code.seen = false;
+    return goOn;
+}
+
+bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
+    if (end.blank) return true;
+    if (end.openQuote) {
+        // New fields would land inside the open quote: none are added.
+        return Bad(end, 0, "a quoted field is not closed before the end of the input");
+    }
+    const auto tooShort = [&](int column) {
+        AddEmptyFields();
+        return Bad(end, column,
+                   "the record has only " + std::to_string(end.fields) +
+                       (end.fields == 1 ? " field" : " fields"));
+    };
+    if (!m_amount.seen) return tooShort(m_amountColumn);
+    int sourceRow = m_options.fromRow;
+    if (m_options.codeColumn) {
+        if (!m_code.seen) return tooShort(m_codeColumn);
+        sourceRow = m_code.cut ? -1 : RowOfCode(std::string(TrimBlanks(m_code.value)));
+        if (sourceRow < 0) {
+            AddEmptyFields();
+            return Bad(end, m_codeColumn,
+                       "unknown currency code " + Shown(m_code.value, m_code.cut));
+        }
+    }
+    if (const auto problem = ConvertRow(sourceRow)) {
+        AddEmptyFields();
+        return Bad(end, m_amountColumn, *problem);
+    }
+    return true;
+}
+
+}  // namespace tarvex::cli

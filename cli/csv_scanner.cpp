@@ -1,0 +1,204 @@
+#include "cli/csv_scanner.h"
+
+namespace tarvex::cli {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCarriageReturns = "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r";
+
+}  // namespace
+
+CsvScanner::CsvScanner(char delimiter, CsvHandler& handler)
+    : m_delimiter(delimiter), m_handler(handler) {}
+
+void CsvScanner::Keep(char c) {
+    m_recordHasBytes = true;
+    if (!m_keeping) return;
+    if (m_value.size() < kMaxKeptLength) {
+        m_value += c;
+    } else {
+        m_cut = true;
+    }
+}
+
+void CsvScanner::EndField() {
+    if (m_keeping) m_handler.FieldEnd({m_record, m_column, m_value, m_cut});
+    ++m_column;
+    m_value.clear();
+    m_cut = false;
+    m_keeping = Keeps(m_column);
+    m_state = State::kFieldStart;
+}
+
+void CsvScanner::BeginRecord() {
+    ++m_record;
+    m_recordLine = m_line;
+    m_column = 1;
+    m_value.clear();
+    m_cut = false;
+    m_keeping = Keeps(1);
+    m_recordHasBytes = false;
+    m_state = State::kFieldStart;
+}
+
+bool CsvScanner::EndRecord(bool atEnd) {
+    const bool openQuote = atEnd && m_state == State::kQuoted;
+    if (m_keeping) m_handler.FieldEnd({m_record, m_column, m_value, m_cut});
+    CsvRecordEnd end;
+    end.record = m_record;
+    end.line = m_recordLine;
+    end.fields = m_column;
+    end.blank = !m_recordHasBytes;
+    end.openQuote = openQuote;
+    m_state = State::kRecordStart;
+    return m_handler.RecordEnd(end);
+}
+
+void CsvScanner::EmitHeldCarriageReturns() {
+    while (m_heldCarriageReturns > 0) {
+        const auto count = std::min<std::size_t>(static_cast<std::size_t>(m_heldCarriageReturns),
+                                                 kCarriageReturns.size());
+        m_handler.Original(kCarriageReturns.substr(0, count));
+        m_heldCarriageReturns -= static_cast<long>(count);
+    }
+}
+
+void CsvScanner::Take(char c) {
+    m_recordHasBytes = true;
+    switch (m_state) {
+        case State::kRecordStart:
+        case State::kFieldStart:
+            if (c == '"') {
+                m_state = State::kQuoted;
+            } else if (c == m_delimiter) {
+                EndField();
+            } else {
+                m_state = State::kUnquoted;
+                Keep(c);
+            }
+            return;
+        case State::kUnquoted:
+            if (c == m_delimiter) {
+                EndField();
+            } else {
+                Keep(c);
+            }
+            return;
+        case State::kQuoteInQuoted:
+            if (c == '"') {
+                Keep('"');
+                m_state = State::kQuoted;
+            } else if (c == m_delimiter) {
+                EndField();
+            } else {
+                // Text after the closing quote: kept, as most readers keep it.
+                Keep(c);
+                m_state = State::kUnquoted;
+            }
+            return;
+        case State::kQuoted:
+            // Handled by Feed, which counts the lines inside quotes.
+            Keep(c);
+            return;
+    }
+}
+
+bool CsvScanner::Feed(std::string_view piece) {
+    if (m_stopped) return false;
+    std::size_t spanStart = 0;  // first byte of the piece not yet handed out
+    std::size_t runStart = 0;   // where a CR run that began in this piece begins
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (m_atStart) {
+            if (m_bomMatched < kByteOrderMark.size() && c == kByteOrderMark[m_bomMatched]) {
+                ++m_bomMatched;
+                continue;
+            }
+            m_atStart = false;
+            if (m_bomMatched < kByteOrderMark.size() && m_bomMatched > 0) {
+                // Only the beginning of a mark: those bytes were data.
+                BeginRecord();
+                for (std::size_t k = 0; k < m_bomMatched; ++k) Take(kByteOrderMark[k]);
+            }
+        }
+        if (m_carriageReturns > 0) {
+            if (c == '\r') {
+                ++m_carriageReturns;
+                continue;
+            }
+            if (c == '\n') {
+                // CRs and LF: the line end. The record's bytes stop before the first CR.
+                const std::size_t lineEnd = m_heldCarriageReturns > 0 ? 0 : runStart;
+                m_handler.Original(piece.substr(spanStart, lineEnd - spanStart));
+                const bool goOn = EndRecord(false);
+                EmitHeldCarriageReturns();
+                spanStart = lineEnd;
+                m_carriageReturns = 0;
+                ++m_line;
+                if (!goOn) {
+                    m_handler.Original(piece.substr(spanStart, i + 1 - spanStart));
+                    m_stopped = true;
+                    return false;
+                }
+                continue;
+            }
+            // CRs that end no line are data. Those held back from earlier
+            // pieces go out first: nothing of this piece has gone out yet.
+            EmitHeldCarriageReturns();
+            for (long k = 0; k < m_carriageReturns; ++k) Take('\r');
+            m_carriageReturns = 0;
+        }
+        if (m_state == State::kRecordStart) BeginRecord();
+        if (m_state == State::kQuoted) {
+            if (c == '"') {
+                m_state = State::kQuoteInQuoted;
+            } else {
+                if (c == '\n') ++m_line;
+                Keep(c);
+            }
+            continue;
+        }
+        if (c == '\n') {
+            m_handler.Original(piece.substr(spanStart, i - spanStart));
+            const bool goOn = EndRecord(false);
+            spanStart = i;
+            ++m_line;
+            if (!goOn) {
+                m_handler.Original(piece.substr(i, 1));
+                m_stopped = true;
+                return false;
+            }
+            continue;
+        }
+        if (c == '\r') {
+            runStart = i;
+            m_carriageReturns = 1;
+            continue;
+        }
+        Take(c);
+    }
+    if (m_carriageReturns > 0) {
+        // The run may still end a line: hold it back until the next piece says.
+        if (m_heldCarriageReturns == 0) {
+            m_handler.Original(piece.substr(spanStart, runStart - spanStart));
+        }
+        m_heldCarriageReturns = m_carriageReturns;
+    } else {
+        m_handler.Original(piece.substr(spanStart));
+    }
+    return true;
+}
+
+void CsvScanner::Finish() {
+    if (m_stopped) return;
+    m_stopped = true;
+    if (m_atStart && m_bomMatched > 0 && m_bomMatched < kByteOrderMark.size()) {
+        BeginRecord();
+        for (std::size_t k = 0; k < m_bomMatched; ++k) Take(kByteOrderMark[k]);
+    }
+    // A record without a line end ends here; CRs after it are its line end.
+    if (m_state != State::kRecordStart) EndRecord(true);
+    EmitHeldCarriageReturns();
+}
+
+}  // namespace tarvex::cli

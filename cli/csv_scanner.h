@@ -1,0 +1,121 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A CSV reader (RFC 4180) that never rewrites a byte. The input is fed in
+// pieces of any size; every byte comes back out through Original() in order,
+// exactly as it came, and between them the scanner tells where each field
+// and record ends, so that a caller can append fields to a record before its
+// line end and copy everything else through untouched. Memory stays flat:
+// nothing is held but the values of the columns asked for, each cut at
+// kMaxKeptLength bytes.
+//
+// The reading:
+//  - a record ends at LF; the run of CRs before it belongs to the line end
+//    ("a;b\r\n": fields "a", "b"; the record's own bytes end before the CR);
+//    a CR elsewhere is data. At the end of the input, a record without a line
+//    end ends there, and trailing CRs are its line end.
+//  - a field that begins with '"' is quoted: delimiters, CRs and LFs inside
+//    it are data, and "" is one quote. Bytes after its closing quote are
+//    kept in its value ("\"12\" x" -> 12 x), as most readers do.
+//  - a '"' inside an unquoted field is an ordinary character.
+//  - a record with no bytes at all (an empty line) is blank.
+//  - a UTF-8 byte order mark at the very start goes out with the rest but
+//    is not read as part of the first field (a quoted first field still is
+//    quoted after it).
+//
+//   "Preis;\"a;b\"\r\n1;\"x\"\"y\"" with ';' ->
+//     record 1 (line 1): "Preis", "a;b"; record 2 (line 2): "1", "x\"y"
+
+namespace tarvex::cli {
+
+struct CsvField {
+    long record = 0;
+    int column = 0;          // 1-based
+    std::string_view value;  // without quoting, at most kMaxKeptLength bytes
+    bool cut = false;        // the value was longer than what is kept
+};
+
+struct CsvRecordEnd {
+    long record = 0;         // 1-based; blank records count
+    long line = 0;           // the line the record begins on, 1-based
+    int fields = 0;          // how many fields it has (1 for a blank record)
+    bool blank = false;      // no bytes before its line end
+    bool openQuote = false;  // the input ended inside a quoted field
+};
+
+class CsvHandler {
+  public:
+    virtual ~CsvHandler() = default;
+    // The next bytes of the input, unchanged.
+    virtual void Original(std::string_view bytes) = 0;
+    // A field of a column the scanner keeps has ended.
+    virtual void FieldEnd(const CsvField& field) = 0;
+    // The record has ended; its bytes have all gone out, its line end has
+    // not. Returning false stops the scan after that line end.
+    virtual bool RecordEnd(const CsvRecordEnd& end) = 0;
+};
+
+class CsvScanner {
+  public:
+    static constexpr std::size_t kMaxKeptLength = 1024;
+
+    CsvScanner(char delimiter, CsvHandler& handler);
+    CsvScanner(const CsvScanner&) = delete;
+    CsvScanner& operator=(const CsvScanner&) = delete;
+
+    // The columns whose values FieldEnd reports (1-based; 0 for none), or
+    // every column. May change between records.
+    void KeepColumns(int first, int second) {
+        m_keepFirst = first;
+        m_keepSecond = second;
+        m_keepAll = false;
+    }
+    void KeepAllColumns() { m_keepAll = true; }
+
+    // Scans the next piece. False once a RecordEnd asked to stop; then the
+    // rest of the input is not looked at.
+    bool Feed(std::string_view piece);
+    // The input has ended: ends a record that has no line end.
+    void Finish();
+
+  private:
+    enum class State { kRecordStart, kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
+
+    bool Keeps(int column) const {
+        return m_keepAll || column == m_keepFirst || column == m_keepSecond;
+    }
+    void Keep(char c);
+    void EndField();
+    void BeginRecord();
+    bool EndRecord(bool atEnd);
+    void EmitHeldCarriageReturns();
+    // Takes the byte c in the current state (c is not the LF that ends a
+    // record, nor the start of a CR run outside quotes).
+    void Take(char c);
+
+    char m_delimiter;
+    CsvHandler& m_handler;
+    State m_state = State::kRecordStart;
+    bool m_stopped = false;
+    bool m_atStart = true;  // a byte order mark is looked for here
+    std::size_t m_bomMatched = 0;
+    bool m_recordHasBytes = false;
+    long m_record = 0;
+    long m_line = 1;
+    long m_recordLine = 1;
+    int m_column = 0;
+    bool m_keeping = false;
+    bool m_cut = false;
+    std::string m_value;
+    // A run of CRs outside quotes: a line end if an LF follows, else data.
+    // Those of earlier pieces have not gone out yet.
+    long m_carriageReturns = 0;
+    long m_heldCarriageReturns = 0;
+    int m_keepFirst = 0;
+    int m_keepSecond = 0;
+    bool m_keepAll = false;
+};
+
+}  // namespace tarvex::cli

@@ -1,0 +1,86 @@
+// Amount cells of a CSV file read as the window reads a field.
+#include <gtest/gtest.h>
+
+#include "cli/amount_cell.h"
+#include "tests/test_name.h"
+
+namespace tarvex::cli {
+namespace {
+
+struct CellCase {
+    const char* name;
+    const char* cell;
+    const char* code;
+    char separator;  // the conventions' thousands separator
+    AmountCellStatus status;
+    const char* expected;  // the text for the evaluator, or the rejected characters
+};
+
+constexpr auto kAmount = AmountCellStatus::kAmount;
+constexpr auto kNotAnAmount = AmountCellStatus::kNotAnAmount;
+
+const CellCase kCellCases[] = {
+    {"German grouping and comma", "1.234,56", "BGN", '.', kAmount, "1234,56"},
+    {"surrounding spaces", "  12,50\t", "BGN", '.', kAmount, "12,50"},
+    {"code after", "12,50 BGN", "BGN", '.', kAmount, "12,50"},
+    {"code before in lower case", "bgn 12,50", "BGN", '.', kAmount, "12,50"},
+    {"code glued to the number", "12,50DEM", "DEM", '.', kAmount, "12,50"},
+    {"spaces as grouping", "1 234 567,5", "DEM", '.', kAmount, "1234567,5"},
+    {"no-break space as grouping",
+     "1\xC2\xA0"
+     "234,5",
+     "FRF", '\xA0', kAmount, "1234,5"},
+    {"narrow no-break space as grouping",
+     "1\xE2\x80\xAF"
+     "234,5",
+     "FRF", '\xA0', kAmount, "1234,5"},
+    {"English grouping", "1,234.50", "DEM", ',', kAmount, "1234.50"},
+    {"without a separator both marks reach the evaluator", "1,234.50", "DEM", '\0', kAmount,
+     "1,234.50"},
+    {"German grouping in threes", "1.234.567", "DEM", '.', kAmount, "1234567"},
+    {"a point that groups two digits under German conventions", "12.50", "DEM", '.',
+     AmountCellStatus::kBadGrouping, ""},
+    {"a comma that groups one digit under English conventions", "12,5", "DEM", ',',
+     AmountCellStatus::kBadGrouping, ""},
+    {"a separator first", ".500", "DEM", '.', AmountCellStatus::kBadGrouping, ""},
+    {"four digits after a separator", "1.2345", "DEM", '.', AmountCellStatus::kBadGrouping, ""},
+    {"a minus sign", "-5", "DEM", '.', kAmount, "-5"},
+    {"an expression, as the window takes it", "12,5*4", "DEM", '.', kAmount, "12,5*4"},
+    {"separator U+2019 as the window's code page has it",
+     "1\xE2\x80\x99"
+     "234.5",
+     "DEM", '\x92', kAmount, "1234.5"},
+    {"another currency's code", "12,50 EUR", "BGN", '.', kNotAnAmount, "EUR"},
+    {"the code twice", "BGN 12 BGN", "BGN", '.', kNotAnAmount, "BGN"},
+    {"letters", "12x", "DEM", '.', kNotAnAmount, "x"},
+    {"a currency sign", "12,50 \xE2\x82\xAC", "EUR", '.', kNotAnAmount, "\xE2\x82\xAC"},
+    {"letters Windows-1252 lacks", "12 \xD0\xBB\xD0\xB2", "BGN", '.', kNotAnAmount,
+     "\xD0\xBB\xD0\xB2"},
+    {"parentheses", "(12)", "DEM", '.', kNotAnAmount, "()"},
+    {"empty", "", "DEM", '.', AmountCellStatus::kEmpty, ""},
+    {"only spaces and the code", "  DEM ", "DEM", '.', AmountCellStatus::kEmpty, ""},
+    {"fifty digits", "12345678901234567890123456789012345678901234567890", "DEM", '.',
+     AmountCellStatus::kTooLong, ""},
+    {"forty-nine digits", "1234567890123456789012345678901234567890123456789", "DEM", '.', kAmount,
+     "1234567890123456789012345678901234567890123456789"},
+};
+
+class AmountCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(AmountCells, ReadAsTheWindowReadsAField) {
+    const CellCase& c = GetParam();
+    const AmountCell cell = ReadAmountCell(c.cell, c.code, c.separator);
+    EXPECT_EQ(cell.status, c.status);
+    if (c.status == kAmount) {
+        EXPECT_EQ(cell.text, c.expected);
+    }
+    if (c.status == kNotAnAmount) {
+        EXPECT_EQ(cell.rejected, c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, AmountCells, ::testing::ValuesIn(kCellCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+}  // namespace
+}  // namespace tarvex::cli
