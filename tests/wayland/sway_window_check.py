@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Tarvex on a real Wayland compositor (headless sway), as a user meets it:
+
+1. the window appears, focused, and draws without Mesa (shared-memory
+   buffers), and typing reaches its fields;
+2. a second start, while another workspace has the focus, makes the first
+   copy's window focused or urgent, says so in the test log, and ends;
+3. closing the window leaves the stored X11 position (WindowPosition1) as it
+   was; the typed amount is stored as on X11.
+
+The peak memory of the window is printed. Any step that cannot be carried out
+(no sway, a compositor that does not start) fails the test: it never passes
+by skipping.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from headless_sway import HeadlessSway, SessionError  # noqa: E402
+
+APP_ID = "org.example.tarvex"
+# An X11 session's stored position; the Wayland session must not touch it.
+X11_POSITION = "0,1,-1,-1,-1,-1,300,200,532,659"
+# Libraries that only Qt's EGL buffer integration brings in.
+GL_STACK = ("libLLVM", "libEGL_mesa", "libgallium", "_dri.so", "libglapi")
+
+
+def fail(message):
+    print("FAIL:", message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, predicate, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def tarvex_view(session):
+    views = [v for v in session.views() if v.get("app_id") == APP_ID]
+    return views[0] if len(views) == 1 else None
+
+
+def read_settings(path):
+    values = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as lines:
+            for line in lines:
+                key, sep, value = line.strip().partition("=")
+                if sep:
+                    values[key] = value.strip('"')
+    return values
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: sway_window_check.py TARVEX")
+    try:
+        session = HeadlessSway([sys.argv[1]])
+        session.start()
+        session.keep_keyboard()
+    except (SessionError, OSError, subprocess.CalledProcessError) as error:
+        fail(f"no Wayland session: {error}")
+    try:
+        check(session)
+    finally:
+        session.remove()
+    print("PASS")
+
+
+def check(session):
+    program = session.programs[os.path.basename(sys.argv[1])]
+    settings = os.path.join(session.home, ".config", "Pellmor", "tarvex.conf")
+    os.makedirs(os.path.dirname(settings))
+    with open(settings, "w") as out:
+        out.write(f'[Einstellungen]\nWindowPosition1="{X11_POSITION}"\n')
+    for path in (os.path.dirname(os.path.dirname(settings)), os.path.dirname(settings), settings):
+        os.chown(path, session.uid, session.gid)
+    log = os.path.join(session.home, "raise.log")
+    env = {"QT_QPA_PLATFORM": "wayland", "TARVEX_TEST_LOG": log, "LANG": "de_DE.UTF-8"}
+
+    # 1. The window appears and has the focus; no GL stack is loaded.
+    first = session.popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          text=True)
+    view = wait_for("the window to appear",
+                    lambda: first.poll() is None and tarvex_view(session) or first.poll() is not None)
+    if first.poll() is not None:
+        fail("the first copy ended at once:\n" + first.stdout.read())
+    if view.get("name") != "Tarvex":
+        fail(f"the window's title is {view.get('name')!r}")
+    wait_for("the window to have the focus", lambda: tarvex_view(session)["focused"])
+    pid = view["pid"]
+    with open(f"/proc/{pid}/maps") as maps:
+        gl = sorted({line.split()[-1] for line in maps if any(n in line for n in GL_STACK)})
+    if gl:
+        fail("the window loaded the GL stack: " + ", ".join(gl))
+
+    # Typing goes through the compositor's virtual keyboard into the EUR field.
+    session.type_text("100")
+
+    # 2. A second start while another workspace has the focus.
+    session.swaymsg("workspace", "2")
+    wait_for("the window to lose the focus", lambda: not tarvex_view(session)["focused"])
+    second = session.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         text=True, timeout=20)
+    if second.returncode != 0:
+        fail(f"the second copy exited with {second.returncode}:\n{second.stdout}")
+    view = wait_for("the first window to be focused or urgent",
+                    lambda: (lambda v: v if v["focused"] or v["urgent"] else None)(
+                        tarvex_view(session)))
+    state = "focused" if view["focused"] else "urgent"
+    with open(log) as lines:
+        said = lines.read().splitlines()
+    if len(said) != 1 or not said[0].startswith("activated with"):
+        fail(f"the first copy's log says {said!r}")
+    if len([v for v in session.views() if v.get("app_id") == APP_ID]) != 1:
+        fail("the second copy opened a window of its own")
+
+    with open(f"/proc/{pid}/status") as status:
+        peak = next(line.split()[1] for line in status if line.startswith("VmHWM"))
+
+    # 3. Closing as the compositor's close does: the stored position stays.
+    session.swaymsg(f"[app_id={APP_ID}]", "kill")
+    try:
+        first.wait(timeout=15)
+    except subprocess.TimeoutExpired:
+        first.kill()
+        fail("the window did not close")
+    stored = read_settings(settings)
+    if stored.get("WindowPosition1") != X11_POSITION:
+        fail(f"WindowPosition1 became {stored.get('WindowPosition1')!r}")
+    if stored.get("Betrag") != "100" or stored.get("ID") != "1000":
+        fail(f"typing did not reach the EUR field: Betrag={stored.get('Betrag')!r} "
+             f"ID={stored.get('ID')!r}")
+    print(f"second start: {state}, log: {said[0]}")
+    print(f"peak RSS of the window: {int(peak) / 1024:.1f} MiB")
+
+
+if __name__ == "__main__":
+    main()
