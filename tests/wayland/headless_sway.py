@@ -161,6 +161,14 @@ class HeadlessSway:
         need_tools("wtype")
         self.run(["wtype", text], check=True, timeout=20)
 
+    def press(self, *keys):
+        """Presses and releases each named key (xkb names: F1, Tab, space) in turn."""
+        need_tools("wtype")
+        command = ["wtype"]
+        for key in keys:
+            command += ["-k", key]
+        self.run(command, check=True, timeout=20)
+
     def stop(self):
         for process in (self.keyboard, self.sway):
             if process is not None and process.poll() is None:

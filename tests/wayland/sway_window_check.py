@@ -3,9 +3,12 @@
 
 1. the window appears, focused, and draws without Mesa (shared-memory
    buffers), and typing reaches its fields;
-2. a second start, while another workspace has the focus, makes the first
+2. the About box's home-page button starts the browser launcher with an
+   activation token, and without the buffer choice the program made for
+   itself;
+3. a second start, while another workspace has the focus, makes the first
    copy's window focused or urgent, says so in the test log, and ends;
-3. closing the window leaves the stored X11 position (WindowPosition1) as it
+4. closing the window leaves the stored X11 position (WindowPosition1) as it
    was; the typed amount is stored as on X11.
 
 The peak memory of the window is printed. Any step that cannot be carried out
@@ -84,15 +87,29 @@ def check(session):
     for path in (os.path.dirname(os.path.dirname(settings)), os.path.dirname(settings), settings):
         os.chown(path, session.uid, session.gid)
     log = os.path.join(session.home, "raise.log")
-    env = {"QT_QPA_PLATFORM": "wayland", "TARVEX_TEST_LOG": log, "LANG": "de_DE.UTF-8"}
+    # The browser launcher Qt finds first on the PATH: it records what it got.
+    launcher_dir = os.path.join(session.root, "launcher")
+    os.makedirs(launcher_dir)
+    launched = os.path.join(session.home, "launched")
+    with open(os.path.join(launcher_dir, "xdg-open"), "w") as out:
+        out.write("#!/bin/sh\n"
+                  f"echo \"$1 token=${{XDG_ACTIVATION_TOKEN-}} "
+                  f"buffers=${{QT_WAYLAND_CLIENT_BUFFER_INTEGRATION-none}}\" > {launched}\n")
+    os.chmod(os.path.join(launcher_dir, "xdg-open"), 0o755)
+    os.chmod(launcher_dir, 0o755)
+    env = {"QT_QPA_PLATFORM": "wayland", "TARVEX_TEST_LOG": log, "LANG": "de_DE.UTF-8",
+           "PATH": launcher_dir + ":" + session.base_env()["PATH"]}
 
     # 1. The window appears and has the focus; no GL stack is loaded.
-    first = session.popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                          text=True)
+    # Its output goes to a file: a pipe nobody reads could fill and stall it.
+    output_path = os.path.join(session.root, "first.txt")
+    with open(output_path, "w") as output:
+        first = session.popen([program], env=env, stdout=output, stderr=subprocess.STDOUT)
     view = wait_for("the window to appear",
                     lambda: first.poll() is None and tarvex_view(session) or first.poll() is not None)
     if first.poll() is not None:
-        fail("the first copy ended at once:\n" + first.stdout.read())
+        with open(output_path) as output:
+            fail("the first copy ended at once:\n" + output.read())
     if view.get("name") != "Tarvex":
         fail(f"the window's title is {view.get('name')!r}")
     wait_for("the window to have the focus", lambda: tarvex_view(session)["focused"])
@@ -105,7 +122,24 @@ def check(session):
     # Typing goes through the compositor's virtual keyboard into the EUR field.
     session.type_text("100")
 
-    # 2. A second start while another workspace has the focus.
+    # 2. F1 opens the About box with the focus on OK; Tab and space press
+    # the home-page button, which opens the page and closes the box.
+    session.press("F1")
+    wait_for("the About box", lambda: len(session.views()) == 2)
+    session.press("Tab", "space")
+    wait_for("the browser launcher", lambda: os.path.exists(launched) and os.path.getsize(launched))
+    with open(launched) as lines:
+        url, *rest = lines.read().split()
+    words = dict(w.partition("=")[::2] for w in rest)
+    if not url.startswith("http"):
+        fail(f"the browser launcher was asked for {url!r}")
+    if not words.get("token"):
+        fail("the browser launcher got no activation token")
+    if words.get("buffers") != "none":
+        fail(f"the browser launcher got the buffer choice {words.get('buffers')!r}")
+    wait_for("the About box to close", lambda: len(session.views()) == 1)
+
+    # 3. A second start while another workspace has the focus.
     session.swaymsg("workspace", "2")
     wait_for("the window to lose the focus", lambda: not tarvex_view(session)["focused"])
     second = session.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
@@ -126,7 +160,7 @@ def check(session):
     with open(f"/proc/{pid}/status") as status:
         peak = next(line.split()[1] for line in status if line.startswith("VmHWM"))
 
-    # 3. Closing as the compositor's close does: the stored position stays.
+    # 4. Closing as the compositor's close does: the stored position stays.
     session.swaymsg(f"[app_id={APP_ID}]", "kill")
     try:
         first.wait(timeout=15)
