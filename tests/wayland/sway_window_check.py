@@ -112,7 +112,7 @@ def check(session):
             fail("the first copy ended at once:\n" + output.read())
     if view.get("name") != "Tarvex":
         fail(f"the window's title is {view.get('name')!r}")
-    wait_for("the window to have the focus", lambda: tarvex_view(session)["focused"])
+    wait_for("the window to have the focus", lambda: (tarvex_view(session) or {}).get("focused"))
     pid = view["pid"]
     with open(f"/proc/{pid}/maps") as maps:
         gl = sorted({line.split()[-1] for line in maps if any(n in line for n in GL_STACK)})
@@ -141,14 +141,17 @@ def check(session):
 
     # 3. A second start while another workspace has the focus.
     session.swaymsg("workspace", "2")
-    wait_for("the window to lose the focus", lambda: not tarvex_view(session)["focused"])
+    wait_for("the window to lose the focus",
+             lambda: not (tarvex_view(session) or {"focused": True})["focused"])
     second = session.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                          text=True, timeout=20)
     if second.returncode != 0:
         fail(f"the second copy exited with {second.returncode}:\n{second.stdout}")
-    view = wait_for("the first window to be focused or urgent",
-                    lambda: (lambda v: v if v["focused"] or v["urgent"] else None)(
-                        tarvex_view(session)))
+    def brought_forward():
+        view = tarvex_view(session)
+        return view if view and (view["focused"] or view["urgent"]) else None
+
+    view = wait_for("the first window to be focused or urgent", brought_forward)
     state = "focused" if view["focused"] else "urgent"
     with open(log) as lines:
         said = lines.read().splitlines()
