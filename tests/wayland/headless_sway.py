@@ -55,7 +55,7 @@ def session_user():
 
 
 class HeadlessSway:
-    def __init__(self, programs=()):
+    def __init__(self, programs=(), config_lines=()):
         need_tools("sway", "swaymsg", "setpriv")
         self.uid, self.gid, self.user = session_user()
         self.root = tempfile.mkdtemp(prefix="tarvex-sway-")
@@ -75,6 +75,8 @@ class HeadlessSway:
         config = os.path.join(self.root, "config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
+            for line in config_lines:
+                out.write(line + "\n")
         os.chmod(config, 0o644)
         self.log_path = os.path.join(self.root, "sway.log")
         self.sway = None

@@ -6,8 +6,12 @@
 2. the About box's home-page button starts the browser launcher with an
    activation token, and without the buffer choice the program made for
    itself;
-3. a second start, while another workspace has the focus, makes the first
-   copy's window focused or urgent, says so in the test log, and ends;
+3. a second start, while another workspace has the focus, asks the
+   compositor to activate the first copy's window and ends: with the token
+   its launcher handed it, or with one it asked the compositor for. Sway, by
+   its default policy, marks a window urgent when it asks to come forward on
+   a workspace out of sight. A token the compositor never issued activates
+   nothing: the first copy uses the token it was handed, not one of its own;
 4. closing the window leaves the stored X11 position (WindowPosition1) as it
    was; the typed amount is stored as on X11.
 
@@ -139,26 +143,46 @@ def check(session):
         fail(f"the browser launcher got the buffer choice {words.get('buffers')!r}")
     wait_for("the About box to close", lambda: len(session.views()) == 1)
 
-    # 3. A second start while another workspace has the focus.
-    session.swaymsg("workspace", "2")
-    wait_for("the window to lose the focus",
-             lambda: not (tarvex_view(session) or {"focused": True})["focused"])
-    second = session.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                         text=True, timeout=20)
-    if second.returncode != 0:
-        fail(f"the second copy exited with {second.returncode}:\n{second.stdout}")
-    def brought_forward():
-        view = tarvex_view(session)
-        return view if view and (view["focused"] or view["urgent"]) else None
-
-    view = wait_for("the first window to be focused or urgent", brought_forward)
-    state = "focused" if view["focused"] else "urgent"
-    with open(log) as lines:
-        said = lines.read().splitlines()
-    if len(said) != 1 or not said[0].startswith("activated with"):
-        fail(f"the first copy's log says {said!r}")
-    if len([v for v in session.views() if v.get("app_id") == APP_ID]) != 1:
-        fail("the second copy opened a window of its own")
+    # 3. Second starts while another workspace has the focus: without a
+    # launcher's token, with the one the About box's button made (as a
+    # launcher's token, it carries the user's key press), and with a token
+    # the compositor never issued.
+    used = "activated with the second copy's token"
+    cases = [
+        ("without a token", {}, "urgent", used),
+        ("with a launcher's token", {"XDG_ACTIVATION_TOKEN": words["token"]}, "urgent", used),
+        ("with a forged token", {"XDG_ACTIVATION_TOKEN": "never-issued"}, None, used),
+    ]
+    for name, extra, expected, log_line in cases:
+        session.swaymsg("workspace", "2")
+        wait_for("the window to lose the focus",
+                 lambda: not (tarvex_view(session) or {"focused": True})["focused"])
+        if os.path.exists(log):
+            os.remove(log)
+        second = session.run([program], env=dict(env, **extra), stdout=subprocess.PIPE,
+                             stderr=subprocess.STDOUT, text=True, timeout=20)
+        if second.returncode != 0:
+            fail(f"{name}: the second copy exited with {second.returncode}:\n{second.stdout}")
+        if expected:
+            wait_for(f"{name}: the first window to be {expected}",
+                     lambda: (lambda v: v and v[expected])(tarvex_view(session)))
+        else:
+            # Nothing is to happen: give the compositor time to do it anyway.
+            time.sleep(1.5)
+            view = tarvex_view(session)
+            if view is None or view["focused"] or view["urgent"]:
+                fail(f"{name}: the window is {view!r}")
+        with open(log) as lines:
+            said = lines.read().splitlines()
+        if said != [log_line]:
+            fail(f"{name}: the first copy's log says {said!r}")
+        if len([v for v in session.views() if v.get("app_id") == APP_ID]) != 1:
+            fail(f"{name}: the second copy opened a window of its own")
+        print(f"second start {name}: {expected or 'left alone'}")
+        # Back on its workspace the window is focused and no longer urgent.
+        session.swaymsg("workspace", "1")
+        wait_for("the window to be focused again",
+                 lambda: (lambda v: v and v["focused"] and not v["urgent"])(tarvex_view(session)))
 
     with open(f"/proc/{pid}/status") as status:
         peak = next(line.split()[1] for line in status if line.startswith("VmHWM"))
@@ -176,7 +200,6 @@ def check(session):
     if stored.get("Betrag") != "100" or stored.get("ID") != "1000":
         fail(f"typing did not reach the EUR field: Betrag={stored.get('Betrag')!r} "
              f"ID={stored.get('ID')!r}")
-    print(f"second start: {state}, log: {said[0]}")
     print(f"peak RSS of the window: {int(peak) / 1024:.1f} MiB")
 
 
