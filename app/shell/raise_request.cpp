@@ -11,7 +11,8 @@ const QByteArray kVerb = QByteArrayLiteral("raise");
 bool IsTokenCharacter(char c) { return c > ' ' && c < '\x7f'; }
 
 bool IsSoundTokenPart(const QByteArray& part) {
-    return part.size() <= kMaxRaiseTokenSize && std::all_of(part.begin(), part.end(), IsTokenCharacter);
+    return part.size() <= kMaxRaiseTokenSize &&
+           std::all_of(part.begin(), part.end(), IsTokenCharacter);
 }
 
 }  // namespace

@@ -186,9 +186,8 @@ QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs, const QByt
     }
     qsizetype sent = 0;
     while (connected && sent < request.size()) {
-        const ssize_t count =
-            ::send(fd, request.constData() + sent,
-                   static_cast<std::size_t>(request.size() - sent), MSG_NOSIGNAL);
+        const ssize_t count = ::send(fd, request.constData() + sent,
+                                     static_cast<std::size_t>(request.size() - sent), MSG_NOSIGNAL);
         if (count > 0) {
             sent += count;
         } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {

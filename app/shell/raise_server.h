@@ -52,7 +52,6 @@ class RaiseServer : public QObject {
 // Later copy: connects to `socketPath`, sends the request with `token` (see
 // RaiseRequestWith) and waits at most timeoutMs for the whole answer.
 // Returns what arrived (empty on failure).
-QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs,
-                            const QByteArray& token = {});
+QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs, const QByteArray& token = {});
 
 }  // namespace tarvex

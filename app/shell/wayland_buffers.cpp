@@ -1,7 +1,7 @@
 #include "app/shell/wayland_buffers.h"
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 namespace tarvex {
 

@@ -22,8 +22,7 @@ QPlatformNativeInterface* NativeInterface() {
     return RunsOnWayland() ? QGuiApplication::platformNativeInterface() : nullptr;
 }
 
-void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
-              uint32_t) {
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
     auto** activation = static_cast<xdg_activation_v1**>(data);
     if (*activation == nullptr && std::strcmp(interface, xdg_activation_v1_interface.name) == 0) {
         *activation = static_cast<xdg_activation_v1*>(
@@ -83,13 +82,14 @@ QByteArray XdgActivation::RequestToken(QWindow* origin) {
     // The serial of the latest input event and its seat: the proof of a
     // user's action the compositor needs before it hands focus on.
     auto* seat = static_cast<wl_seat*>(native->nativeResourceForIntegration("wl_seat"));
-    const auto serial =
-        static_cast<uint32_t>(reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial")));
+    const auto serial = static_cast<uint32_t>(
+        reinterpret_cast<quintptr>(native->nativeResourceForIntegration("serial")));
     if (seat != nullptr && serial != 0) {
         xdg_activation_token_v1_set_serial(token, serial, seat);
     }
     if (origin != nullptr && origin->handle() != nullptr) {
-        if (auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", origin))) {
+        if (auto* surface =
+                static_cast<wl_surface*>(native->nativeResourceForWindow("surface", origin))) {
             xdg_activation_token_v1_set_surface(token, surface);
         }
     }

@@ -116,7 +116,9 @@ void QtDialogHost::ShowLaterCurrencies(bool shown) {
     }
 }
 
-bool QtDialogHost::PlacesWindow() const { return m_options.placesWindow.value_or(!RunsOnWayland()); }
+bool QtDialogHost::PlacesWindow() const {
+    return m_options.placesWindow.value_or(!RunsOnWayland());
+}
 
 void QtDialogHost::KeepOnScreen() {
     // Under Wayland move() changes nothing on the screen, only what Qt believes.

@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlatformCase{"wayland", "wayland", "wl-token"},
                       PlatformCase{"wayland with EGL", "wayland-egl", "wl-token"},
                       PlatformCase{"x11", "xcb", "x-id_TIME5"},
-                      PlatformCase{"offscreen", "offscreen", ""},
-                      PlatformCase{"vnc", "vnc", ""}),
+                      PlatformCase{"offscreen", "offscreen", ""}, PlatformCase{"vnc", "vnc", ""}),
     [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST(StartupTimeTest, IsTheNumberAfterTheLastTimeMark) {

@@ -144,24 +144,21 @@ TEST_P(RaiseServerBadClientTest, IsDroppedAndTheServerStillAnswers) {
     EXPECT_EQ(m_raises, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clients, RaiseServerBadClientTest,
-                         ::testing::Values(BadClient{"junk", "GET / HTTP/1.0\r\n\r\n"},
-                                           BadClient{"wrong case", "RAISE\n"},
-                                           BadClient{"no newline but more", "raisex"},
-                                           BadClient{"binary", QByteArray("\0\xff\x01raise\n", 9)},
-                                           BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
-                                           BadClient{"never finishes", "rai"},
-                                           BadClient{"says nothing", ""},
-                                           BadClient{"empty token", "raise \n"},
-                                           BadClient{"two tokens", "raise a b\n"},
-                                           BadClient{"tab in the token", "raise a\tb\n"},
-                                           BadClient{"bytes after the token", "raise a\nraise\n"},
-                                           BadClient{"token never ends", "raise abc"},
-                                           BadClient{"token too long",
-                                                     "raise " + QByteArray(256, 'k') + "\n"},
-                                           BadClient{"token of a megabyte",
-                                                     "raise " + QByteArray(1 << 20, 'k')}),
-                         [](const auto& info) { return TestNameOf(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Clients, RaiseServerBadClientTest,
+    ::testing::Values(BadClient{"junk", "GET / HTTP/1.0\r\n\r\n"},
+                      BadClient{"wrong case", "RAISE\n"},
+                      BadClient{"no newline but more", "raisex"},
+                      BadClient{"binary", QByteArray("\0\xff\x01raise\n", 9)},
+                      BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
+                      BadClient{"never finishes", "rai"}, BadClient{"says nothing", ""},
+                      BadClient{"empty token", "raise \n"}, BadClient{"two tokens", "raise a b\n"},
+                      BadClient{"tab in the token", "raise a\tb\n"},
+                      BadClient{"bytes after the token", "raise a\nraise\n"},
+                      BadClient{"token never ends", "raise abc"},
+                      BadClient{"token too long", "raise " + QByteArray(256, 'k') + "\n"},
+                      BadClient{"token of a megabyte", "raise " + QByteArray(1 << 20, 'k')}),
+    [](const auto& info) { return TestNameOf(info.param.what); });
 
 // The second copy's own client: a sound token goes along; one that cannot
 // be carried is left behind and the bare request still brings the window.
