@@ -78,11 +78,32 @@ class HeadlessSway:
             for line in config_lines:
                 out.write(line + "\n")
         os.chmod(config, 0o644)
+        self.sanitizer_env = self._sanitizer_env()
         self.log_path = os.path.join(self.root, "sway.log")
         self.sway = None
         self.socket = None
         self.keyboard = None
         self._config = config
+
+    def _sanitizer_env(self):
+        """The sanitizer settings of a sanitized build's test run, passed on to
+        the programs; a suppressions file is copied where the user can read it."""
+        env = {}
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            value = os.environ.get(name)
+            if not value:
+                continue
+            options = []
+            for option in value.split(":"):
+                key, sep, path = option.partition("=")
+                if key == "suppressions" and sep and os.path.exists(path):
+                    copy = os.path.join(self.root, f"{name.lower()}.supp")
+                    shutil.copy(path, copy)
+                    os.chmod(copy, 0o644)
+                    option = f"suppressions={copy}"
+                options.append(option)
+            env[name] = ":".join(options)
+        return env
 
     def base_env(self):
         env = {
@@ -92,6 +113,7 @@ class HeadlessSway:
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "LANG": os.environ.get("LANG", "C.UTF-8"),
         }
+        env.update(self.sanitizer_env)
         if self.socket:
             env["WAYLAND_DISPLAY"] = self.socket
             env["SWAYSOCK"] = self.ipc
