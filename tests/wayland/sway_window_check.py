@@ -147,13 +147,15 @@ def check(session):
     # launcher's token, with the one the About box's button made (as a
     # launcher's token, it carries the user's key press), and with a token
     # the compositor never issued.
+    # Each time the first copy activates with the token that came: the
+    # launcher's, or the one the second copy asked the compositor for.
     used = "activated with the second copy's token"
     cases = [
-        ("without a token", {}, "urgent", used),
-        ("with a launcher's token", {"XDG_ACTIVATION_TOKEN": words["token"]}, "urgent", used),
-        ("with a forged token", {"XDG_ACTIVATION_TOKEN": "never-issued"}, None, used),
+        ("without a token", {}, "urgent"),
+        ("with a launcher's token", {"XDG_ACTIVATION_TOKEN": words["token"]}, "urgent"),
+        ("with a forged token", {"XDG_ACTIVATION_TOKEN": "never-issued"}, None),
     ]
-    for name, extra, expected, log_line in cases:
+    for name, extra, expected in cases:
         session.swaymsg("workspace", "2")
         wait_for("the window to lose the focus",
                  lambda: not (tarvex_view(session) or {"focused": True})["focused"])
@@ -174,7 +176,7 @@ def check(session):
                 fail(f"{name}: the window is {view!r}")
         with open(log) as lines:
             said = lines.read().splitlines()
-        if said != [log_line]:
+        if said != [used]:
             fail(f"{name}: the first copy's log says {said!r}")
         if len([v for v in session.views() if v.get("app_id") == APP_ID]) != 1:
             fail(f"{name}: the second copy opened a window of its own")
