@@ -9,6 +9,11 @@ packages=(
   g++ cmake ninja-build pkg-config
   # the window and its platform plugins
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
+  # bringing the window forward under Wayland: the xdg-activation client is
+  # generated from the protocol's description and reaches Qt's connection and
+  # the window's surface through Qt's private GUI headers; qt6-wayland is the
+  # runtime platform plugin
+  libwayland-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
   # Qt's own texts (context menus, standard buttons) in the user's language
   qt6-translations-l10n
   # tests and benchmarks
@@ -17,6 +22,9 @@ packages=(
   clang libclang-rt-14-dev
   # headless window tests, screenshots and installation checks
   xvfb xauth x11-utils imagemagick desktop-file-utils appstream fonts-dejavu-core
+  # test only: the window test and the start-up benchmark on a headless
+  # Wayland compositor, with wtype's virtual keyboard
+  sway wtype
   # the typing check of the window benchmark (where the settings are flushed)
   openbox xdotool strace
   # reference parser for the evaluator benchmark

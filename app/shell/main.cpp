@@ -4,11 +4,16 @@
 
 #include <QApplication>
 
+#include "app/shell/launcher_token.h"
 #include "app/shell/tarvex_app.h"
+#include "app/shell/wayland_buffers.h"
 #include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 int main(int argc, char** argv) {
+    // Both read what the environment holds before Qt's platform starts.
+    tarvex::KeepLauncherTokens();
+    tarvex::PreferSharedMemoryBuffers();
     QApplication app(argc, argv);
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));

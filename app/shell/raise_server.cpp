@@ -84,7 +84,7 @@ class RaiseServer::Client : public QObject {
     QByteArray m_received;
 };
 
-RaiseServer::RaiseServer(std::function<bool()> raise, QObject* parent)
+RaiseServer::RaiseServer(std::function<bool(const QByteArray& token)> raise, QObject* parent)
     : QObject(parent), m_raise(std::move(raise)) {}
 
 RaiseServer::~RaiseServer() {
@@ -139,11 +139,11 @@ void RaiseServer::OnNewConnection() {
 }
 
 void RaiseServer::OnReadyRead(Client& client) {
-    // Read at most one byte past the request: a longer message is never the
-    // request, and a client that streams bytes cannot fill memory.
+    // Read at most one byte past the longest request: a longer message is
+    // never a request, and a client that streams bytes cannot fill memory.
     QByteArray& received = client.Received();
-    char buffer[16];
-    const auto wanted = static_cast<std::size_t>(kRaiseRequest.size() + 1 - received.size());
+    char buffer[64];
+    const auto wanted = static_cast<std::size_t>(kMaxRaiseRequestSize + 1 - received.size());
     const ssize_t count = ::recv(client.Fd(), buffer, std::min(wanted, sizeof(buffer)), 0);
     if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
     if (count <= 0) {
@@ -151,20 +151,24 @@ void RaiseServer::OnReadyRead(Client& client) {
         return;
     }
     received.append(buffer, count);
-    if (!kRaiseRequest.startsWith(received)) {
-        client.Drop();
-        return;
+    QByteArray token;
+    switch (ParseRaiseRequest(received, &token)) {
+        case RaiseRequestState::Incomplete:
+            return;
+        case RaiseRequestState::Bad:
+            client.Drop();
+            return;
+        case RaiseRequestState::Complete:
+            break;
     }
-    if (received.size() < kRaiseRequest.size()) {
-        return;
-    }
-    const QByteArray& answer = m_raise() ? kRaiseAnswerDone : kRaiseAnswerNoWindow;
+    const QByteArray& answer = m_raise(token) ? kRaiseAnswerDone : kRaiseAnswerNoWindow;
     // A few bytes into an empty socket buffer: the send does not block.
     ::send(client.Fd(), answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL);
     client.Drop();
 }
 
-QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs) {
+QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs, const QByteArray& token) {
+    const QByteArray request = RaiseRequestWith(token);
     sockaddr_un address{};
     if (!AddressOf(socketPath, &address)) return {};
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -181,10 +185,9 @@ QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs) {
                     ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
     }
     qsizetype sent = 0;
-    while (connected && sent < kRaiseRequest.size()) {
-        const ssize_t count =
-            ::send(fd, kRaiseRequest.constData() + sent,
-                   static_cast<std::size_t>(kRaiseRequest.size() - sent), MSG_NOSIGNAL);
+    while (connected && sent < request.size()) {
+        const ssize_t count = ::send(fd, request.constData() + sent,
+                                     static_cast<std::size_t>(request.size() - sent), MSG_NOSIGNAL);
         if (count > 0) {
             sent += count;
         } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {

@@ -21,8 +21,10 @@ namespace tarvex {
 // which would cost every start its loading time and more than a megabyte.
 class RaiseServer : public QObject {
   public:
-    // `raise` brings the window forward and says whether there was one.
-    explicit RaiseServer(std::function<bool()> raise, QObject* parent = nullptr);
+    // `raise` brings the window forward, with the token the request carried
+    // (empty for the bare request), and says whether there was a window.
+    explicit RaiseServer(std::function<bool(const QByteArray& token)> raise,
+                         QObject* parent = nullptr);
     ~RaiseServer() override;
 
     // Listens at `socketPath` (in a directory only this user can enter; the
@@ -41,14 +43,15 @@ class RaiseServer : public QObject {
     void OnNewConnection();
     void OnReadyRead(Client& client);
 
-    std::function<bool()> m_raise;
+    std::function<bool(const QByteArray& token)> m_raise;
     int m_listener = -1;
     QSocketNotifier* m_notifier = nullptr;
     int m_clients = 0;
 };
 
-// Later copy: connects to `socketPath`, sends the request and waits at most
-// timeoutMs for the whole answer. Returns what arrived (empty on failure).
-QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs);
+// Later copy: connects to `socketPath`, sends the request with `token` (see
+// RaiseRequestWith) and waits at most timeoutMs for the whole answer.
+// Returns what arrived (empty on failure).
+QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs, const QByteArray& token = {});
 
 }  // namespace tarvex

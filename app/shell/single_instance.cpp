@@ -59,7 +59,7 @@ bool SingleInstance::TakeOverUnlessLive() {
     return false;
 }
 
-void SingleInstance::Listen(std::function<bool()> raise) {
+void SingleInstance::Listen(std::function<bool(const QByteArray& token)> raise) {
     if (m_dir.isEmpty() || !m_lock) {
         return;
     }
@@ -67,12 +67,12 @@ void SingleInstance::Listen(std::function<bool()> raise) {
     m_server->Listen(QDir(m_dir).filePath(QLatin1String(kSocketFileName)));
 }
 
-bool SingleInstance::AskFirstCopyToRaise(int timeoutMs) {
+bool SingleInstance::AskFirstCopyToRaise(int timeoutMs, const QByteArray& token) {
     if (m_dir.isEmpty()) {
         return false;
     }
     const QString socketPath = QDir(m_dir).filePath(QLatin1String(kSocketFileName));
-    return SendRaiseRequest(socketPath, timeoutMs) == kRaiseAnswerDone;
+    return SendRaiseRequest(socketPath, timeoutMs, token) == kRaiseAnswerDone;
 }
 
 void SingleInstance::Release() {

@@ -31,13 +31,15 @@ class SingleInstance {
     bool Acquire();
 
     // First copy: answers later copies' requests with `raise`, which brings
-    // the window forward and says whether there was a window.
-    void Listen(std::function<bool()> raise);
+    // the window forward with the request's token (empty: none came) and
+    // says whether there was a window.
+    void Listen(std::function<bool(const QByteArray& token)> raise);
 
-    // Later copy: sends the request and waits at most timeoutMs for the
+    // Later copy: sends the request with `token` (the launcher's activation
+    // token or startup id, empty for none) and waits at most timeoutMs for the
     // answer. Silent on every failure; returns whether the first copy said it
     // brought its window forward.
-    bool AskFirstCopyToRaise(int timeoutMs);
+    bool AskFirstCopyToRaise(int timeoutMs, const QByteArray& token = {});
 
     // Later copy whose raise request went unanswered: takes the lock over
     // unless a live copy holds it. True when this copy is to run as the first

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/platform/settings_store.h"
+#include "app/shell/launcher_token.h"
 #include "app/shell/polite_end.h"
 #include "app/shell/shell_host_options.h"
 #include "app/shell/window_raise.h"
@@ -45,7 +46,10 @@ bool CTarvexApp::InitInstance() {
         // Another copy runs: ask it to come forward and end here, before any
         // window or setting is touched. When nobody answers, the lock may be
         // a damaged leftover rather than a live copy's; then it is taken over.
-        if (g_hMutex.AskFirstCopyToRaise(tarvex::SingleInstance::kAnswerTimeoutMs) ||
+        // The launcher's token goes along, so the first copy's window may
+        // come forward where only a token lets it (Wayland).
+        if (g_hMutex.AskFirstCopyToRaise(tarvex::SingleInstance::kAnswerTimeoutMs,
+                                         tarvex::TokenForTheFirstCopy()) ||
             !g_hMutex.TakeOverUnlessLive()) {
             return false;
         }
@@ -73,7 +77,9 @@ bool CTarvexApp::InitInstance() {
         // this one before its window exists anyway, and the socket set-up then
         // stays off the road to the first window.
         QTimer::singleShot(0, &dlg, [] {
-            g_hMutex.Listen([] { return tarvex::BringWindowForward(kMainWindowTitle); });
+            g_hMutex.Listen([](const QByteArray& token) {
+                return tarvex::BringWindowForward(kMainWindowTitle, token);
+            });
         });
         running = &dlg;
         dlg.Exec();

@@ -1,17 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tarvex {
 
 // What a second copy's request does in the first copy: finds the visible
-// top-level window whose title is exactly `title` and brings it forward
-// (raise and activate). A minimised window gets the request but stays
-// minimised. Returns whether such a window exists.
+// top-level window whose title is exactly `title` and brings it forward. A
+// minimised window gets the request but stays minimised. Returns whether
+// such a window exists.
+//
+// Under X11 the window is raised and activated; `token`, the second copy's
+// startup id, lends its launch time to the request, so a window manager that
+// guards against focus stealing lets it through. Under Wayland a client
+// cannot raise itself: the window is activated through the compositor with
+// `token`, the second copy's activation token, or with a token of its own
+// when none came (then the compositor at least marks it urgent).
 //
 // When the environment names a file in TARVEX_TEST_LOG, each request that
-// found the window appends one line to it, "raised" or "minimised"; the
-// process tests use it to see a request arrive. Nothing else reads it.
-bool BringWindowForward(const QString& title);
+// found the window appends one line to it saying what was done: "raised",
+// "raised with the startup time", "minimised", "activated with the second
+// copy's token", "activated with its own token", or "not activated: ..."
+// with the reason. The process tests use it; nothing else reads it.
+bool BringWindowForward(const QString& title, const QByteArray& token = {});
 
 }  // namespace tarvex

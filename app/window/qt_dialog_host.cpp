@@ -15,6 +15,7 @@
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
 #include "app/window/window_language.h"
+#include "app/window/window_system.h"
 #include "core/currency.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
@@ -115,7 +116,15 @@ void QtDialogHost::ShowLaterCurrencies(bool shown) {
     }
 }
 
+bool QtDialogHost::PlacesWindow() const {
+    return m_options.placesWindow.value_or(!RunsOnWayland());
+}
+
 void QtDialogHost::KeepOnScreen() {
+    // Under Wayland move() changes nothing on the screen, only what Qt believes.
+    if (!PlacesWindow()) {
+        return;
+    }
     std::vector<QRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         areas.push_back(screen->availableGeometry());
@@ -251,7 +260,7 @@ bool QtDialogHost::IsZoomed() { return m_dialog.isMaximized(); }
 Rect QtDialogHost::GetWindowRect() { return RectOf(m_dialog.frameGeometry()); }
 
 bool QtDialogHost::GetWindowPlacement(WindowPlacement* placement) {
-    if (placement == nullptr) {
+    if (placement == nullptr || !PlacesWindow()) {
         return false;
     }
     // The normal rectangle includes the window frame, as the window rectangle does.
@@ -274,6 +283,9 @@ bool QtDialogHost::GetWindowPlacement(WindowPlacement* placement) {
 }
 
 void QtDialogHost::SetWindowPlacement(const WindowPlacement& placement) {
+    if (!PlacesWindow()) {
+        return;
+    }
     // The dialog keeps its own size; the placement gives the top-left corner.
     const QSize size = m_dialog.frameGeometry().size();
     const QRect wanted(ClampCoordinate(placement.rcNormalPosition.left),

@@ -42,6 +42,11 @@ struct HostOptions {
     std::function<void(QWidget* parent)> runAboutBox;
     // Sounds the simple beep; unset: QApplication::beep().
     std::function<void()> beep;
+    // Whether the window's position is the program's to restore, store and
+    // correct; unset: everywhere but Wayland, where the compositor places
+    // windows and Qt reports guesses. Without it the stored position is
+    // neither read nor written, so the one another session stored stays.
+    std::optional<bool> placesWindow;
 };
 
 // The Windows language identifier of a locale's language: primary language
@@ -78,7 +83,8 @@ class QtDialogHost : public DialogHost {
     // Notifies the change handler and keeps the tooltip of an amount field
     // made after the host (a later currency's).
     void WatchAmountField(int id);
-    // Moves the window, as it is now, back onto the screens if it has left them.
+    // Moves the window, as it is now, back onto the screens if it has left
+    // them; nothing where the window is not ours to place.
     void KeepOnScreen();
 
     // Gives the amount fields and the value field their tooltips, asked
@@ -114,6 +120,8 @@ class QtDialogHost : public DialogHost {
     bool IsIconic() override;
     bool IsZoomed() override;
     Rect GetWindowRect() override;
+    // False, and SetWindowPlacement does nothing, where the window is not
+    // ours to place (HostOptions::placesWindow).
     bool GetWindowPlacement(WindowPlacement* placement) override;
     void SetWindowPlacement(const WindowPlacement& placement) override;
     Rect GetDlgItemClientRect(int id) override;
@@ -124,6 +132,7 @@ class QtDialogHost : public DialogHost {
     void DefaultClose() override;
 
   private:
+    bool PlacesWindow() const;
     void Notify(int id);
     void RefreshToolTip(int id);
     void ShowTextStart(QWidget* widget);

@@ -20,11 +20,20 @@ The moment of showing is taken from the X server's own MapNotify events on
 the root window (xev), so polling costs the programs nothing; a run counts
 only when a window with the program's title is up afterwards (xdotool).
 
+The same two programs are then measured under Wayland, on a headless sway
+run as an unprivileged user (tests/wayland/headless_sway.py): the time runs
+to the compositor's "new window" event, which it sends when the window's
+first frame arrives, and the peak RSS is /usr/bin/time's again. Tarvex
+chooses shared-memory buffers there; the floor runs as Qt starts any program,
+with its default EGL buffers, and once more with shared memory. The target
+is Tarvex's peak under Wayland at most 1.10 times its peak under X11.
+
 The tools (and with --peers the peers) are installed with apt-get when they
-are missing.
+are missing; sway comes from scripts/install-deps.sh.
 """
 
 import argparse
+import json
 import os
 import shutil
 import signal
@@ -47,6 +56,11 @@ PEER_PACKAGES = {"galculator": "galculator", "speedcrunch": "speedcrunch"}
 # What the design allows Tarvex over the floor.
 MAX_TIME_RATIO = 1.15
 MAX_RSS_EXTRA_MIB = 1.5
+# What Wayland may cost over X11 in peak memory.
+MAX_WAYLAND_RSS_RATIO = 1.10
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "wayland"))
 
 
 def ensure_tools(peers):
@@ -155,6 +169,107 @@ def measure_once(command, pattern, display, settle, timeout):
         return shown, rss_kib
 
 
+def descendants(pid):
+    found = []
+    pending = [str(pid)]
+    while pending:
+        children = subprocess.run(["pgrep", "-P", pending.pop()], stdout=subprocess.PIPE,
+                                  text=True).stdout.split()
+        found += children
+        pending += children
+    return found
+
+
+def measure_wayland_once(session, program, extra_env, settle, timeout):
+    """Like measure_once, on the sway session: (seconds to the first frame, peak RSS KiB)."""
+    report = os.path.join(session.home, "time.txt")
+    if os.path.exists(report):
+        os.remove(report)
+    config = os.path.join(session.home, ".config")
+    shutil.rmtree(config, ignore_errors=True)
+    watcher = session.popen(["swaymsg", "-r", "-m", "-t", "subscribe", '["window"]'],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    shown_at = []
+    seen = threading.Event()
+
+    def watch():
+        for line in watcher.stdout:
+            try:
+                event = json.loads(line)
+            except ValueError:
+                continue
+            # One program runs at a time; its window has no title yet when it maps.
+            if event.get("change") == "new":
+                shown_at.append(time.monotonic())
+                seen.set()
+                return
+
+    reader = threading.Thread(target=watch, daemon=True)
+    reader.start()
+    time.sleep(0.3)
+    env = dict({"QT_QPA_PLATFORM": "wayland"}, **extra_env)
+    begin = time.monotonic()
+    process = session.popen(["/usr/bin/time", "-v", "-o", report, program], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    seen.wait(timeout)
+    time.sleep(settle)
+    # End the program itself, not /usr/bin/time (nor setpriv before it under root).
+    children = [pid for pid in descendants(process.pid)
+                if os.path.basename(os.readlink(f"/proc/{pid}/exe")) == os.path.basename(program)]
+    for pid in children:
+        os.kill(int(pid), signal.SIGTERM)
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        for pid in children:
+            os.kill(int(pid), signal.SIGKILL)
+        process.wait()
+    watcher.terminate()
+    watcher.wait()
+    rss_kib = None
+    if os.path.exists(report):
+        with open(report) as lines:
+            for line in lines:
+                if "Maximum resident set size" in line:
+                    rss_kib = int(line.rsplit(":", 1)[1])
+    return (shown_at[0] - begin if shown_at else None), rss_kib
+
+
+def measure_wayland(tarvex, floor, runs, settle, timeout):
+    """Medians under headless sway: {label: (ms, MiB)}; None when sway cannot run here."""
+    from headless_sway import HeadlessSway, SessionError
+    try:
+        session = HeadlessSway([tarvex, floor])
+        session.start()
+        session.keep_keyboard()
+    except (SessionError, OSError, subprocess.CalledProcessError) as error:
+        print(f"Wayland not measured: {error}")
+        return None
+    programs = [
+        ("tarvex", session.programs[os.path.basename(tarvex)], {}),
+        ("floor", session.programs[os.path.basename(floor)], {}),
+        ("floor shm", session.programs[os.path.basename(floor)],
+         {"QT_WAYLAND_CLIENT_BUFFER_INTEGRATION": "shm"}),
+    ]
+    results = {label: ([], []) for label, _, _ in programs}
+    try:
+        for label, program, extra in programs:
+            measure_wayland_once(session, program, extra, 0.1, timeout)
+        for round_number in range(runs):
+            order = programs if round_number % 2 == 0 else list(reversed(programs))
+            for label, program, extra in order:
+                shown, rss = measure_wayland_once(session, program, extra, settle, timeout)
+                if shown is not None:
+                    results[label][0].append(shown * 1000.0)
+                if rss is not None:
+                    results[label][1].append(rss / 1024.0)
+    finally:
+        session.remove()
+    return {label: (statistics.median(times) if times else None,
+                    statistics.median(rss) if rss else None, len(times))
+            for label, (times, rss) in results.items()}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tarvex", required=True, help="path of the tarvex program")
@@ -165,6 +280,8 @@ def main():
     parser.add_argument("--settle", type=float, default=0.3,
                         help="seconds a window stays up after it is shown")
     parser.add_argument("--timeout", type=float, default=20.0)
+    parser.add_argument("--no-wayland", action="store_true",
+                        help="leave out the runs under headless sway")
     args = parser.parse_args()
 
     ensure_tools(args.peers)
@@ -213,6 +330,27 @@ def main():
           f"{'met' if ratio <= MAX_TIME_RATIO else 'MISSED'}")
     print(f"tarvex - floor peak RSS: {extra:+.2f} MiB (target at most +{MAX_RSS_EXTRA_MIB:.1f} "
           f"MiB): {'met' if extra <= MAX_RSS_EXTRA_MIB else 'MISSED'}")
+    if args.no_wayland:
+        return
+
+    wayland = measure_wayland(os.path.abspath(args.tarvex), os.path.abspath(args.floor), args.runs,
+                              args.settle, args.timeout)
+    if wayland is None:
+        return
+    print()
+    print(f"Start-up to the first frame under headless sway, and peak RSS; medians of {args.runs} "
+          "interleaved rounds")
+    print(f"{'program':<14}{'frame (ms)':>14}{'peak RSS (MiB)':>17}{'runs shown':>12}")
+    for label, (median_time, median_rss, shown) in wayland.items():
+        time_text = f"{median_time:.1f}" if median_time is not None else "n/a"
+        rss_text = f"{median_rss:.1f}" if median_rss is not None else "n/a"
+        print(f"{label:<14}{time_text:>14}{rss_text:>17}{shown:>12}")
+    wayland_rss = wayland["tarvex"][1]
+    if wayland_rss is None:
+        sys.exit("tarvex never showed its window under Wayland")
+    ratio = wayland_rss / tarvex_rss
+    print(f"tarvex peak RSS Wayland / X11: {ratio:.2f}x (target at most "
+          f"{MAX_WAYLAND_RSS_RATIO:.2f}x): {'met' if ratio <= MAX_WAYLAND_RSS_RATIO else 'MISSED'}")
 
 
 if __name__ == "__main__":

@@ -26,6 +26,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
   [[ "$(field Depends)" == *"$lib"* ]] || fail "Depends lacks $lib: $(field Depends)"
 done
+# Native under Wayland when Qt's Wayland platform is there.
+[[ "$(field Recommends)" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/tarvex usr/bin/tarvex-convert \

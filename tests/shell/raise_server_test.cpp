@@ -80,8 +80,10 @@ class RaiseServerTest : public ::testing::Test {
     QString m_path;
     int m_raises = 0;
     bool m_hasWindow = true;
-    RaiseServer m_server{[this] {
+    QByteArray m_token = "not called";
+    RaiseServer m_server{[this](const QByteArray& token) {
         ++m_raises;
+        m_token = token;
         return m_hasWindow;
     }};
 };
@@ -92,6 +94,20 @@ TEST_F(RaiseServerTest, TheRequestBringsTheWindowForwardAndIsAnswered) {
     EXPECT_EQ(result.answer, tarvex::kRaiseAnswerDone);
     EXPECT_TRUE(result.closedByServer);
     EXPECT_EQ(m_raises, 1);
+    EXPECT_EQ(m_token, QByteArray());
+}
+
+// A second copy passes its launcher's token on; the first copy gets it as
+// sent, in one piece or byte by byte.
+TEST_F(RaiseServerTest, ATokenTravelsWithTheRequest) {
+    const QByteArray token = "sway-7_TIME1234:a/b=c";
+    EXPECT_EQ(RunClient(m_path, "raise " + token + "\n", 2000).answer, tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(m_token, token);
+    const QByteArray longest(tarvex::kMaxRaiseTokenSize, 'k');
+    EXPECT_EQ(RunClient(m_path, "raise " + longest + "\n", 2000, 1).answer,
+              tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(m_token, longest);
+    EXPECT_EQ(m_raises, 2);
 }
 
 TEST_F(RaiseServerTest, WithoutAWindowTheAnswerSaysSo) {
@@ -128,15 +144,46 @@ TEST_P(RaiseServerBadClientTest, IsDroppedAndTheServerStillAnswers) {
     EXPECT_EQ(m_raises, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clients, RaiseServerBadClientTest,
-                         ::testing::Values(BadClient{"junk", "GET / HTTP/1.0\r\n\r\n"},
-                                           BadClient{"wrong case", "RAISE\n"},
-                                           BadClient{"no newline but more", "raisex"},
-                                           BadClient{"binary", QByteArray("\0\xff\x01raise\n", 9)},
-                                           BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
-                                           BadClient{"never finishes", "rai"},
-                                           BadClient{"says nothing", ""}),
-                         [](const auto& info) { return TestNameOf(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Clients, RaiseServerBadClientTest,
+    ::testing::Values(BadClient{"junk", "GET / HTTP/1.0\r\n\r\n"},
+                      BadClient{"wrong case", "RAISE\n"},
+                      BadClient{"no newline but more", "raisex"},
+                      BadClient{"binary", QByteArray("\0\xff\x01raise\n", 9)},
+                      BadClient{"a megabyte", QByteArray(1 << 20, 'r')},
+                      BadClient{"never finishes", "rai"}, BadClient{"says nothing", ""},
+                      BadClient{"empty token", "raise \n"}, BadClient{"two tokens", "raise a b\n"},
+                      BadClient{"tab in the token", "raise a\tb\n"},
+                      BadClient{"bytes after the token", "raise a\nraise\n"},
+                      BadClient{"token never ends", "raise abc"},
+                      BadClient{"token too long", "raise " + QByteArray(256, 'k') + "\n"},
+                      BadClient{"token of a megabyte", "raise " + QByteArray(1 << 20, 'k')}),
+    [](const auto& info) { return TestNameOf(info.param.what); });
+
+// The second copy's own client: a sound token goes along; one that cannot
+// be carried is left behind and the bare request still brings the window.
+TEST_F(RaiseServerTest, TheSecondCopysClientSendsASoundTokenOrNone) {
+    struct Case {
+        QByteArray token;
+        QByteArray arrives;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"abc_TIME42", "abc_TIME42"},
+        {"with space", ""},
+        {"line\nbreak", ""},
+        {QByteArray(256, 'k'), ""},
+    };
+    for (const Case& c : cases) {
+        auto job = std::async(std::launch::async,
+                              [&] { return tarvex::SendRaiseRequest(m_path, 2000, c.token); });
+        while (job.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        EXPECT_EQ(job.get(), tarvex::kRaiseAnswerDone) << c.token.left(20).constData();
+        EXPECT_EQ(m_token, c.arrives) << c.token.left(20).constData();
+    }
+}
 
 // More idle clients than the server serves at once: the surplus is turned
 // away at once, the rest time out, and afterwards the request works again.

@@ -161,6 +161,35 @@ TEST_F(LaterCurrenciesWindowTest, TheRowsAndTheAmountComeBackAfterARestart) {
                 window.frameGeometry().height() > screen.height());
 }
 
+// The window grows with the rows from near the screen's foot: where the
+// program places its window it moves it back onto the screen; where the
+// compositor does (Wayland), a move would change only what Qt believes, so
+// the window is left where it is.
+TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace) {
+    for (const bool ours : {true, false}) {
+        SCOPED_TRACE(ours ? "placed by the program" : "placed by the compositor");
+        m_placesWindow = ours;
+        Store("Spaetere", 0);
+        auto& window = Open(true);
+        const QRect area = window.screen()->availableGeometry();
+        const QPoint nearTheFoot(area.left() + 10, area.bottom() - window.frameGeometry().height());
+        window.move(nearTheFoot);
+        ASSERT_EQ(window.frameGeometry().topLeft(), nearTheFoot);
+        ChooseEntry(window);
+        ASSERT_NE(Edit(kLastLater), nullptr);
+        if (ours) {
+            EXPECT_NE(window.frameGeometry().topLeft(), nearTheFoot);
+            EXPECT_TRUE(area.contains(window.frameGeometry()) ||
+                        window.frameGeometry().top() == area.top());
+        } else {
+            EXPECT_EQ(window.frameGeometry().topLeft(), nearTheFoot);
+        }
+        window.reject();
+        m_window.reset();
+        ResetConverterGlobals();
+    }
+}
+
 TEST_F(LaterCurrenciesWindowTest, AStoredLaterIdWithTheRowsHiddenFallsBackToEur) {
     Store("Betrag", "100");
     Store("ID", 1047);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class WindowTest : public ::testing::Test {
         options.openUrl = [this](const QUrl& url) { m_opened.push_back(url.toString()); };
         options.runAboutBox = [this](QWidget*) { ++m_aboutRuns; };
         options.beep = [this] { ++m_beepsSounded; };
+        options.placesWindow = m_placesWindow;
         m_window = std::make_unique<tarvex::TarvexDialogWindow>(*m_store, std::move(options));
         m_window->Initialize();
         m_window->show();
@@ -133,4 +135,6 @@ class WindowTest : public ::testing::Test {
     std::vector<QString> m_opened;
     int m_aboutRuns = 0;
     int m_beepsSounded = 0;
+    // Unset: the platform decides (offscreen: the program places its window).
+    std::optional<bool> m_placesWindow;
 };

@@ -241,6 +241,39 @@ TEST_F(WindowTest, MaximisedPlacementMaximises) {
     EXPECT_TRUE(m_window->windowState() & Qt::WindowMaximized);
 }
 
+// Where the compositor places windows (Wayland) the stored position is
+// another session's: it is neither restored nor overwritten, whatever
+// position Qt believes the window has, and none is written where none was.
+TEST_F(WindowTest, WhereTheCompositorPlacesTheWindowItsStoredPositionStaysAsItWas) {
+    struct Case {
+        const char* name;
+        const char* stored;
+    };
+    // "none" first: a later case's stored value stays in the file.
+    const Case cases[] = {
+        {"none", nullptr},
+        {"a position", "0,1,-1,-1,-1,-1,30,40,1000,2000"},
+        {"maximised", "2,3,-1,-1,-1,-1,10,20,300,500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored != nullptr) Store("WindowPosition1", c.stored);
+        m_placesWindow = false;
+        Open(true);
+        EXPECT_NE(m_window->frameGeometry().topLeft(), QPoint(30, 40));
+        EXPECT_FALSE(m_window->windowState() & Qt::WindowMaximized);
+        m_window->move(50, 60);
+        EXPECT_TRUE(m_window->close());
+        if (c.stored != nullptr) {
+            EXPECT_EQ(Stored("WindowPosition1").toString(), c.stored);
+        } else {
+            EXPECT_FALSE(Stored("WindowPosition1").isValid());
+        }
+        m_window.reset();
+        ResetConverterGlobals();
+    }
+}
+
 TEST_F(WindowTest, TabVisitsTheTabStopsInTemplateOrder) {
     Open(true);
     std::vector<int> expected;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+
+struct wl_display;
+struct wl_event_queue;
+struct wl_registry;
+struct xdg_activation_v1;
+class QWindow;
+
+namespace tarvex {
+
+// A small client of the compositor's xdg-activation-v1 protocol, on the
+// connection Qt's Wayland platform has open but with an event queue of its
+// own, so waiting for the compositor's answers never runs Qt's handlers.
+// A Wayland client cannot bring its window forward by itself: it asks the
+// compositor with a token. The compositor focuses the window when the token
+// comes from a user's action (a launcher, a click), and otherwise at least
+// marks it urgent.
+class XdgActivation {
+  public:
+    // Binds the compositor's activation global; nothing is bound when Qt is
+    // not on Wayland or the compositor offers none (then IsAvailable is false
+    // and both calls below do nothing).
+    XdgActivation();
+    ~XdgActivation();
+    XdgActivation(const XdgActivation&) = delete;
+    XdgActivation& operator=(const XdgActivation&) = delete;
+
+    bool IsAvailable() const { return m_activation != nullptr; }
+
+    // Asks the compositor for a token. With the seat and serial of the
+    // latest input Qt has seen (a key or a click in `origin`) the token
+    // carries the user's action; without them it only lets the compositor
+    // mark the activated window urgent. `origin` may be null (a copy with no
+    // window). Empty when the compositor gave none.
+    QByteArray RequestToken(QWindow* origin);
+
+    // Asks the compositor to activate `window` with `token`. False when the
+    // window has no Wayland surface or the request could not be sent.
+    bool Activate(QWindow& window, const QByteArray& token);
+
+  private:
+    wl_display* m_display = nullptr;
+    wl_display* m_wrapper = nullptr;
+    wl_event_queue* m_queue = nullptr;
+    wl_registry* m_registry = nullptr;
+    xdg_activation_v1* m_activation = nullptr;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,210 @@
+"""A headless sway session for the Wayland window test and the start-up
+benchmark, run as an unprivileged user (sway refuses root, and CI runs as
+root).
+
+Under root the session belongs to the user "tarvex-test", made here as a
+system user without a home when it does not exist yet; otherwise to the
+calling user. Everything the session needs (its runtime folder, a home, the
+program under test, copied so that a build folder only root may enter does
+not matter) lives in one temporary folder that the session's user can read.
+
+The compositor draws nothing (headless backend, pixman renderer) and has no
+input devices; programs that need a keyboard get one from wtype's virtual
+keyboard (KeepKeyboard), which must stay for the whole session: Qt ends badly
+when the seat's last keyboard goes while a window is open.
+"""
+
+import json
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+TEST_USER = "tarvex-test"
+SCREEN = (1280, 800)
+
+
+class SessionError(RuntimeError):
+    """The compositor or a tool it needs is not there; the caller fails loudly."""
+
+
+def need_tools(*tools):
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        raise SessionError("missing on this machine: " + " ".join(missing) +
+                           " (scripts/install-deps.sh installs them)")
+
+
+def session_user():
+    """(uid, gid, name) of the user the session runs as."""
+    if os.geteuid() != 0:
+        entry = pwd.getpwuid(os.geteuid())
+        return entry.pw_uid, entry.pw_gid, entry.pw_name
+    try:
+        entry = pwd.getpwnam(TEST_USER)
+    except KeyError:
+        need_tools("useradd")
+        subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
+                        "--home-dir", "/nonexistent", "--shell", "/usr/sbin/nologin", TEST_USER],
+                       check=True)
+        entry = pwd.getpwnam(TEST_USER)
+    return entry.pw_uid, entry.pw_gid, entry.pw_name
+
+
+class HeadlessSway:
+    def __init__(self, programs=(), config_lines=()):
+        need_tools("sway", "swaymsg", "setpriv")
+        self.uid, self.gid, self.user = session_user()
+        self.root = tempfile.mkdtemp(prefix="tarvex-sway-")
+        os.chmod(self.root, 0o755)
+        self.runtime = os.path.join(self.root, "runtime")
+        self.home = os.path.join(self.root, "home")
+        os.makedirs(self.runtime, mode=0o700)
+        os.makedirs(self.home, mode=0o700)
+        for folder in (self.runtime, self.home):
+            os.chown(folder, self.uid, self.gid)
+        self.programs = {}
+        for path in programs:
+            copy = os.path.join(self.root, os.path.basename(path))
+            shutil.copy(path, copy)
+            os.chmod(copy, 0o755)
+            self.programs[os.path.basename(path)] = copy
+        config = os.path.join(self.root, "config")
+        with open(config, "w") as out:
+            out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
+            for line in config_lines:
+                out.write(line + "\n")
+        os.chmod(config, 0o644)
+        self.sanitizer_env = self._sanitizer_env()
+        self.log_path = os.path.join(self.root, "sway.log")
+        self.sway = None
+        self.socket = None
+        self.keyboard = None
+        self._config = config
+
+    def _sanitizer_env(self):
+        """The sanitizer settings of a sanitized build's test run, passed on to
+        the programs; a suppressions file is copied where the user can read it."""
+        env = {}
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            value = os.environ.get(name)
+            if not value:
+                continue
+            options = []
+            for option in value.split(":"):
+                key, sep, path = option.partition("=")
+                if key == "suppressions" and sep and os.path.exists(path):
+                    copy = os.path.join(self.root, f"{name.lower()}.supp")
+                    shutil.copy(path, copy)
+                    os.chmod(copy, 0o644)
+                    option = f"suppressions={copy}"
+                options.append(option)
+            env[name] = ":".join(options)
+        return env
+
+    def base_env(self):
+        env = {
+            "PATH": "/usr/local/bin:/usr/bin:/bin",
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "LANG": os.environ.get("LANG", "C.UTF-8"),
+        }
+        env.update(self.sanitizer_env)
+        if self.socket:
+            env["WAYLAND_DISPLAY"] = self.socket
+            env["SWAYSOCK"] = self.ipc
+        return env
+
+    def as_user(self, command):
+        if os.geteuid() != 0:
+            return list(command)
+        return ["setpriv", f"--reuid={self.uid}", f"--regid={self.gid}", "--clear-groups", "--"] + \
+            list(command)
+
+    def start(self, timeout=15):
+        env = dict(self.base_env(), WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1",
+                   WLR_RENDERER="pixman")
+        log = open(self.log_path, "w")
+        self.sway = subprocess.Popen(self.as_user(["sway", "-c", self._config]), env=env,
+                                     stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.sway.poll() is not None:
+                break
+            names = os.listdir(self.runtime)
+            sockets = [n for n in names if n.startswith("wayland-") and not n.endswith(".lock")]
+            ipcs = [n for n in names if n.startswith("sway-ipc.")]
+            if sockets and ipcs:
+                self.socket = sockets[0]
+                self.ipc = os.path.join(self.runtime, ipcs[0])
+                if self.swaymsg("-t", "get_version", check=False).returncode == 0:
+                    return
+            time.sleep(0.05)
+        self.stop()
+        with open(self.log_path) as lines:
+            tail = lines.read()[-3000:]
+        raise SessionError("sway did not start:\n" + tail)
+
+    def run(self, command, env=None, **kwargs):
+        return subprocess.run(self.as_user(command), env=dict(self.base_env(), **(env or {})),
+                              **kwargs)
+
+    def popen(self, command, env=None, **kwargs):
+        return subprocess.Popen(self.as_user(command), env=dict(self.base_env(), **(env or {})),
+                                **kwargs)
+
+    def swaymsg(self, *args, check=True):
+        return self.run(["swaymsg"] + list(args), stdout=subprocess.PIPE,
+                        stderr=subprocess.PIPE, text=True, check=check)
+
+    def views(self):
+        """Every window of the session: dicts with app_id, name, pid, focused, urgent, rect."""
+        tree = json.loads(self.swaymsg("-t", "get_tree").stdout)
+        found = []
+
+        def walk(node):
+            if node.get("pid") and node.get("type") in ("con", "floating_con"):
+                found.append(node)
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+
+        walk(tree)
+        return found
+
+    def keep_keyboard(self):
+        """A virtual keyboard that stays until stop(): wtype sleeping."""
+        need_tools("wtype")
+        self.keyboard = self.popen(["wtype", "-s", "3600000"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+
+    def type_text(self, text):
+        need_tools("wtype")
+        self.run(["wtype", text], check=True, timeout=20)
+
+    def press(self, *keys):
+        """Presses and releases each named key (xkb names: F1, Tab, space) in turn."""
+        need_tools("wtype")
+        command = ["wtype"]
+        for key in keys:
+            command += ["-k", key]
+        self.run(command, check=True, timeout=20)
+
+    def stop(self):
+        for process in (self.keyboard, self.sway):
+            if process is not None and process.poll() is None:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.keyboard = None
+        self.sway = None
+
+    def remove(self):
+        self.stop()
+        shutil.rmtree(self.root, ignore_errors=True)
