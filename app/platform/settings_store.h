@@ -67,6 +67,8 @@ class SettingsStore : public ProfileStore {
                                  const char* defaultValue) override;
     bool WriteProfileInt(const char* section, const char* entry, int value) override;
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
+    void BeginWrites() override;
+    void EndWrites() override;
 
   private:
     void Load();
@@ -78,6 +80,9 @@ class SettingsStore : public ProfileStore {
     bool m_usesFile = true;
     // Every value this run knows, as read from the file or written since.
     QVariantMap m_values;
+    // Values written between BeginWrites and EndWrites, handed over together.
+    QVariantMap m_batch;
+    int m_batchDepth = 0;
     // Null when the settings live in memory only.
     std::unique_ptr<SettingsWriter> m_writer;
 };
