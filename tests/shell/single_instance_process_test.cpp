@@ -67,7 +67,7 @@ class SingleInstanceProcessTest : public ::testing::Test {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", configDir);
         env.insert("HOME", Path("config"));
-        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("XDG_RUNTIME_DIR", Path(m_runtimeDir));
         env.insert("XDG_STATE_HOME", Path("state"));
         env.insert("TARVEX_TEST_LOG", LogPath());
         return env;
@@ -126,7 +126,9 @@ class SingleInstanceProcessTest : public ::testing::Test {
     }
 
     QTemporaryDir m_root;
-    // Where the copies keep their lock and socket.
+    // The runtime folder the copies are given, and where they keep their
+    // lock and socket.
+    QString m_runtimeDir = "runtime";
     QString m_privateDir = "runtime/tarvex";
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
@@ -417,6 +419,32 @@ TEST_F(SingleInstanceProcessTest, ATakenRuntimeFolderMovesTheLockToTheStateFolde
     EXPECT_EQ(ReadFile(LogPath()), "raised\nraised\n");
     EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
     EXPECT_EQ(ReadFile(Path("runtime/tarvex")), "not a folder") << "left as it was";
+}
+
+// A runtime folder whose socket path is longer than a socket address holds
+// (a long home folder): the first copy still listens and a later copy still
+// brings it forward.
+TEST_F(SingleInstanceProcessTest, ALongRuntimePathStillCarriesTheRaise) {
+    m_runtimeDir = "runtime";
+    while (QFile::encodeName(Path(m_runtimeDir + "/tarvex/Tarvex")).size() <= 120) {
+        m_runtimeDir += "/a-long-folder-name";
+    }
+    ASSERT_TRUE(QDir(m_root.path()).mkpath(m_runtimeDir));
+    m_privateDir = m_runtimeDir + "/tarvex";
+    QProcess* first = Start(Path("config"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(SettingsPath()) && clock.elapsed() < kStartTimeoutMs) QThread::msleep(20);
+    ASSERT_EQ(first->state(), QProcess::Running);
+    // The socket comes up in the window's first turn of its event loop.
+    for (int attempt = 0; attempt < 20 && ReadFile(LogPath()).isEmpty(); ++attempt) {
+        int exitCode = -1;
+        RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0);
+    }
+    EXPECT_EQ(ReadFile(LogPath()), "raised\n");
+    EXPECT_TRUE(QFile::exists(Path(m_privateDir + "/Tarvex")));
+    EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
 }
 
 // With no private folder at all the rule is off, but the program still runs.
