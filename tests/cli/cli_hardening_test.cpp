@@ -258,6 +258,13 @@ const NoteCase kNoteCases[] = {
      "",
      "EUR  ",
      "tarvex-convert: only the first 49 characters are read; ignored: '+1'\n"},
+    // A long rest is quoted by its start, cut and marked with its length.
+    {"FarLongerThanTheFieldReads",
+     {"-l", "de_DE", "EUR", std::string(49, '1') + "+" + std::string(9999, '2')},
+     "",
+     "EUR  ",
+     "tarvex-convert: only the first 49 characters are read; ignored: '+2222222222222222222222222222222"
+     "\u2026' (10000 characters)\n"},
     {"BatchNamesTheLine",
      {"--batch", "-l", "de_DE"},
      "DEM\t100\nDEM\t1e3\n",
