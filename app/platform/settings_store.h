@@ -28,7 +28,9 @@
 //
 // A store that cannot be written fails silently and goes on with the values
 // it holds; so does one whose path holds something other than a settings
-// file (a folder, a link to one, a fifo), which it leaves untouched.
+// file (a folder, a link to one, a fifo), which it leaves untouched. The
+// path is looked at again before every write, since what is there may be
+// swapped while the program runs (see SettingsFileUpdate).
 
 namespace tarvex {
 
@@ -55,7 +57,9 @@ class SettingsStore : public ProfileStore {
     bool UsesFile() const { return m_usesFile; }
 
     // Puts every value written so far on disk now and waits until it is
-    // there; the writer thread then ends (a later write starts it again).
+    // there, at most kFinalFlushLimit (2 s): a disk that hangs does not keep
+    // the program from ending. The writer thread then ends (a later write
+    // starts it again).
     // For the end of the program: the window's close, a polite end on a
     // signal; the destructor calls it too. True when the file holds
     // everything written; false when the store cannot be written or works
