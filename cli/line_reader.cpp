@@ -47,10 +47,10 @@ bool LineReader::Fill() {
 void LineReader::SkipRestOfLine() {
     m_skipping = false;
     for (;;) {
-        const void* found =
-            std::memchr(m_buffer.data() + m_start, '\n', m_buffer.size() - m_start);
+        const void* found = std::memchr(m_buffer.data() + m_start, '\n', m_buffer.size() - m_start);
         if (found != nullptr) {
-            m_start = static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) + 1;
+            m_start =
+                static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) + 1;
             return;
         }
         m_start = m_buffer.size();

@@ -40,7 +40,7 @@ class LineReader {
     int ClosedError() const { return m_closedError; }
 
   private:
-    bool Fill();  // reads one more block; false at the end or on error
+    bool Fill();            // reads one more block; false at the end or on error
     void SkipRestOfLine();  // drops the input up to and with the next LF
 
     int m_fd;

@@ -210,7 +210,8 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     csvOptions.AddTo(parser);
 
     // The error quotes the unknown option as it was typed, control characters and all.
-    if (!parser.parse(arguments)) return UsageError(tarvex::cli::EscapeControls(parser.errorText().toStdString()));
+    if (!parser.parse(arguments))
+        return UsageError(tarvex::cli::EscapeControls(parser.errorText().toStdString()));
     if (parser.isSet(helpOption)) {
         io.Output().Write(std::string(kUsage) + '\n' + kHelpHead + LaterCurrencyHelp() + kHelp);
         return 0;

@@ -42,7 +42,8 @@ class PlacementReader {
         if (!number) return {};
         // Compared as magnitudes before any conversion: a 64-bit number read
         // from the file may be far outside what a signed 64-bit value holds.
-        constexpr auto kMaxPositive = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+        constexpr auto kMaxPositive =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
         const std::uint64_t limit = number->negative ? kMaxPositive + 1 : kMaxPositive;
         if (number->magnitude > limit) return {};
         const auto value = static_cast<std::int64_t>(number->magnitude);

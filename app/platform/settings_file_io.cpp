@@ -65,8 +65,8 @@ bool PutText(const QString& path, const QByteArray& text) {
 
 SettingsRead ReadSettingsBytes(const QString& path, QByteArray* bytes) {
     bytes->clear();
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? SettingsRead::kMissing : SettingsRead::kNotAFile;
     struct stat opened {};
     SettingsRead result = SettingsRead::kRead;

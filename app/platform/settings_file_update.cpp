@@ -17,7 +17,8 @@ SettingsFileUpdate::SettingsFileUpdate(QString path, QVariantMap known)
     : m_path(std::move(path)), m_known(std::move(known)) {}
 
 bool SettingsFileUpdate::operator()(const QVariantMap& changes) {
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) m_known.insert(it.key(), it.value());
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        m_known.insert(it.key(), it.value());
 
     // A file far too large to be ours is moved aside as at the start; then
     // the path is free and the file is made anew.

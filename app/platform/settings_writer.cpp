@@ -47,7 +47,8 @@ void SettingsWriter::Submit(const QVariantMap& changes) {
     std::unique_lock lock(s.mutex);
     const bool first = s.pending.isEmpty();
     if (first) s.firstPendingAt = std::chrono::steady_clock::now();
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it) s.pending.insert(it.key(), it.value());
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        s.pending.insert(it.key(), it.value());
     // The thread starts with the first change, so a run that changes nothing
     // never starts it.
     if (!m_thread.joinable()) StartThread();
@@ -70,8 +71,7 @@ bool SettingsWriter::FlushAndStop(std::chrono::milliseconds limit) {
     }
     const std::uint64_t mine = ++s.flushesAsked;
     s.wake.notify_one();
-    const bool served =
-        s.written.wait_for(lock, limit, [&] { return s.flushesServed >= mine; });
+    const bool served = s.written.wait_for(lock, limit, [&] { return s.flushesServed >= mine; });
     s.stop = true;
     s.wake.notify_one();
     if (!served) {

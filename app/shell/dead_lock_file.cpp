@@ -109,8 +109,8 @@ LockFileVerdict ClearLockFileUnlessLive(const QString& lockPath) {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         struct stat opened {};
-        const bool fresh = ::fstat(fd, &opened) != 0 ||
-                           opened.st_mtime > ::time(nullptr) - kFreshLockSeconds;
+        const bool fresh =
+            ::fstat(fd, &opened) != 0 || opened.st_mtime > ::time(nullptr) - kFreshLockSeconds;
         bool live = LooksLive(fd);
         if (!live && fresh) {
             ::usleep(kRecheckDelayMicros);

@@ -34,11 +34,10 @@ bool WorkingToolTip::eventFilter(QObject* watched, QEvent* event) {
         // wrap them. The tooltip guesses the format, so a typed or stored text
         // that looks like markup ("<h1>", "<font color=red>") goes as markup
         // that shows exactly these characters, lines unwrapped as before.
-        QToolTip::showText(help->globalPos(),
-                           Qt::mightBeRichText(text)
-                               ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap)
-                               : text,
-                           field);
+        QToolTip::showText(
+            help->globalPos(),
+            Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text,
+            field);
     }
     return true;
 }

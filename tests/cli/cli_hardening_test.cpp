@@ -165,7 +165,9 @@ TEST(HostileBatch, PlainReportAndMessagesEscape) {
 // Control characters that only the working, an option's name or the JSON's
 // C1 range carried: escaped as the tab-separated output escapes them.
 TEST(HostileBatch, WorkingOptionsAndC1ControlsEscape) {
-    const RunResult explain = RunConvert({"--explain", "-l", "de_DE", "DEM", "1\x1b]0;x\x07" "2"});
+    const RunResult explain = RunConvert({"--explain", "-l", "de_DE", "DEM",
+                                          "1\x1b]0;x\x07"
+                                          "2"});
     EXPECT_EQ(explain.status, 0) << explain.err;
     EXPECT_EQ(explain.out.find('\x1b'), std::string::npos) << explain.out;
     EXPECT_EQ(explain.out.find('\x07'), std::string::npos) << explain.out;
@@ -178,7 +180,9 @@ TEST(HostileBatch, WorkingOptionsAndC1ControlsEscape) {
 
     // U+0081 and U+009D: the C1 controls a field keeps (the code page's
     // unassigned bytes); the others become "?" on the way in.
-    const RunResult json = RunConvert({"--json", "-l", "de_DE", "DEM", "1\xC2\x81" "2\xC2\x9D"});
+    const RunResult json = RunConvert({"--json", "-l", "de_DE", "DEM",
+                                       "1\xC2\x81"
+                                       "2\xC2\x9D"});
     EXPECT_EQ(json.status, 0) << json.err;
     EXPECT_EQ(json.out.find("\xC2\x81"), std::string::npos) << json.out;
     EXPECT_EQ(json.out.find("\xC2\x9D"), std::string::npos) << json.out;
@@ -204,7 +208,8 @@ TEST(HostileBatch, AnOverlongLineIsCutAndNamed) {
             const std::string named = json ? "{\"line\":" + std::to_string(i + 1) + ","
                                            : "error\tline " + std::to_string(i + 1) + ": ";
             EXPECT_EQ(lines[i].rfind(named, 0), 0u) << lines[i];
-            EXPECT_NE(lines[i].find("line longer than 131072 bytes"), std::string::npos) << lines[i];
+            EXPECT_NE(lines[i].find("line longer than 131072 bytes"), std::string::npos)
+                << lines[i];
             EXPECT_NE(lines[i].find(echo + std::string(28, '1') + "\u2026'"), std::string::npos)
                 << lines[i];
         }
@@ -263,7 +268,8 @@ const NoteCase kNoteCases[] = {
      {"-l", "de_DE", "EUR", std::string(49, '1') + "+" + std::string(9999, '2')},
      "",
      "EUR  ",
-     "tarvex-convert: only the first 49 characters are read; ignored: '+2222222222222222222222222222222"
+     "tarvex-convert: only the first 49 characters are read; ignored: "
+     "'+2222222222222222222222222222222"
      "\u2026' (10000 characters)\n"},
     {"BatchNamesTheLine",
      {"--batch", "-l", "de_DE"},

@@ -81,7 +81,8 @@ struct SwapCase {
 const SwapCase kSwaps[] = {
     {"Fifo",
      [](const World& w) {
-         Replace(w.path, [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(w.path).constData(), 0600), 0); });
+         Replace(w.path,
+                 [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(w.path).constData(), 0600), 0); });
      },
      false, [](const World& w) { EXPECT_EQ(KindOf(w.path), mode_t{S_IFIFO}); }},
     // A link to a fifo stands for a link to a device: nothing is written
@@ -91,19 +92,19 @@ const SwapCase kSwaps[] = {
          EXPECT_EQ(KindOf(w.path), mode_t{S_IFLNK});
          EXPECT_EQ(KindOf(w.fifo), mode_t{S_IFIFO});
      }},
-    {"LinkToFolder", [](const World& w) { Replace(w.path, [&] { Link(w.folder, w.path); }); }, false,
+    {"LinkToFolder", [](const World& w) { Replace(w.path, [&] { Link(w.folder, w.path); }); },
+     false,
      [](const World& w) {
          EXPECT_EQ(KindOf(w.path), mode_t{S_IFLNK});
          EXPECT_EQ(QDir(w.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                    QStringList{QStringLiteral("note.txt")});
      }},
-    {"Folder",
-     [](const World& w) { Replace(w.path, [&] { ASSERT_TRUE(QDir().mkdir(w.path)); }); }, false,
-     [](const World& w) { EXPECT_TRUE(QDir(w.path).isEmpty()); }},
+    {"Folder", [](const World& w) { Replace(w.path, [&] { ASSERT_TRUE(QDir().mkdir(w.path)); }); },
+     false, [](const World& w) { EXPECT_TRUE(QDir(w.path).isEmpty()); }},
     {"HugeFile", [](const World& w) { Put(w.path, HugeSettings()); }, true,
      [](const World& w) {
-         const QStringList backups = QFileInfo(w.path).dir().entryList(
-             {QStringLiteral("Tarvex.conf.*.bak")}, QDir::Files);
+         const QStringList backups =
+             QFileInfo(w.path).dir().entryList({QStringLiteral("Tarvex.conf.*.bak")}, QDir::Files);
          ASSERT_EQ(backups.size(), 1);
          EXPECT_EQ(Read(QFileInfo(w.path).dir().filePath(backups[0])), HugeSettings());
          // Written anew from every value the store holds, not only the last change.

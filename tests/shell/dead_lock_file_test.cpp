@@ -56,14 +56,11 @@ QByteArray Host() { return QSysInfo::machineHostName().toUtf8(); }
 
 const LockTextCase kTexts[] = {
     {"ThisMachineThisBoot",
-     [] { return LockText(Host(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()); },
-     true},
+     [] { return LockText(Host(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId()); }, true},
     {"OlderFormWithoutIds", [] { return LockText(Host(), QByteArray(), QByteArray()); }, true},
     // A shared or cloned home: the same host name, another machine.
     {"SameHostNameOtherMachine",
-     [] {
-         return LockText(Host(), "0123456789abcdef0123456789abcdef", QSysInfo::bootUniqueId());
-     },
+     [] { return LockText(Host(), "0123456789abcdef0123456789abcdef", QSysInfo::bootUniqueId()); },
      false},
     // Written before the last reboot: the process id now names another process.
     {"ThisMachineEarlierBoot",
@@ -86,8 +83,8 @@ TEST_P(LockTextJudged, LiveOnlyWhenItNamesAProcessOfThisMachineAndBoot) {
     const QString path = dir.filePath(QStringLiteral("TarvexMutex"));
     WriteLock(path, GetParam().text());
     Age(path, 60);
-    EXPECT_EQ(ClearLockFileUnlessLive(path), GetParam().live ? LockFileVerdict::HeldByLiveCopy
-                                                             : LockFileVerdict::Cleared);
+    EXPECT_EQ(ClearLockFileUnlessLive(path),
+              GetParam().live ? LockFileVerdict::HeldByLiveCopy : LockFileVerdict::Cleared);
     EXPECT_EQ(QFile::exists(path), GetParam().live);
 }
 

@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <cctype>
@@ -209,7 +209,8 @@ TEST(RaiseServerLongPath, ListensAndAnswersBeyondTheAddressLength) {
     });
     ASSERT_TRUE(server.Listen(path));
     EXPECT_TRUE(QFileInfo(path).exists()) << "the socket lies in its own folder";
-    auto answer = std::async(std::launch::async, [&path] { return tarvex::SendRaiseRequest(path, 2000); });
+    auto answer =
+        std::async(std::launch::async, [&path] { return tarvex::SendRaiseRequest(path, 2000); });
     while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }

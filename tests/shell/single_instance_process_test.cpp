@@ -579,9 +579,9 @@ TEST_P(HostileSettingsTest, TheProgramStillEndsAndFreesItsLock) {
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
     // Read only when a file: the test itself would wait forever on a fifo.
-    EXPECT_EQ(KindAt(SettingsPath()) == S_IFREG &&
-                  ReadFile(SettingsPath()).contains("WindowPosition1="),
-              c.stored);
+    EXPECT_EQ(
+        KindAt(SettingsPath()) == S_IFREG && ReadFile(SettingsPath()).contains("WindowPosition1="),
+        c.stored);
     c.check(SettingsPath());
 
     EXPECT_FALSE(QFile::exists(Path("runtime/tarvex/TarvexMutex"))) << "the lock was released";
@@ -592,25 +592,16 @@ TEST_P(HostileSettingsTest, TheProgramStillEndsAndFreesItsLock) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, HostileSettingsTest,
     ::testing::Values(
-        HostileSettingsCase{"LockFolderBeside",
-                            [](const QString& path) { QDir().mkdir(path + ".lock"); }, nullptr,
-                            true,
-                            [](const QString& path) {
-                                EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFDIR});
-                            }},
-        HostileSettingsCase{"LockFifoBeside",
-                            [](const QString& path) { MakeFifo(path + ".lock"); }, nullptr, true,
-                            [](const QString& path) {
-                                EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFIFO});
-                            }},
-        HostileSettingsCase{"DanglingLockLinkBeside",
-                            [](const QString& path) {
-                                QFile::link(path + ".gone", path + ".lock");
-                            },
-                            nullptr, true,
-                            [](const QString& path) {
-                                EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFLNK});
-                            }},
+        HostileSettingsCase{
+            "LockFolderBeside", [](const QString& path) { QDir().mkdir(path + ".lock"); }, nullptr,
+            true, [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFDIR}); }},
+        HostileSettingsCase{
+            "LockFifoBeside", [](const QString& path) { MakeFifo(path + ".lock"); }, nullptr, true,
+            [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFIFO}); }},
+        HostileSettingsCase{
+            "DanglingLockLinkBeside",
+            [](const QString& path) { QFile::link(path + ".gone", path + ".lock"); }, nullptr, true,
+            [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFLNK}); }},
         HostileSettingsCase{"FifoSwappedIn", nullptr,
                             [](const QString& path) { Swap(path, [&] { MakeFifo(path); }); }, false,
                             [](const QString& path) { EXPECT_EQ(KindAt(path), mode_t{S_IFIFO}); }},
@@ -625,26 +616,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 EXPECT_EQ(KindAt(path), mode_t{S_IFLNK});
                                 EXPECT_EQ(KindAt(path + ".pipe"), mode_t{S_IFIFO});
                             }},
-        HostileSettingsCase{"HugeFileSwappedIn", nullptr,
-                            [](const QString& path) {
-                                QSettings huge(path + ".huge", QSettings::IniFormat);
-                                for (int n = 0; n < 40000; ++n) {
-                                    huge.setValue(QStringLiteral("Ballast/k%1").arg(n),
-                                                  QString(40, QLatin1Char('x')));
-                                }
-                                huge.sync();
-                                Swap(path, [&] { QFile::rename(path + ".huge", path); });
-                            },
-                            true,
-                            [](const QString& path) {
-                                const QStringList backups = QFileInfo(path).dir().entryList(
-                                    {QStringLiteral("tarvex.conf.*.bak")}, QDir::Files);
-                                ASSERT_EQ(backups.size(), 1) << "moved aside whole";
-                                EXPECT_GT(QFileInfo(QFileInfo(path).dir().filePath(backups[0]))
-                                              .size(),
-                                          1 << 20);
-                                EXPECT_LT(QFileInfo(path).size(), 4096);
-                            }}),
+        HostileSettingsCase{
+            "HugeFileSwappedIn", nullptr,
+            [](const QString& path) {
+                QSettings huge(path + ".huge", QSettings::IniFormat);
+                for (int n = 0; n < 40000; ++n) {
+                    huge.setValue(QStringLiteral("Ballast/k%1").arg(n),
+                                  QString(40, QLatin1Char('x')));
+                }
+                huge.sync();
+                Swap(path, [&] { QFile::rename(path + ".huge", path); });
+            },
+            true,
+            [](const QString& path) {
+                const QStringList backups = QFileInfo(path).dir().entryList(
+                    {QStringLiteral("tarvex.conf.*.bak")}, QDir::Files);
+                ASSERT_EQ(backups.size(), 1) << "moved aside whole";
+                EXPECT_GT(QFileInfo(QFileInfo(path).dir().filePath(backups[0])).size(), 1 << 20);
+                EXPECT_LT(QFileInfo(path).size(), 4096);
+            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
