@@ -8,6 +8,9 @@
 namespace tarvex::cli {
 namespace {
 
+// How much of an ignored rest a note quotes.
+constexpr std::size_t kEchoedRestLength = 32;
+
 std::string Quoted(std::string_view cp1252) {
     return "'" + EscapeControls(Cp1252ToUtf8(cp1252)) + "'";
 }
@@ -43,8 +46,18 @@ std::vector<std::string> ConversionNotes(const ConversionResult& result) {
         notes.push_back(std::move(note));
     }
     if (typed.size() > kEvaluatedLength) {
-        notes.push_back("only the first " + std::to_string(kEvaluatedLength) +
-                        " characters are read; ignored: " + Quoted(typed.substr(kEvaluatedLength)));
+        // The ignored rest may be a hundred thousand characters: its start
+        // names it well enough, cut and marked with its length.
+        const std::string_view rest = std::string_view(typed).substr(kEvaluatedLength);
+        std::string note = "only the first " + std::to_string(kEvaluatedLength) +
+                           " characters are read; ignored: ";
+        if (rest.size() <= kEchoedRestLength) {
+            note += Quoted(rest);
+        } else {
+            note += "'" + EscapeControls(Cp1252ToUtf8(rest.substr(0, kEchoedRestLength))) +
+                    "\u2026' (" + std::to_string(rest.size()) + " characters)";
+        }
+        notes.push_back(std::move(note));
     }
     if (result.evaluatorThrew) {
         notes.push_back(

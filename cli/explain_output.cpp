@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/output.h"
+#include "cli/text_escape.h"
 #include "ui/working_text.h"
 
 namespace tarvex::cli {
@@ -51,7 +52,11 @@ std::string PlainReportWithWorking(const ConversionResult& result, const RecalcR
         const int row = first ? kValueFieldRow : RowOfReportLine(line);
         first = false;
         if (row < kValueFieldRow) continue;
-        for (const std::string& step : working.Lines(row)) out += kIndent + step + '\n';
+        // A step may quote what was typed (the ignored characters): its
+        // control characters are escaped as in the report's own lines.
+        for (const std::string& step : working.Lines(row)) {
+            out += kIndent + EscapeControls(step) + '\n';
+        }
     }
     return out;
 }

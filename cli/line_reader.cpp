@@ -44,7 +44,23 @@ bool LineReader::Fill() {
     }
 }
 
+void LineReader::SkipRestOfLine() {
+    m_skipping = false;
+    for (;;) {
+        const void* found = std::memchr(m_buffer.data() + m_start, '\n', m_buffer.size() - m_start);
+        if (found != nullptr) {
+            m_start =
+                static_cast<std::size_t>(static_cast<const char*>(found) - m_buffer.data()) + 1;
+            return;
+        }
+        m_start = m_buffer.size();
+        if (!Fill()) return;
+    }
+}
+
 bool LineReader::Next(std::string_view& line) {
+    m_cut = false;
+    if (m_skipping) SkipRestOfLine();
     std::size_t searchFrom = m_start;
     for (;;) {
         const void* found =
@@ -57,6 +73,13 @@ bool LineReader::Next(std::string_view& line) {
             break;
         }
         const std::size_t scanned = m_buffer.size() - m_start;
+        if (scanned > kMaxLineBytes) {
+            line = std::string_view(m_buffer.data() + m_start, kMaxLineBytes);
+            m_start = m_buffer.size();
+            m_cut = true;
+            m_skipping = true;
+            break;
+        }
         if (!Fill()) {
             // A read error ends the input; what came before it was handed out.
             if (m_error != 0 || m_start == m_buffer.size()) return false;

@@ -4,6 +4,7 @@
 // settings.
 #include <QCommandLineParser>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -148,6 +149,19 @@ std::optional<std::string> ConvertLine(std::string_view line, long number,
     return std::nullopt;
 }
 
+// A line far longer than any field holds is not converted; its start is
+// named, cut and marked, so the error line stays short.
+std::string OverlongLineError(std::string_view line) {
+    constexpr std::size_t kEchoBytes = 32;
+    std::size_t cut = std::min(kEchoBytes, line.size());
+    // Not inside a UTF-8 sequence.
+    while (cut > 0 && cut < line.size() && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "line longer than " + std::to_string(tarvex::cli::LineReader::kMaxLineBytes) +
+           " bytes, not converted: '" + Printable(line.substr(0, cut)) + "\u2026'";
+}
+
 int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineReader& input,
              tarvex::cli::CheckedOutput& output) {
     std::string_view line;
@@ -156,13 +170,17 @@ int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineRea
     while (input.Next(line)) {
         ++number;
         std::string& out = output.Buffer();
-        if (const auto error = ConvertLine(line, number, settings, json, out)) {
+        const auto error = input.LastLineCut() ? std::optional(OverlongLineError(line))
+                                               : ConvertLine(line, number, settings, json, out);
+        if (error) {
             allGood = false;
             out += json ? tarvex::cli::JsonError(number, *error)
                         : "error\tline " + std::to_string(number) + ": " + *error;
         }
         out += '\n';
         output.Written();
+        // Nobody reads what follows (a closed pipe, a full disk): stop here.
+        if (output.Error() != 0) break;
     }
     if (input.Error() != 0) return kExitInputOutput;
     return allGood ? 0 : kExitBadLines;
@@ -191,7 +209,9 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
                        batchOption, explainOption, helpOption, versionOption, toOption});
     csvOptions.AddTo(parser);
 
-    if (!parser.parse(arguments)) return UsageError(parser.errorText().toStdString());
+    // The error quotes the unknown option as it was typed, control characters and all.
+    if (!parser.parse(arguments))
+        return UsageError(tarvex::cli::EscapeControls(parser.errorText().toStdString()));
     if (parser.isSet(helpOption)) {
         io.Output().Write(std::string(kUsage) + '\n' + kHelpHead + LaterCurrencyHelp() + kHelp);
         return 0;

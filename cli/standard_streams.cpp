@@ -1,6 +1,7 @@
 #include "cli/standard_streams.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,10 @@ void Report(const char* what, int error) {
 }  // namespace
 
 StandardStreams::StandardStreams() : m_input(STDIN_FILENO), m_output(STDOUT_FILENO) {
+    // A reader that went away must not end the program silently with
+    // SIGPIPE: the write then fails with EPIPE and is reported as every
+    // failed write is, with status 3.
+    ::signal(SIGPIPE, SIG_IGN);
     const ClosedAtStart closed;
     if (closed.input) m_input.FailReadsWith(EBADF);
     if (closed.output) m_output.FailWritesWith(EBADF);

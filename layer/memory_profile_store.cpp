@@ -1,5 +1,7 @@
 #include "layer/memory_profile_store.h"
 
+#include <utility>
+
 namespace tarvex {
 
 unsigned MemoryProfileStore::GetProfileInt(const char* section, const char* entry,
@@ -23,7 +25,7 @@ std::string MemoryProfileStore::GetProfileString(const char* section, const char
 bool MemoryProfileStore::WriteProfileInt(const char* section, const char* entry, int value) {
     if (m_readOnly) return false;
     m_values[Key(section, entry)] = static_cast<unsigned>(value);
-    m_writeLog.push_back(std::string(section) + "/" + entry);
+    Log(section, entry);
     return true;
 }
 
@@ -31,8 +33,26 @@ bool MemoryProfileStore::WriteProfileString(const char* section, const char* ent
                                             const char* value) {
     if (m_readOnly) return false;
     m_values[Key(section, entry)] = std::string(value != nullptr ? value : "");
-    m_writeLog.push_back(std::string(section) + "/" + entry);
+    Log(section, entry);
     return true;
+}
+
+void MemoryProfileStore::Log(const char* section, const char* entry) {
+    std::string name = std::string(section) + "/" + entry;
+    m_writeLog.push_back(name);
+    if (m_groupDepth == 0 || !m_groupOpen) {
+        m_writeGroups.emplace_back();
+        m_groupOpen = m_groupDepth > 0;
+    }
+    m_writeGroups.back().push_back(std::move(name));
+}
+
+void MemoryProfileStore::BeginWrites() {
+    if (m_groupDepth++ == 0) m_groupOpen = false;
+}
+
+void MemoryProfileStore::EndWrites() {
+    if (m_groupDepth > 0 && --m_groupDepth == 0) m_groupOpen = false;
 }
 
 bool MemoryProfileStore::Contains(const char* section, const char* entry) const {

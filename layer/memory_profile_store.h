@@ -23,6 +23,8 @@ class MemoryProfileStore : public ProfileStore {
                                  const char* defaultValue) override;
     bool WriteProfileInt(const char* section, const char* entry, int value) override;
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
+    void BeginWrites() override;
+    void EndWrites() override;
 
     // A read-only store refuses every write, as a settings file that cannot be
     // written does; reads keep answering from what is held.
@@ -32,11 +34,19 @@ class MemoryProfileStore : public ProfileStore {
     const Value* Find(const char* section, const char* entry) const;
     // Names of the values in the order they were written ("section/entry").
     const std::vector<std::string>& WriteLog() const { return m_writeLog; }
+    // The same names grouped as they were handed over: a write of its own
+    // is a group of one; the writes between BeginWrites and EndWrites are one group.
+    const std::vector<std::vector<std::string>>& WriteGroups() const { return m_writeGroups; }
 
   private:
+    void Log(const char* section, const char* entry);
+
     using Key = std::pair<std::string, std::string>;
     std::map<Key, Value> m_values;
     std::vector<std::string> m_writeLog;
+    std::vector<std::vector<std::string>> m_writeGroups;
+    int m_groupDepth = 0;
+    bool m_groupOpen = false;  // the last group still takes writes
     bool m_readOnly = false;
 };
 

@@ -34,6 +34,24 @@ class ProfileStore {
     // Both return false when the value could not be stored; callers may ignore it.
     virtual bool WriteProfileInt(const char* section, const char* entry, int value) = 0;
     virtual bool WriteProfileString(const char* section, const char* entry, const char* value) = 0;
+
+    // The writes made between BeginWrites and EndWrites belong together: a
+    // store on disk puts all of them there in the same write or none. Pairs
+    // nest; ProfileWrites below keeps them paired.
+    virtual void BeginWrites() {}
+    virtual void EndWrites() {}
+};
+
+// Groups the writes made during its life into one change of the store.
+class ProfileWrites {
+  public:
+    explicit ProfileWrites(ProfileStore& store) : m_store(store) { m_store.BeginWrites(); }
+    ~ProfileWrites() { m_store.EndWrites(); }
+    ProfileWrites(const ProfileWrites&) = delete;
+    ProfileWrites& operator=(const ProfileWrites&) = delete;
+
+  private:
+    ProfileStore& m_store;
 };
 
 // "WindowPosition1" as "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d" (flags, showCmd, min x,

@@ -40,13 +40,14 @@ class PlacementReader {
     std::optional<int> Signed() {
         const auto number = Next();
         if (!number) return {};
-        const std::int64_t value = number->negative ? -static_cast<std::int64_t>(number->magnitude)
-                                                    : static_cast<std::int64_t>(number->magnitude);
-        if (value < std::numeric_limits<std::int32_t>::min() ||
-            value > std::numeric_limits<std::int32_t>::max()) {
-            return {};
-        }
-        return static_cast<int>(value);
+        // Compared as magnitudes before any conversion: a 64-bit number read
+        // from the file may be far outside what a signed 64-bit value holds.
+        constexpr auto kMaxPositive =
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+        const std::uint64_t limit = number->negative ? kMaxPositive + 1 : kMaxPositive;
+        if (number->magnitude > limit) return {};
+        const auto value = static_cast<std::int64_t>(number->magnitude);
+        return static_cast<int>(number->negative ? -value : value);
     }
 
   private:

@@ -97,6 +97,9 @@ void CTarvexDlg::OnChangeAmount() {
         }
 
         m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
+        // The amount means nothing without the field it was typed into: the
+        // two reach the disk together or not at all.
+        const tarvex::ProfileWrites together(m_profile);
         m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, text);
         m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, g_nLastEditId);
     } catch (...) {

@@ -1,7 +1,9 @@
 #include "app/platform/numeric_locale.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <cstdlib>
 
 #include "layer/cp1252.h"
@@ -55,7 +57,20 @@ NumericLocale::NumericLocale(const std::string& localeName) {
 
 bool NumericLocale::IsKnown(const std::string& localeName) {
     const QString name = LocalePart(localeName);
-    return IsCName(name) || HasQtData(name);
+    if (IsCName(name)) return true;
+    if (!HasQtData(name)) return false;
+    // Qt answers a known language with an unknown territory ("de_HC") with
+    // the language's main locale: the name given must be the locale found.
+    const QLocale locale(name);
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[_-]")));
+    if (QLocale::codeToLanguage(parts.first()) != locale.language()) return false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (QLocale::codeToScript(part) != QLocale::AnyScript) continue;  // "sr_Latn_RS"
+        const QLocale::Territory territory = QLocale::codeToTerritory(part);
+        if (territory == QLocale::AnyTerritory || territory != locale.territory()) return false;
+    }
+    return true;
 }
 
 NumericLocale::NumericLocale(const NumericLocale& other) {

@@ -22,7 +22,8 @@ class NumericLocale {
     NumericLocale& operator=(const NumericLocale& other);
 
     // Whether the name is one whose conventions are known: "C", "POSIX" or a
-    // locale Qt has data for ("de_DE.UTF-8" yes, "xx_YY" and "" no). The
+    // locale Qt has data for under that very name ("de_DE.UTF-8", "de" yes;
+    // "xx_YY", "de_HC", "de_US" and "" no). The
     // constructor treats every other name as "C".
     static bool IsKnown(const std::string& localeName);
 

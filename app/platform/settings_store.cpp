@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/platform/oversized_settings.h"
 #include "app/platform/settings_file_check.h"
+#include "app/platform/settings_file_io.h"
+#include "app/platform/settings_file_update.h"
 #include "app/platform/settings_writer.h"
 #include "layer/cp1252.h"
 
@@ -45,7 +48,7 @@ SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
                  CheckSettingsFile(m_path) == SettingsFileUse::kReadAndWrite;
     if (!m_usesFile) return;
     Load();
-    m_writer = std::make_unique<SettingsWriter>(m_path);
+    m_writer = std::make_unique<SettingsWriter>(SettingsFileUpdate(m_path, m_values));
 }
 
 // The writer's own end writes what is still pending and waits for it.
@@ -65,9 +68,12 @@ QString SettingsStore::UserConfigDir() {
     return QDir::homePath() + QLatin1String("/.config");
 }
 
+// Read without waiting on what the path holds now, which need not be what
+// the check at the open saw a moment ago.
 void SettingsStore::Load() {
-    const QSettings file(m_path, QSettings::IniFormat);
-    for (const QString& key : file.allKeys()) m_values.insert(key, file.value(key));
+    QByteArray text;
+    if (ReadSettingsBytes(m_path, &text) != SettingsRead::kRead) return;
+    if (std::optional<QVariantMap> values = ParseSettingsText(text)) m_values = std::move(*values);
 }
 
 unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
@@ -124,8 +130,20 @@ bool SettingsStore::Store(const QString& key, const QVariant& value) {
     }
     m_values.insert(key, value);
     if (m_writer == nullptr) return false;
-    m_writer->Submit(key, value);
+    if (m_batchDepth > 0) {
+        m_batch.insert(key, value);
+    } else {
+        m_writer->Submit({{key, value}});
+    }
     return writable;
+}
+
+void SettingsStore::BeginWrites() { ++m_batchDepth; }
+
+void SettingsStore::EndWrites() {
+    if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+    if (m_writer != nullptr) m_writer->Submit(m_batch);
+    m_batch.clear();
 }
 
 }  // namespace tarvex

@@ -28,7 +28,9 @@
 //
 // A store that cannot be written fails silently and goes on with the values
 // it holds; so does one whose path holds something other than a settings
-// file (a folder, a link to one, a fifo), which it leaves untouched.
+// file (a folder, a link to one, a fifo), which it leaves untouched. The
+// path is looked at again before every write, since what is there may be
+// swapped while the program runs (see SettingsFileUpdate).
 
 namespace tarvex {
 
@@ -55,7 +57,9 @@ class SettingsStore : public ProfileStore {
     bool UsesFile() const { return m_usesFile; }
 
     // Puts every value written so far on disk now and waits until it is
-    // there; the writer thread then ends (a later write starts it again).
+    // there, at most kFinalFlushLimit (2 s): a disk that hangs does not keep
+    // the program from ending. The writer thread then ends (a later write
+    // starts it again).
     // For the end of the program: the window's close, a polite end on a
     // signal; the destructor calls it too. True when the file holds
     // everything written; false when the store cannot be written or works
@@ -67,6 +71,8 @@ class SettingsStore : public ProfileStore {
                                  const char* defaultValue) override;
     bool WriteProfileInt(const char* section, const char* entry, int value) override;
     bool WriteProfileString(const char* section, const char* entry, const char* value) override;
+    void BeginWrites() override;
+    void EndWrites() override;
 
   private:
     void Load();
@@ -78,6 +84,9 @@ class SettingsStore : public ProfileStore {
     bool m_usesFile = true;
     // Every value this run knows, as read from the file or written since.
     QVariantMap m_values;
+    // Values written between BeginWrites and EndWrites, handed over together.
+    QVariantMap m_batch;
+    int m_batchDepth = 0;
     // Null when the settings live in memory only.
     std::unique_ptr<SettingsWriter> m_writer;
 };

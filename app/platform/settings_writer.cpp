@@ -1,131 +1,123 @@
 #include "app/platform/settings_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
 #include <utility>
 
 namespace tarvex {
-namespace {
 
-// Flushes a folder's entries, so that a rename inside it survives a crash.
-void SyncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+struct SettingsWriter::Shared {
+    explicit Shared(WritePass pass) : write(std::move(pass)) {}
+
+    WritePass write;  // the thread's alone
+
+    std::mutex mutex;
+    std::condition_variable wake;     // to the thread: a change, a flush, the end
+    std::condition_variable written;  // from the thread: a flush has been served
+    // Guarded by mutex.
+    QVariantMap pending;
+    std::chrono::steady_clock::time_point firstPendingAt;
+    std::uint64_t flushesAsked = 0;
+    std::uint64_t flushesServed = 0;
+    bool stop = false;
+    bool givenUp = false;  // the owner stopped waiting: end after the pass under way
+
+    // The thread's own: changes taken whose write failed.
+    QVariantMap unsaved;
+    std::atomic<bool> failed{false};
+};
+
+SettingsWriter::SettingsWriter(WritePass write)
+    : m_shared(std::make_shared<Shared>(std::move(write))) {}
+
+SettingsWriter::~SettingsWriter() {
+    FlushAndStop();
+    if (m_thread.joinable()) m_thread.detach();
 }
 
-// Creates an empty file only the user may read, where nothing is yet; the
-// replacement keeps the mode of the file it replaces. O_EXCL makes this
-// touch nothing that exists, a link included.
-void CreatePrivateFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) ::close(fd);
+bool SettingsWriter::LastWriteFailed() const {
+    return m_shared->failed.load(std::memory_order_relaxed);
 }
 
-}  // namespace
+void SettingsWriter::StartThread() {
+    m_thread = std::thread([shared = m_shared] { Run(shared); });
+}
 
-SettingsWriter::SettingsWriter(const QString& path) : m_path(path) {}
-
-SettingsWriter::~SettingsWriter() { FlushAndStop(); }
-
-void SettingsWriter::Submit(const QString& key, const QVariant& value) {
-    std::unique_lock lock(m_mutex);
-    const bool first = m_pending.isEmpty();
-    if (first) m_firstPendingAt = std::chrono::steady_clock::now();
-    m_pending.insert(key, value);
+void SettingsWriter::Submit(const QVariantMap& changes) {
+    if (changes.isEmpty() || m_givenUp) return;
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
+    const bool first = s.pending.isEmpty();
+    if (first) s.firstPendingAt = std::chrono::steady_clock::now();
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        s.pending.insert(it.key(), it.value());
     // The thread starts with the first change, so a run that changes nothing
     // never starts it.
-    if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+    if (!m_thread.joinable()) StartThread();
     lock.unlock();
     // Only the first change needs the thread: it then waits out the delay by
     // itself, or finds the later changes when its write ends. Waking it for
     // every keystroke would only take turns with the typing thread.
-    if (first) m_wake.notify_one();
+    if (first) s.wake.notify_one();
 }
 
-bool SettingsWriter::FlushAndStop() {
-    std::unique_lock lock(m_mutex);
+bool SettingsWriter::FlushAndStop(std::chrono::milliseconds limit) {
+    if (m_givenUp) return false;
+    Shared& s = *m_shared;
+    std::unique_lock lock(s.mutex);
     if (!m_thread.joinable()) {
         // No thread: nothing was handed over since the last flush, but a
         // write that failed then is tried once more.
         if (!LastWriteFailed()) return true;
-        m_thread = std::thread([this] { Run(); });
+        StartThread();
     }
-    const std::uint64_t mine = ++m_flushesAsked;
-    m_wake.notify_one();
-    m_written.wait(lock, [&] { return m_flushesServed >= mine; });
-    m_stop = true;
-    m_wake.notify_one();
+    const std::uint64_t mine = ++s.flushesAsked;
+    s.wake.notify_one();
+    const bool served = s.written.wait_for(lock, limit, [&] { return s.flushesServed >= mine; });
+    s.stop = true;
+    s.wake.notify_one();
+    if (!served) {
+        // The write hangs: leave the thread to end by itself, if ever.
+        m_givenUp = true;
+        s.givenUp = true;
+        lock.unlock();
+        m_thread.detach();
+        return false;
+    }
     lock.unlock();
     m_thread.join();
     lock.lock();
     m_thread = std::thread();
-    m_stop = false;
+    s.stop = false;
     return !LastWriteFailed();
 }
 
-void SettingsWriter::Run() {
-    std::unique_lock lock(m_mutex);
+void SettingsWriter::Run(const std::shared_ptr<Shared>& shared) {
+    Shared& s = *shared;
+    std::unique_lock lock(s.mutex);
     for (;;) {
-        m_wake.wait(lock, [&] {
-            return m_stop || m_flushesAsked > m_flushesServed || !m_pending.isEmpty();
+        s.wake.wait(lock, [&] {
+            return s.stop || s.flushesAsked > s.flushesServed || !s.pending.isEmpty();
         });
-        if (m_stop && m_pending.isEmpty()) return;
+        if (s.stop && s.pending.isEmpty()) return;
         // Let the changes that follow the first one join it, unless the
         // owner waits for the write.
-        m_wake.wait_until(lock, m_firstPendingAt + kWriteBehindDelay,
-                          [&] { return m_stop || m_flushesAsked > m_flushesServed; });
-        const std::uint64_t serving = m_flushesAsked;
-        QVariantMap changes = std::exchange(m_pending, {});
+        s.wake.wait_until(lock, s.firstPendingAt + kWriteBehindDelay,
+                          [&] { return s.stop || s.flushesAsked > s.flushesServed; });
+        const std::uint64_t serving = s.flushesAsked;
+        QVariantMap changes = std::exchange(s.pending, {});
         lock.unlock();
 
         for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-            m_unsaved.insert(it.key(), it.value());
+            s.unsaved.insert(it.key(), it.value());
         }
-        const bool written = m_unsaved.isEmpty() || WriteFile(m_unsaved);
-        if (written) m_unsaved.clear();
-        m_failed.store(!written, std::memory_order_relaxed);
+        const bool written = s.unsaved.isEmpty() || s.write(s.unsaved);
+        if (written) s.unsaved.clear();
+        s.failed.store(!written, std::memory_order_relaxed);
 
         lock.lock();
-        m_flushesServed = serving;
-        m_written.notify_all();
+        if (s.givenUp) return;
+        s.flushesServed = serving;
+        s.written.notify_all();
     }
-}
-
-void SettingsWriter::PrepareFile() {
-    const QFileInfo info(m_path);
-    const QString folder = info.absolutePath();
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder)) {
-        ::chmod(QFile::encodeName(folder).constData(), 0700);
-    }
-    // A link whose target is missing is written through, as QSettings does;
-    // the target it creates is the user's alone too.
-    CreatePrivateFile(info.isSymLink() ? info.symLinkTarget() : m_path);
-}
-
-// Writes the given values over the file's current content, which holds
-// every earlier write.
-bool SettingsWriter::WriteFile(const QVariantMap& values) {
-    PrepareFile();
-    // A QSettings of its own for each write: it is used on this thread only
-    // and takes nothing along between writes.
-    QSettings file(m_path, QSettings::IniFormat);
-    for (auto it = values.cbegin(); it != values.cend(); ++it) file.setValue(it.key(), it.value());
-    file.sync();
-    if (file.status() != QSettings::NoError) return false;
-    // The rename happened beside the file written, the link's target if a link.
-    const QFileInfo info(m_path);
-    SyncFolder(QFileInfo(info.isSymLink() ? info.symLinkTarget() : m_path).absolutePath());
-    return true;
 }
 
 }  // namespace tarvex

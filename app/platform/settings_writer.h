@@ -7,6 +7,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -15,61 +17,60 @@
 //
 // Changes are coalesced: the thread waits kWriteBehindDelay after the first
 // change it has not yet written, then writes every change handed over so far
-// in one replacement of the file, the latest value of each key winning.
-// Only this thread writes, so there is never more than one write in flight;
-// a change waits at most the delay plus the write already under way. Each
-// write is durable as the store's writes have always been: QSettings
-// replaces the file through a temporary file and a rename, the data is
-// flushed before the rename and the folder after it. Since every write holds
+// in one pass, the latest value of each key winning. Only this thread
+// writes, so there is never more than one write in flight; a change waits at
+// most the delay plus the write already under way. Since every pass holds
 // all earlier changes, the file always holds a state the settings once had,
-// in the order the changes were made. A write that fails keeps its changes
-// for the next one; nothing is reported but the flag below.
+// in the order the changes were made; changes handed over together are
+// written together. A pass that fails keeps its changes for the next one;
+// nothing is reported but the flag below.
+//
+// The end of the program waits for the last pass at most kFinalFlushLimit.
+// A pass that takes longer (a disk that hangs) is given up on: the thread
+// is left to itself, holding its own share of the state, and the program
+// ends without it.
 
 namespace tarvex {
 
 // How long a change may wait for the ones that follow it before it is written.
 inline constexpr std::chrono::milliseconds kWriteBehindDelay{100};
+// How long the end of the program waits for the last write.
+inline constexpr std::chrono::milliseconds kFinalFlushLimit{2000};
 
 class SettingsWriter {
   public:
-    explicit SettingsWriter(const QString& path);
-    // Writes what is still pending and waits for it.
+    // One pass: puts the changes on disk; true when they got there.
+    using WritePass = std::function<bool(const QVariantMap& changes)>;
+
+    explicit SettingsWriter(WritePass write);
+    // Writes what is still pending and waits for it, within the limit.
     ~SettingsWriter();
     SettingsWriter(const SettingsWriter&) = delete;
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
-    // Hands over one changed value; returns at once.
-    void Submit(const QString& key, const QVariant& value);
+    // Hands over changed values, all in the same pass; returns at once.
+    void Submit(const QVariantMap& changes);
 
     // Writes every change handed over so far without the delay, waits until
-    // the write has finished, and ends the thread (a later change starts it
-    // again). True when everything handed over has reached the file.
-    bool FlushAndStop();
+    // the write has finished or `limit` has passed, and ends the thread (a
+    // later change starts it again). True when everything handed over has
+    // reached the file. After a flush that ran out of time nothing more is
+    // written by this writer.
+    bool FlushAndStop(std::chrono::milliseconds limit = kFinalFlushLimit);
 
     // Whether the most recent write failed; its changes wait for the next.
-    bool LastWriteFailed() const { return m_failed.load(std::memory_order_relaxed); }
+    bool LastWriteFailed() const;
 
   private:
-    void Run();
-    bool WriteFile(const QVariantMap& values);
-    void PrepareFile();
+    struct Shared;
+    static void Run(const std::shared_ptr<Shared>& shared);
+    void StartThread();
 
-    const QString m_path;
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;     // to the thread: a change, a flush, the end
-    std::condition_variable m_written;  // from the thread: a flush has been served
-    // Guarded by m_mutex.
-    QVariantMap m_pending;
-    std::chrono::steady_clock::time_point m_firstPendingAt;
-    std::uint64_t m_flushesAsked = 0;
-    std::uint64_t m_flushesServed = 0;
-    bool m_stop = false;
+    // Everything the thread touches; the thread holds a share of it, so a
+    // thread given up on never reaches into a writer that is gone.
+    std::shared_ptr<Shared> m_shared;
     std::thread m_thread;
-
-    // The thread's own: changes taken whose write failed.
-    QVariantMap m_unsaved;
-    std::atomic<bool> m_failed{false};
+    bool m_givenUp = false;
 };
 
 }  // namespace tarvex

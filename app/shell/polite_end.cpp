@@ -23,12 +23,24 @@ constexpr std::array kEndSignals = {SIGTERM, SIGINT, SIGHUP};
 int g_signalPipe[2] = {-1, -1};
 std::array<struct sigaction, kEndSignals.size()> g_previousActions{};
 
-// Async-signal-safe: one write, errno kept. The write end does not block,
-// so a burst of signals that fills the pipe loses bytes, never the process.
+// Set by the first end signal; from then on the program is ending.
+volatile sig_atomic_t g_endAsked = 0;
+
+// Async-signal-safe: sigaction and one write, errno kept. The first end
+// signal wins: it turns every end signal to "ignore" before it asks for the
+// end, so a storm of them that follows changes nothing, neither while the
+// window closes nor after this object has gone (the exit status stays 0).
 extern "C" void WriteSignalByte(int) {
     const int savedErrno = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+    if (g_endAsked == 0) {
+        g_endAsked = 1;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (const int signal : kEndSignals) ::sigaction(signal, &ignore, nullptr);
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+    }
     errno = savedErrno;
 }
 
@@ -44,12 +56,16 @@ PoliteEnd::PoliteEnd(std::function<void()> end, QObject* parent)
     if (g_signalPipe[0] != -1 || ::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         return;
     }
+    g_endAsked = 0;
     m_notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &PoliteEnd::OnSignalByte);
 
     struct sigaction action {};
     action.sa_handler = WriteSignalByte;
+    // The other end signals wait while the handler runs, so two different
+    // ones at once cannot both be first.
     sigemptyset(&action.sa_mask);
+    for (const int signal : kEndSignals) sigaddset(&action.sa_mask, signal);
     // Restart interrupted system calls: the rest of the program never sees EINTR.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
@@ -61,8 +77,12 @@ PoliteEnd::~PoliteEnd() {
     if (!m_notifier) {
         return;
     }
-    for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
-        ::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
+    // Once an end signal came, the signals stay ignored to the process's
+    // end; otherwise they do again what they did before.
+    if (g_endAsked == 0) {
+        for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+            ::sigaction(kEndSignals[i], &g_previousActions[i], nullptr);
+        }
     }
     delete m_notifier;
     m_notifier = nullptr;

@@ -14,8 +14,12 @@ namespace tarvex {
 // a QSocketNotifier reads it in the event loop and calls `end` there, so no
 // Qt code ever runs inside the handler.
 //
-// While an instance lives, those signals no longer kill the process; the
-// previous dispositions come back when it is destroyed. One instance at a time.
+// While an instance lives, those signals no longer kill the process. The
+// first one wins: it asks for the end once, and every end signal after it is
+// ignored for the rest of the process's life, also after the instance is
+// gone, so a storm of them cannot turn the polite end into a killed one.
+// Without an end signal, the previous dispositions come back when the
+// instance is destroyed. One instance at a time.
 class PoliteEnd : public QObject {
   public:
     explicit PoliteEnd(std::function<void()> end, QObject* parent = nullptr);

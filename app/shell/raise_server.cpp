@@ -22,17 +22,46 @@ namespace tarvex {
 
 namespace {
 
-// The socket address of `path`; false when the path does not fit.
-bool AddressOf(const QString& path, sockaddr_un* address) {
-    const QByteArray name = QFile::encodeName(path);
-    std::memset(address, 0, sizeof(*address));
-    address->sun_family = AF_UNIX;
-    if (name.isEmpty() || static_cast<std::size_t>(name.size()) >= sizeof(address->sun_path)) {
-        return false;
+// The socket address of a path, and what keeps it valid. A path that does
+// not fit sun_path (108 bytes, a long $HOME under the state folder) is
+// reached through its folder, opened here: "/proc/self/fd/N/<name>" names the
+// same place in a few bytes, with the folder's own permissions in force.
+class SocketAddress {
+  public:
+    explicit SocketAddress(const QString& path) {
+        std::memset(&m_address, 0, sizeof m_address);
+        m_address.sun_family = AF_UNIX;
+        QByteArray name = QFile::encodeName(path);
+        if (name.isEmpty()) return;
+        if (static_cast<std::size_t>(name.size()) >= sizeof m_address.sun_path) {
+            const qsizetype slash = name.lastIndexOf('/');
+            if (slash < 0) return;
+            const QByteArray folder = slash == 0 ? QByteArray("/") : name.left(slash);
+            m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0) return;
+            name = "/proc/self/fd/" + QByteArray::number(m_folder) + name.mid(slash);
+            if (static_cast<std::size_t>(name.size()) >= sizeof m_address.sun_path) return;
+        }
+        std::memcpy(m_address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        m_valid = true;
     }
-    std::memcpy(address->sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    return true;
-}
+    ~SocketAddress() {
+        if (m_folder >= 0) ::close(m_folder);
+    }
+    SocketAddress(const SocketAddress&) = delete;
+    SocketAddress& operator=(const SocketAddress&) = delete;
+
+    // False when the path can be reached neither way.
+    bool Valid() const { return m_valid; }
+    const sockaddr* Address() const { return reinterpret_cast<const sockaddr*>(&m_address); }
+    static constexpr socklen_t Size() { return sizeof(sockaddr_un); }
+    const char* Path() const { return m_address.sun_path; }
+
+  private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+    bool m_valid = false;
+};
 
 // Waits for `events` on `fd` until the deadline; true when they came.
 bool WaitFor(int fd, short events, const QDeadlineTimer& deadline) {
@@ -56,7 +85,7 @@ class RaiseServer::Client : public QObject {
           m_fd(fd),
           m_server(server),
           m_notifier(fd, QSocketNotifier::Read, this) {
-        ++m_server.m_clients;
+        m_server.m_clients.push_back(this);
         connect(&m_notifier, &QSocketNotifier::activated, this,
                 [this] { m_server.OnReadyRead(*this); });
         QTimer::singleShot(kRequestTimeoutMs, this, [this] { Drop(); });
@@ -64,13 +93,15 @@ class RaiseServer::Client : public QObject {
     ~Client() override {
         m_notifier.setEnabled(false);
         ::close(m_fd);
-        --m_server.m_clients;
+        Forget();
     }
 
     // Cuts the connection off; the object goes once the event loop is back.
+    // From now on it no longer counts as served.
     void Drop() {
         m_notifier.setEnabled(false);
         ::shutdown(m_fd, SHUT_RDWR);
+        Forget();
         deleteLater();
     }
 
@@ -78,6 +109,11 @@ class RaiseServer::Client : public QObject {
     QByteArray& Received() { return m_received; }
 
   private:
+    void Forget() {
+        auto& clients = m_server.m_clients;
+        clients.erase(std::remove(clients.begin(), clients.end(), this), clients.end());
+    }
+
     int m_fd;
     RaiseServer& m_server;
     QSocketNotifier m_notifier;
@@ -97,15 +133,15 @@ RaiseServer::~RaiseServer() {
 
 bool RaiseServer::Listen(const QString& socketPath) {
     Close();
-    sockaddr_un address{};
-    if (!AddressOf(socketPath, &address)) return false;
+    const SocketAddress address(socketPath);
+    if (!address.Valid()) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    ::unlink(address.sun_path);
+    ::unlink(address.Path());
     // Only the user may connect. Nobody else can reach the socket before the
     // mode is set: it lies in a folder only the user can enter.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::chmod(address.sun_path, 0600) != 0 || ::listen(fd, kMaxClients) != 0) {
+    if (::bind(fd, address.Address(), SocketAddress::Size()) != 0 ||
+        ::chmod(address.Path(), 0600) != 0 || ::listen(fd, kMaxClients) != 0) {
         ::close(fd);
         return false;
     }
@@ -130,10 +166,10 @@ void RaiseServer::OnNewConnection() {
             if (errno == EINTR) continue;
             return;
         }
-        if (m_clients >= kMaxClients) {
-            ::close(fd);
-            continue;
-        }
+        // Full: the oldest connection has had the longest to say its few
+        // bytes and has not; it goes, so idle clients renewed in turn
+        // cannot keep a real request out.
+        if (static_cast<int>(m_clients.size()) >= kMaxClients) m_clients.front()->Drop();
         new Client(fd, *this);
     }
 }
@@ -169,14 +205,13 @@ void RaiseServer::OnReadyRead(Client& client) {
 
 QByteArray SendRaiseRequest(const QString& socketPath, int timeoutMs, const QByteArray& token) {
     const QByteArray request = RaiseRequestWith(token);
-    sockaddr_un address{};
-    if (!AddressOf(socketPath, &address)) return {};
+    const SocketAddress address(socketPath);
+    if (!address.Valid()) return {};
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return {};
     const QDeadlineTimer deadline(timeoutMs);
     QByteArray answer;
-    bool connected =
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    bool connected = ::connect(fd, address.Address(), SocketAddress::Size()) == 0;
     if (!connected && (errno == EAGAIN || errno == EINPROGRESS)) {
         // The first copy's queue of waiting connections is full for now.
         int error = 0;

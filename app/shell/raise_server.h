@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 #include <QObject>
@@ -14,7 +15,8 @@ namespace tarvex {
 // bring the window forward. A connection gets kRequestTimeoutMs to deliver
 // exactly the request; anything else, more bytes than the request, or a
 // client too slow is cut off. At most kMaxClients connections are served at
-// once, so a flood of idle clients cannot pile up.
+// once, so a flood of idle clients cannot pile up; a new connection beyond
+// them cuts off the oldest, so idle ones cannot keep a request out either.
 //
 // A plain Unix-domain stream socket watched by the event loop: the one
 // exchange needs no more, and the program then links no network library,
@@ -28,7 +30,8 @@ class RaiseServer : public QObject {
     ~RaiseServer() override;
 
     // Listens at `socketPath` (in a directory only this user can enter; the
-    // socket itself is made user-only too). A leftover socket file of a copy
+    // socket itself is made user-only too). A path longer than a socket
+    // address holds is reached through its opened folder. A leftover socket file of a copy
     // that was killed is removed first: the caller holds the lock, so no
     // live copy can own it.
     bool Listen(const QString& socketPath);
@@ -46,7 +49,8 @@ class RaiseServer : public QObject {
     std::function<bool(const QByteArray& token)> m_raise;
     int m_listener = -1;
     QSocketNotifier* m_notifier = nullptr;
-    int m_clients = 0;
+    // The connections being served, oldest first.
+    std::vector<Client*> m_clients;
 };
 
 // Later copy: connects to `socketPath`, sends the request with `token` (see

@@ -2,6 +2,7 @@
 
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace tarvex {
@@ -29,8 +30,14 @@ bool WorkingToolTip::eventFilter(QObject* watched, QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        // Plain text: Qt keeps its lines as they are and does not wrap them.
-        QToolTip::showText(help->globalPos(), text, field);
+        // Shown as plain text: Qt keeps its lines as they are and does not
+        // wrap them. The tooltip guesses the format, so a typed or stored text
+        // that looks like markup ("<h1>", "<font color=red>") goes as markup
+        // that shows exactly these characters, lines unwrapped as before.
+        QToolTip::showText(
+            help->globalPos(),
+            Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text,
+            field);
     }
     return true;
 }

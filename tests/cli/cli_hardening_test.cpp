@@ -58,6 +58,13 @@ const StreamCase kStreamCases[] = {
      ManyLines(20000),
      {"", "| true", "trap '' PIPE;"},
      "Broken pipe"},
+    // SIGPIPE as the shell leaves it: the program ignores it itself, so the
+    // closed pipe is reported like any failed write, not a silent 141.
+    {"ReaderGoneAfterOneLine",
+     {"--batch"},
+     ManyLines(200000),
+     {"", "| head -1 >/dev/null", ""},
+     "Broken pipe"},
 };
 
 class FailingStream : public ::testing::TestWithParam<StreamCase> {};
@@ -155,6 +162,67 @@ TEST(HostileBatch, PlainReportAndMessagesEscape) {
     EXPECT_NE(bad.err.find("unknown currency code 'D\\x1b[2JM'"), std::string::npos) << bad.err;
 }
 
+// Control characters that only the working, an option's name or the JSON's
+// C1 range carried: escaped as the tab-separated output escapes them.
+TEST(HostileBatch, WorkingOptionsAndC1ControlsEscape) {
+    const RunResult explain = RunConvert({"--explain", "-l", "de_DE", "DEM",
+                                          "1\x1b]0;x\x07"
+                                          "2"});
+    EXPECT_EQ(explain.status, 0) << explain.err;
+    EXPECT_EQ(explain.out.find('\x1b'), std::string::npos) << explain.out;
+    EXPECT_EQ(explain.out.find('\x07'), std::string::npos) << explain.out;
+    EXPECT_NE(explain.out.find("\\x1b]0;x\\x07"), std::string::npos) << explain.out;
+
+    const RunResult option = RunConvert({"--\x1b]0;TITLE\x07", "DEM", "1"});
+    EXPECT_EQ(option.status, 2);
+    EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
+    EXPECT_NE(option.err.find("'\\x1b]0;TITLE\\x07'"), std::string::npos) << option.err;
+
+    // U+0081 and U+009D: the C1 controls a field keeps (the code page's
+    // unassigned bytes); the others become "?" on the way in.
+    const RunResult json = RunConvert({"--json", "-l", "de_DE", "DEM",
+                                       "1\xC2\x81"
+                                       "2\xC2\x9D"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.find("\xC2\x81"), std::string::npos) << json.out;
+    EXPECT_EQ(json.out.find("\xC2\x9D"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"DEM\":\"1\\u00812\\u009d\""), std::string::npos) << json.out;
+}
+
+// A line far longer than a field holds is one short error line with its
+// start cut and marked; the lines around it are converted as usual. The
+// program reads it in pieces and drops them (see LineReader).
+TEST(HostileBatch, AnOverlongLineIsCutAndNamed) {
+    const std::string longLine = "DEM\t" + std::string(3 * 1024 * 1024, '1');
+    for (const bool json : {false, true}) {
+        std::vector<std::string> args = {"--batch", "-l", "de_DE"};
+        if (json) args.push_back("--json");
+        const RunResult run = RunConvert(args, "EUR\t1\n" + longLine + "\nEUR\t2\n" + longLine);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err, "");
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_EQ(lines.size(), 4u) << run.out.substr(0, 300);
+        const std::string echo = json ? "not converted: 'DEM\\\\t" : "not converted: 'DEM\\t";
+        for (const std::size_t i : {std::size_t{1}, std::size_t{3}}) {
+            EXPECT_LT(lines[i].size(), 160u) << lines[i].substr(0, 300);
+            const std::string named = json ? "{\"line\":" + std::to_string(i + 1) + ","
+                                           : "error\tline " + std::to_string(i + 1) + ": ";
+            EXPECT_EQ(lines[i].rfind(named, 0), 0u) << lines[i];
+            EXPECT_NE(lines[i].find("line longer than 131072 bytes"), std::string::npos)
+                << lines[i];
+            EXPECT_NE(lines[i].find(echo + std::string(28, '1') + "\u2026'"), std::string::npos)
+                << lines[i];
+        }
+        EXPECT_NE(lines[2].find(json ? "\"value\":\"2,00\"" : "EUR\t2,00\t"), std::string::npos)
+            << lines[2];
+    }
+    // At the limit a line is still a line: the window would evaluate its start.
+    const std::string atLimit = "DEM\t" + std::string(128 * 1024 - 4, '1');
+    const RunResult run = RunConvert({"--batch", "-l", "de_DE"}, atLimit + "\n");
+    EXPECT_EQ(run.status, 0) << run.err.substr(0, 300);
+    EXPECT_EQ(run.out.rfind("DEM\t", 0), 0u) << run.out.substr(0, 100);
+}
+
 // What the window shows only with a beep or a blank value field is named on
 // stderr in plain output; the numbers stay the window's.
 struct NoteCase {
@@ -195,6 +263,14 @@ const NoteCase kNoteCases[] = {
      "",
      "EUR  ",
      "tarvex-convert: only the first 49 characters are read; ignored: '+1'\n"},
+    // A long rest is quoted by its start, cut and marked with its length.
+    {"FarLongerThanTheFieldReads",
+     {"-l", "de_DE", "EUR", std::string(49, '1') + "+" + std::string(9999, '2')},
+     "",
+     "EUR  ",
+     "tarvex-convert: only the first 49 characters are read; ignored: "
+     "'+2222222222222222222222222222222"
+     "\u2026' (10000 characters)\n"},
     {"BatchNamesTheLine",
      {"--batch", "-l", "de_DE"},
      "DEM\t100\nDEM\t1e3\n",

@@ -233,6 +233,10 @@ const BadCase kBadCases[] = {
     {"UnknownLocale", {"-l", "xx_YY", "DEM", "1"}, "'xx_YY'"},
     {"EmptyLocale", {"-l", "", "DEM", "1"}, "locale"},
     {"MisspeltLocale", {"--locale", "deDE", "DEM", "1"}, "'deDE'"},
+    // A known language with a territory nobody has is no German by default.
+    {"UnknownTerritory", {"-l", "de_HC", "DEM", "1"}, "'de_HC'"},
+    {"TerritoryWithoutThatLanguage", {"-l", "de_US", "DEM", "1"}, "'de_US'"},
+    {"ThreeParts", {"-l", "de_DE_XX", "DEM", "1"}, "'de_DE_XX'"},
 };
 
 class BadCommandLine : public ::testing::TestWithParam<BadCase> {};

@@ -2,6 +2,8 @@
 // and 100 EUR at two places, 1000 ITL at four, with and without the
 // triangulation switch.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "tests/recalc/recalc_fixture.h"
 
@@ -125,6 +127,11 @@ TEST_F(RecalcFixture, WritesTwelveFieldsInOrderWithoutNesting) {
         ASSERT_EQ(store.WriteLog().size(), logBefore + 2);
         EXPECT_EQ(store.WriteLog()[logBefore], "Einstellungen/Betrag");
         EXPECT_EQ(store.WriteLog()[logBefore + 1], "Einstellungen/ID");
+        // Handed over as one change: a write to disk between them would
+        // pair the new amount with the old field.
+        ASSERT_FALSE(store.WriteGroups().empty());
+        EXPECT_EQ(store.WriteGroups().back(),
+                  (std::vector<std::string>{"Einstellungen/Betrag", "Einstellungen/ID"}));
 
         std::vector<int> order;
         for (std::size_t i = 1; i < host.Writes().size(); ++i) order.push_back(host.Writes()[i].id);

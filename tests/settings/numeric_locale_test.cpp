@@ -52,6 +52,21 @@ INSTANTIATE_TEST_SUITE_P(Names, NamedLocale, ::testing::ValuesIn(kLocaleCases),
                                                              : TestNameOf(info.param.name);
                          });
 
+// A name given on a command line is meant as written: only names Qt knows
+// as such pass, not the nearest locale it would fall back to.
+TEST(NumericLocale, KnowsOnlyNamesThatExist) {
+    const struct {
+        const char* name;
+        bool known;
+    } cases[] = {
+        {"de_DE", true},     {"de_DE.UTF-8", true}, {"de_AT@euro", true}, {"de", true},
+        {"en-GB", true},     {"sr_Latn_RS", true},  {"C", true},          {"POSIX.UTF-8", true},
+        {"de_HC", false},    {"de_US", false},      {"xx_YY", false},     {"deDE", false},
+        {"de_DE_XX", false}, {"", false},           {"de_", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumericLocale::IsKnown(c.name), c.known) << c.name;
+}
+
 TEST(NumericLocale, CopyPointsIntoItself) {
     NumericLocale copy;
     {

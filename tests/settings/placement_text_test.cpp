@@ -74,6 +74,14 @@ const LoadCase kLoadCases[] = {
     {"UnsignedJustAboveRange", "4294967296,1,-1,-1,-1,-1,100,120,434,727", false, {}},
     {"NegativeUnsignedBeyondRange", "0,-4294967296,-1,-1,-1,-1,100,120,434,727", false, {}},
     {"TwentyDigits", "0,1,-1,-1,-1,-1,100,120,434,99999999999999999999", false, {}},
+    // 2^64 - 200 fits 64 unsigned bits but is no 32-bit number, not -200.
+    {"WrapsToMinus200In64Bits",
+     "0,1,-1,-1,-1,-1,18446744073709551416,18446744073709551416,434,727",
+     false,
+     {}},
+    // The magnitude of INT64_MIN, negated: no number can be formed from it.
+    {"MinusTwoToThe63", "0,1,-1,-1,-1,-1,-9223372036854775808,120,434,727", false, {}},
+    {"MinusTwoToThe64Less1", "0,1,-1,-1,-1,-1,100,-18446744073709551615,434,727", false, {}},
     {"FortyDigitsNegative",
      "0,1,-9999999999999999999999999999999999999999,-1,-1,-1,100,120,434,727",
      false,

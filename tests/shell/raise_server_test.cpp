@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 #include <cctype>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -212,6 +216,53 @@ TEST_F(RaiseServerTest, AFloodOfIdleClientsPassesWithoutHarm) {
     }
     EXPECT_EQ(m_raises, 0);
     EXPECT_EQ(RunClient(m_path, tarvex::kRaiseRequest, 2000).answer, tarvex::kRaiseAnswerDone);
+}
+
+// Idle clients that fill every place, renewed before their time runs out,
+// do not keep a request out: a new connection cuts off the oldest idle one.
+TEST_F(RaiseServerTest, ARequestGetsThroughWhenIdleClientsFillEveryPlace) {
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < RaiseServer::kMaxClients; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(m_path);
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    // The server takes them all in, well within their second.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    EXPECT_EQ(RunClient(m_path, tarvex::kRaiseRequest, 2000).answer, tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(m_raises, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(idle.front()->state(), QLocalSocket::UnconnectedState) << "the oldest was cut off";
+}
+
+// A socket path longer than a socket address holds (a long home folder):
+// the server still listens there and a later copy's request reaches it.
+TEST(RaiseServerLongPath, ListensAndAnswersBeyondTheAddressLength) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString folder = dir.path();
+    while (folder.size() < 140) folder += QStringLiteral("/a-rather-long-folder-name");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Tarvex");
+    ASSERT_GT(QFile::encodeName(path).size(), 108);
+
+    int raises = 0;
+    RaiseServer server([&raises] {
+        ++raises;
+        return true;
+    });
+    ASSERT_TRUE(server.Listen(path));
+    EXPECT_TRUE(QFileInfo(path).exists()) << "the socket lies in its own folder";
+    auto answer =
+        std::async(std::launch::async, [&path] { return tarvex::SendRaiseRequest(path, 2000); });
+    while (answer.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(answer.get(), tarvex::kRaiseAnswerDone);
+    EXPECT_EQ(raises, 1);
 }
 
 }  // namespace

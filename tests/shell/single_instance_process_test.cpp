@@ -67,7 +67,7 @@ class SingleInstanceProcessTest : public ::testing::Test {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", configDir);
         env.insert("HOME", Path("config"));
-        env.insert("XDG_RUNTIME_DIR", Path("runtime"));
+        env.insert("XDG_RUNTIME_DIR", Path(m_runtimeDir));
         env.insert("XDG_STATE_HOME", Path("state"));
         env.insert("TARVEX_TEST_LOG", LogPath());
         return env;
@@ -126,7 +126,9 @@ class SingleInstanceProcessTest : public ::testing::Test {
     }
 
     QTemporaryDir m_root;
-    // Where the copies keep their lock and socket.
+    // The runtime folder the copies are given, and where they keep their
+    // lock and socket.
+    QString m_runtimeDir = "runtime";
     QString m_privateDir = "runtime/tarvex";
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
@@ -366,6 +368,16 @@ INSTANTIATE_TEST_SUITE_P(
                             return -1;
                         },
                         true},
+        DamagedLockCase{"NamingThisHostNameOnAnotherMachine",
+                        [](const QString& path) {
+                            // A shared or cloned home: a live pid, this host's
+                            // name, another machine's id.
+                            WriteLock(path, ThisTestsLockText(QSysInfo::machineHostName()) +
+                                                "0123456789abcdef0123456789abcdef\n" +
+                                                QSysInfo::bootUniqueId() + '\n');
+                            return -1;
+                        },
+                        true},
         DamagedLockCase{"AnEmptyFolderInItsPlace",
                         [](const QString& path) {
                             QDir().mkdir(path);
@@ -407,6 +419,32 @@ TEST_F(SingleInstanceProcessTest, ATakenRuntimeFolderMovesTheLockToTheStateFolde
     EXPECT_EQ(ReadFile(LogPath()), "raised\nraised\n");
     EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
     EXPECT_EQ(ReadFile(Path("runtime/tarvex")), "not a folder") << "left as it was";
+}
+
+// A runtime folder whose socket path is longer than a socket address holds
+// (a long home folder): the first copy still listens and a later copy still
+// brings it forward.
+TEST_F(SingleInstanceProcessTest, ALongRuntimePathStillCarriesTheRaise) {
+    m_runtimeDir = "runtime";
+    while (QFile::encodeName(Path(m_runtimeDir + "/tarvex/Tarvex")).size() <= 120) {
+        m_runtimeDir += "/a-long-folder-name";
+    }
+    ASSERT_TRUE(QDir(m_root.path()).mkpath(m_runtimeDir));
+    m_privateDir = m_runtimeDir + "/tarvex";
+    QProcess* first = Start(Path("config"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(SettingsPath()) && clock.elapsed() < kStartTimeoutMs) QThread::msleep(20);
+    ASSERT_EQ(first->state(), QProcess::Running);
+    // The socket comes up in the window's first turn of its event loop.
+    for (int attempt = 0; attempt < 20 && ReadFile(LogPath()).isEmpty(); ++attempt) {
+        int exitCode = -1;
+        RunSecondCopy(&exitCode);
+        EXPECT_EQ(exitCode, 0);
+    }
+    EXPECT_EQ(ReadFile(LogPath()), "raised\n");
+    EXPECT_TRUE(QFile::exists(Path(m_privateDir + "/Tarvex")));
+    EXPECT_TRUE(QDir(Path("config-of-second")).isEmpty());
 }
 
 // With no private folder at all the rule is off, but the program still runs.
@@ -466,11 +504,138 @@ TEST_P(PoliteEndTest, StoresThePlacementReleasesTheLockAndExitsWithZero) {
     EXPECT_EQ(next->state(), QProcess::Running);
 }
 
+// A storm of end signals, one every 2 ms until the process is gone: the
+// first ends the program politely and the rest change nothing, so the
+// status is still 0 and the lock is freed.
+TEST_P(PoliteEndTest, AStormOfSignalsEndsAsTheFirstDoes) {
+    QProcess* first = StartFirstCopy();
+    ASSERT_EQ(first->state(), QProcess::Running);
+    const auto pid = static_cast<pid_t>(first->processId());
+    int sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!first->waitForFinished(2) && clock.elapsed() < kStartTimeoutMs) {
+        ::kill(pid, GetParam().signal);
+        ++sent;
+    }
+    ASSERT_EQ(first->state(), QProcess::NotRunning);
+    EXPECT_GT(sent, 1);
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(Path("runtime/tarvex/TarvexMutex")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, PoliteEndTest,
                          ::testing::Values(EndSignalCase{"Term", SIGTERM},
                                            EndSignalCase{"Interrupt", SIGINT},
                                            EndSignalCase{"HangUp", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Things at the settings' path or beside it that are no settings file of
+// the program's: a lock file beside them that is no lock (present from the
+// start), or the file swapped for something else while the window runs.
+// Asked to end, the program still ends at once with status 0, frees its
+// lock and leaves what it did not make as it was; where a file can be
+// written, the placement stored at the end is in it.
+struct HostileSettingsCase {
+    const char* name;
+    std::function<void(const QString& settingsPath)> beforeStart;
+    std::function<void(const QString& settingsPath)> whileRunning;
+    bool stored;  // the placement reaches tarvex.conf
+    std::function<void(const QString& settingsPath)> check;
+};
+
+void MakeFifo(const QString& path) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+mode_t KindAt(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+void Swap(const QString& path, const std::function<void()>& make) {
+    ASSERT_TRUE(QFile::remove(path));
+    make();
+}
+
+class HostileSettingsTest : public SingleInstanceProcessTest,
+                            public ::testing::WithParamInterface<HostileSettingsCase> {};
+
+TEST_P(HostileSettingsTest, TheProgramStillEndsAndFreesItsLock) {
+    const HostileSettingsCase& c = GetParam();
+    ASSERT_TRUE(QDir(Path("config")).mkpath("Pellmor"));
+    if (c.beforeStart) c.beforeStart(SettingsPath());
+    QProcess* first = StartFirstCopy();
+    ASSERT_EQ(first->state(), QProcess::Running);
+    // The set-up's own writes are behind the window by now.
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(SettingsPath()) && clock.elapsed() < kStartTimeoutMs) QThread::msleep(20);
+    if (c.whileRunning) c.whileRunning(SettingsPath());
+
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(kStartTimeoutMs)) << "the process never ended";
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    // Read only when a file: the test itself would wait forever on a fifo.
+    EXPECT_EQ(
+        KindAt(SettingsPath()) == S_IFREG && ReadFile(SettingsPath()).contains("WindowPosition1="),
+        c.stored);
+    c.check(SettingsPath());
+
+    EXPECT_FALSE(QFile::exists(Path("runtime/tarvex/TarvexMutex"))) << "the lock was released";
+    QProcess* next = StartFirstCopy();
+    EXPECT_EQ(next->state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, HostileSettingsTest,
+    ::testing::Values(
+        HostileSettingsCase{
+            "LockFolderBeside", [](const QString& path) { QDir().mkdir(path + ".lock"); }, nullptr,
+            true, [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFDIR}); }},
+        HostileSettingsCase{
+            "LockFifoBeside", [](const QString& path) { MakeFifo(path + ".lock"); }, nullptr, true,
+            [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFIFO}); }},
+        HostileSettingsCase{
+            "DanglingLockLinkBeside",
+            [](const QString& path) { QFile::link(path + ".gone", path + ".lock"); }, nullptr, true,
+            [](const QString& path) { EXPECT_EQ(KindAt(path + ".lock"), mode_t{S_IFLNK}); }},
+        HostileSettingsCase{"FifoSwappedIn", nullptr,
+                            [](const QString& path) { Swap(path, [&] { MakeFifo(path); }); }, false,
+                            [](const QString& path) { EXPECT_EQ(KindAt(path), mode_t{S_IFIFO}); }},
+        // Stands for a link to a device: the fifo is neither opened nor replaced.
+        HostileSettingsCase{"LinkToAFifoSwappedIn", nullptr,
+                            [](const QString& path) {
+                                MakeFifo(path + ".pipe");
+                                Swap(path, [&] { QFile::link(path + ".pipe", path); });
+                            },
+                            false,
+                            [](const QString& path) {
+                                EXPECT_EQ(KindAt(path), mode_t{S_IFLNK});
+                                EXPECT_EQ(KindAt(path + ".pipe"), mode_t{S_IFIFO});
+                            }},
+        HostileSettingsCase{
+            "HugeFileSwappedIn", nullptr,
+            [](const QString& path) {
+                QSettings huge(path + ".huge", QSettings::IniFormat);
+                for (int n = 0; n < 40000; ++n) {
+                    huge.setValue(QStringLiteral("Ballast/k%1").arg(n),
+                                  QString(40, QLatin1Char('x')));
+                }
+                huge.sync();
+                Swap(path, [&] { QFile::rename(path + ".huge", path); });
+            },
+            true,
+            [](const QString& path) {
+                const QStringList backups = QFileInfo(path).dir().entryList(
+                    {QStringLiteral("tarvex.conf.*.bak")}, QDir::Files);
+                ASSERT_EQ(backups.size(), 1) << "moved aside whole";
+                EXPECT_GT(QFileInfo(QFileInfo(path).dir().filePath(backups[0])).size(), 1 << 20);
+                EXPECT_LT(QFileInfo(path).size(), 4096);
+            }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QMimeData>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "tests/window/window_fixture.h"
@@ -67,6 +68,29 @@ TEST_F(WorkingWindowTest, AClippedFieldKeepsItsWholeTextAsTheFirstLine) {
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines.first(), itl->toolTip());
     EXPECT_TRUE(lines[1].startsWith("1.000.000.000 EUR")) << lines[1].toStdString();
+}
+
+// Typed characters that look like markup are shown as the characters they
+// are: the tooltip reads back, as the user sees it, exactly the working.
+TEST_F(WorkingWindowTest, MarkupTypedIntoAFieldShowsAsPlainText) {
+    Open(false);
+    Type(1001, "<h1><font color=red>12");
+    const QString working = m_window->WorkingToolTipText(1001);
+    ASSERT_TRUE(working.contains("<h1><font color=red>")) << working.toStdString();
+
+    QLineEdit* dem = Edit(1001);
+    const QPoint at = dem->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, dem->mapToGlobal(at));
+    QApplication::sendEvent(dem, &help);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    QTextDocument rendered;
+    if (Qt::mightBeRichText(shown)) {
+        rendered.setHtml(shown);
+    } else {
+        rendered.setPlainText(shown);
+    }
+    EXPECT_EQ(rendered.toPlainText(), working);
 }
 
 struct ShortcutCase {
