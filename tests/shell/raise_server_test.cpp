@@ -250,7 +250,7 @@ TEST(RaiseServerLongPath, ListensAndAnswersBeyondTheAddressLength) {
     ASSERT_GT(QFile::encodeName(path).size(), 108);
 
     int raises = 0;
-    RaiseServer server([&raises] {
+    RaiseServer server([&raises](const QByteArray&) {
         ++raises;
         return true;
     });
