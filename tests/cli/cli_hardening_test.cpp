@@ -146,7 +146,10 @@ TEST(HostileBatch, JsonEscapesAsBefore) {
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\"EUR\":\"1\\u0009\\u001b\\u0000\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"value\":\"1,00\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"beeps\":3}"), std::string::npos) << run.out;
+    // The dropped characters are named, escaped as JSON escapes them.
+    EXPECT_NE(run.out.find("\"beeps\":3,\"ignored\":\"\\u0009\\u001b\\u0000\"}"),
+              std::string::npos)
+        << run.out;
 }
 
 // The plain report of one conversion escapes the typed text too, and so do
