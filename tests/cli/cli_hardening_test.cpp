@@ -179,7 +179,8 @@ TEST(HostileBatch, WorkingOptionsAndC1ControlsEscape) {
     const RunResult option = RunConvert({"--\x1b]0;TITLE\x07", "DEM", "1"});
     EXPECT_EQ(option.status, 2);
     EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
-    EXPECT_NE(option.err.find("'\\x1b]0;TITLE\\x07'"), std::string::npos) << option.err;
+    EXPECT_NE(option.err.find("unknown option '--\\x1b]0;TITLE\\x07'"), std::string::npos)
+        << option.err;
 
     // U+0081 and U+009D: the C1 controls a field keeps (the code page's
     // unassigned bytes); the others become "?" on the way in.

@@ -242,7 +242,8 @@ TEST_F(BringWindowForwardTest, FindsOnlyAShownWindowWithExactlyThatTitle) {
     window.setWindowTitle("Tarvex");
     window.show();
     std::vector<QWidget*> alerted;
-    EXPECT_TRUE(tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
+    EXPECT_TRUE(
+        tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
     EXPECT_EQ(Log(), "raised\n");
     // A window brought forward needs no flashing taskbar entry.
     EXPECT_TRUE(alerted.empty());
@@ -258,7 +259,8 @@ TEST_F(BringWindowForwardTest, AMinimisedWindowStaysMinimisedAndDemandsAttention
     window.showMinimized();
     ASSERT_TRUE(window.isMinimized());
     std::vector<QWidget*> alerted;
-    EXPECT_TRUE(tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
+    EXPECT_TRUE(
+        tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMinimized());
     EXPECT_EQ(Log(), "minimised\n");
