@@ -4,6 +4,7 @@
 #include "core/expression.h"
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
+#include "ui/working_text.h"
 
 namespace tarvex::cli {
 namespace {
@@ -15,60 +16,73 @@ std::string Quoted(std::string_view cp1252) {
     return "'" + EscapeControls(Cp1252ToUtf8(cp1252)) + "'";
 }
 
-const char* ReasonOf(int error) {
-    switch (error) {
-        case kExprDivisionByZero:
-            return "division by zero";
-        case kExprInvalidPower:
-            return "invalid power";
-        case kExprUndefinedVariable:
-            return "unknown name";
-        case kExprUndefinedFunction:
-            return "unknown function";
-        default:
-            return "not a complete expression";
+// The characters the window drops with a beep.
+std::optional<std::string> IgnoredNote(const ConversionResult& result) {
+    if (result.rejectedCharacters.empty()) return std::nullopt;
+    const std::size_t count = result.rejectedCharacters.size();
+    std::string note =
+        "ignored " + std::to_string(count) + (count == 1 ? " character: " : " characters: ");
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) note += ", ";
+        note += Quoted(std::string_view(result.rejectedCharacters).substr(i, 1));
     }
+    return note;
+}
+
+// The characters beyond what the window reads.
+std::optional<std::string> CutNote(const ConversionResult& result) {
+    const std::string& typed = result.fields[static_cast<std::size_t>(result.editedRow)];
+    if (typed.size() <= kEvaluatedLength) return std::nullopt;
+    // The ignored rest may be a hundred thousand characters: its start
+    // names it well enough, cut and marked with its length.
+    const std::string_view rest = std::string_view(typed).substr(kEvaluatedLength);
+    std::string note = "only the first " + std::to_string(kEvaluatedLength) +
+                       " characters are read; ignored: ";
+    if (rest.size() <= kEchoedRestLength) {
+        note += Quoted(rest);
+    } else {
+        note += "'" + EscapeControls(Cp1252ToUtf8(rest.substr(0, kEchoedRestLength))) +
+                "\u2026' (" + std::to_string(rest.size()) + " characters)";
+    }
+    return note;
 }
 
 }  // namespace
 
+std::string EvaluationError(const ConversionResult& result) {
+    // The window's guard catches the integer division by zero of a "%".
+    if (result.evaluatorThrew) return EvaluationErrorText(kExprDivisionByZero, false);
+    if (result.error != 0) return EvaluationErrorText(result.error, false);
+    return {};
+}
+
 std::vector<std::string> ConversionNotes(const ConversionResult& result) {
     std::vector<std::string> notes;
-    const std::string& typed = result.fields[static_cast<std::size_t>(result.editedRow)];
-    if (!result.rejectedCharacters.empty()) {
-        const std::size_t count = result.rejectedCharacters.size();
-        std::string note =
-            "ignored " + std::to_string(count) + (count == 1 ? " character: " : " characters: ");
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i > 0) note += ", ";
-            note += Quoted(std::string_view(result.rejectedCharacters).substr(i, 1));
-        }
-        notes.push_back(std::move(note));
-    }
-    if (typed.size() > kEvaluatedLength) {
-        // The ignored rest may be a hundred thousand characters: its start
-        // names it well enough, cut and marked with its length.
-        const std::string_view rest = std::string_view(typed).substr(kEvaluatedLength);
-        std::string note = "only the first " + std::to_string(kEvaluatedLength) +
-                           " characters are read; ignored: ";
-        if (rest.size() <= kEchoedRestLength) {
-            note += Quoted(rest);
-        } else {
-            note += "'" + EscapeControls(Cp1252ToUtf8(rest.substr(0, kEchoedRestLength))) +
-                    "\u2026' (" + std::to_string(rest.size()) + " characters)";
-        }
-        notes.push_back(std::move(note));
-    }
+    if (auto note = IgnoredNote(result)) notes.push_back(std::move(*note));
+    if (auto note = CutNote(result)) notes.push_back(std::move(*note));
     if (result.evaluatorThrew) {
-        notes.push_back(
-            "the text does not evaluate (integer division by zero); the value is blank and "
-            "the fields are converted from 0");
+        notes.push_back("the text does not evaluate (integer division by zero); the value is "
+                        "blank and the fields are converted from 0");
     } else if (result.error != 0) {
-        notes.push_back(std::string("the text does not evaluate (") + ReasonOf(result.error) +
+        notes.push_back("the text does not evaluate (" + EvaluationError(result) +
                         "); the value is blank and the fields are converted from the number "
                         "it begins with");
     }
     return notes;
+}
+
+std::optional<std::string> StrictRefusal(const ConversionResult& result) {
+    std::string reasons;
+    const auto add = [&reasons](const std::string& reason) {
+        if (!reasons.empty()) reasons += "; ";
+        reasons += reason;
+    };
+    if (auto note = IgnoredNote(result)) add(*note);
+    if (auto note = CutNote(result)) add(*note);
+    const std::string error = EvaluationError(result);
+    if (!error.empty()) add("the text does not evaluate (" + error + ")");
+    if (reasons.empty()) return std::nullopt;
+    return reasons;
 }
 
 }  // namespace tarvex::cli

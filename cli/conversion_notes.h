@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,15 @@ namespace tarvex::cli {
 // The notes in UTF-8, control characters escaped; none when the whole text
 // was read and evaluated.
 std::vector<std::string> ConversionNotes(const ConversionResult& result);
+
+// Why the text did not evaluate, in words ("division by zero"); empty when
+// it evaluated.
+std::string EvaluationError(const ConversionResult& result);
+
+// --strict: why the conversion is refused, one line; none when the whole
+// text was read, no character was ignored and it evaluated.
+//   "100 Rechnung 4711" -> "ignored 10 characters: ' ', 'R', ..., ' '"
+//   "5/0"               -> "the text does not evaluate (division by zero)"
+std::optional<std::string> StrictRefusal(const ConversionResult& result);
 
 }  // namespace tarvex::cli

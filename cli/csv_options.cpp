@@ -43,7 +43,7 @@ void CsvOptionSet::AddTo(QCommandLineParser& parser) const {
 
 std::optional<std::string> CsvOptionSet::SetWithoutCsv(const QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&column, &from, &fromColumn, &delimiter, &noHeader, &strict}) {
+         {&column, &from, &fromColumn, &delimiter, &noHeader}) {
         if (parser.isSet(*option)) return "--" + option->names().constFirst().toStdString();
     }
     return std::nullopt;

@@ -28,7 +28,8 @@ struct CsvOptionSet {
     QCommandLineOption strict{"strict", "strict"};
 
     void AddTo(QCommandLineParser& parser) const;
-    // The first of them given without --csv, as "--column".
+    // The first of them given without --csv, as "--column"; --strict also
+    // means something without it (a conversion refused, not a row).
     std::optional<std::string> SetWithoutCsv(const QCommandLineParser& parser) const;
 };
 

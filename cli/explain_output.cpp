@@ -1,7 +1,6 @@
 #include "cli/explain_output.h"
 
 #include <cctype>
-#include <sstream>
 #include <vector>
 
 #include "cli/output.h"
@@ -12,15 +11,6 @@ namespace tarvex::cli {
 namespace {
 
 constexpr const char* kIndent = "      ";
-
-// The row whose line this is: it starts with the row's code and two spaces.
-int RowOfReportLine(const std::string& line) {
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        const std::string code = g_aCurrency[row].code;
-        if (line.rfind(code + "  ", 0) == 0) return row;
-    }
-    return kValueFieldRow - 1;
-}
 
 std::string JsonArray(const std::vector<std::string>& lines) {
     std::string out = "[";
@@ -41,24 +31,15 @@ bool IsGermanLocaleName(const std::string& name) {
 
 std::string PlainReportWithWorking(const ConversionResult& result, const RecalcRecord& record,
                                    bool german) {
+    static_assert(kValueLineRow == kValueFieldRow);
     const RecalcWorking working(record, german);
-    std::istringstream report(PlainReport(result));
-    std::string out;
-    std::string line;
-    bool first = true;
-    while (std::getline(report, line)) {
-        out += line + '\n';
-        // The first line is the value field's, the others the rows'.
-        const int row = first ? kValueFieldRow : RowOfReportLine(line);
-        first = false;
-        if (row < kValueFieldRow) continue;
-        // A step may quote what was typed (the ignored characters): its
-        // control characters are escaped as in the report's own lines.
+    // A step may quote what was typed (the ignored characters): its control
+    // characters are escaped as in the report's own lines.
+    return PlainReport(result, [&working](int row, std::string& out) {
         for (const std::string& step : working.Lines(row)) {
             out += kIndent + EscapeControls(step) + '\n';
         }
-    }
-    return out;
+    });
 }
 
 std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRecord& record,

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/platform/numeric_locale.h"
+#include "cli/arguments.h"
 #include "cli/checked_output.h"
 #include "cli/code_list.h"
 #include "cli/conversion.h"
@@ -28,13 +30,15 @@ namespace {
 
 using tarvex::cli::ConversionSettings;
 
+// A batch line or CSV row that could not be converted, or with --strict a
+// conversion refused.
 constexpr int kExitBadLines = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitInputOutput = 3;
 
 constexpr const char* kUsage =
     "usage: tarvex-convert [-p|--places N] [-r|--round] [-x|--exact] [-l|--locale NAME] [--json]\n"
-    "                      [--all] [--explain] CURRENCY EXPRESSION\n"
+    "                      [--all] [--explain] [--strict] CURRENCY EXPRESSION\n"
     "       tarvex-convert [options] --batch   (lines \"CURRENCY<TAB>EXPRESSION\" on stdin)\n"
     "       tarvex-convert --csv --column COL (--from CODE | --from-column COL)\n"
     "                      --to CODE[,CODE...] [-x] [-r] [-p N] [-l NAME] [--delimiter C]\n"
@@ -79,14 +83,22 @@ constexpr const char* kHelp =
     "                   the column that names each row's currency (any case)\n"
     "  --delimiter C    ; , or tab (default: told by the first record)\n"
     "  --no-header      the first record is data; COL must be a number\n"
-    "  --strict         stop at the first bad row\n"
+    "  --strict         refuse a text that the window would not take whole: one that\n"
+    "                   does not evaluate, has characters the window ignores or is\n"
+    "                   longer than it reads; no numbers then, an error (exit 1);\n"
+    "                   with --csv: stop at the first bad row\n"
     "  --help, --version\n"
+    "\n"
+    "Options may also follow CURRENCY and EXPRESSION; \"--\" ends them. An\n"
+    "expression may begin with a minus: DEM -5.\n"
     "\n"
     "Plain output: typed texts show control characters escaped (\\t, \\x1b, \\\\);\n"
     "characters the window ignores with a beep, and a text that does not evaluate\n"
     "(blank value), are named on stderr; the numbers stay as the window shows them.\n"
+    "JSON names them in \"ignored\" and \"error\".\n"
     "\n"
-    "Exit status: 0 done; 1 a batch line or CSV row could not be converted; 2 usage\n"
+    "Exit status: 0 done; 1 a batch line or CSV row could not be converted, or\n"
+    "--strict refused a conversion; 2 usage\n"
     "error (also an unknown -l name, a CSV column the header lacks); 3 reading the\n"
     "input or writing the output failed.\n";
 
@@ -126,9 +138,10 @@ std::optional<int> ParsePlaces(const QString& text) {
     return places;
 }
 
-// One batch line, appended to out; an error message when it cannot be converted.
+// One batch line, appended to out; an error message when it cannot be
+// converted, or with strict when the window would not take its text whole.
 std::optional<std::string> ConvertLine(std::string_view line, long number,
-                                       const ConversionSettings& settings, bool json,
+                                       const ConversionSettings& settings, bool json, bool strict,
                                        std::string& out) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return "no tab between CURRENCY and EXPRESSION";
@@ -138,6 +151,9 @@ std::optional<std::string> ConvertLine(std::string_view line, long number,
     const int row = tarvex::cli::RowOfCode(std::string(code));
     if (row < 0) return "unknown currency code '" + Printable(code) + "'";
     const auto result = tarvex::cli::Convert(row, FieldText(line.substr(tab + 1)), settings);
+    if (strict) {
+        if (auto refusal = tarvex::cli::StrictRefusal(result)) return refusal;
+    }
     if (json) {
         tarvex::cli::AppendJsonObject(out, result);
     } else {
@@ -162,16 +178,17 @@ std::string OverlongLineError(std::string_view line) {
            " bytes, not converted: '" + Printable(line.substr(0, cut)) + "\u2026'";
 }
 
-int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineReader& input,
-             tarvex::cli::CheckedOutput& output) {
+int RunBatch(const ConversionSettings& settings, bool json, bool strict,
+             tarvex::cli::LineReader& input, tarvex::cli::CheckedOutput& output) {
     std::string_view line;
     long number = 0;
     bool allGood = true;
     while (input.Next(line)) {
         ++number;
         std::string& out = output.Buffer();
-        const auto error = input.LastLineCut() ? std::optional(OverlongLineError(line))
-                                               : ConvertLine(line, number, settings, json, out);
+        const auto error = input.LastLineCut()
+                               ? std::optional(OverlongLineError(line))
+                               : ConvertLine(line, number, settings, json, strict, out);
         if (error) {
             allGood = false;
             out += json ? tarvex::cli::JsonError(number, *error)
@@ -186,9 +203,31 @@ int RunBatch(const ConversionSettings& settings, bool json, tarvex::cli::LineRea
     return allGood ? 0 : kExitBadLines;
 }
 
+// Every option, for reading the command line in the program's own words:
+// unknown options and missing values are found here, and the options come
+// before the operands for Qt's parser, which reads no options after them.
+const std::vector<tarvex::cli::OptionSpec> kOptions = {
+    {'p', "places", true},       {'r', "round", false},      {'x', "exact", false},
+    {'l', "locale", true},       {'\0', "json", false},      {'\0', "all", false},
+    {'\0', "batch", false},      {'\0', "explain", false},   {'\0', "strict", false},
+    {'h', "help", false},        {'\0', "version", false},   {'\0', "to", true},
+    {'\0', "csv", false},        {'\0', "column", true},     {'\0', "from", true},
+    {'\0', "from-column", true}, {'\0', "delimiter", true},  {'\0', "no-header", false},
+};
+
 int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const tarvex::cli::ParsedArguments parsed =
+        tarvex::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), kOptions);
+    if (parsed.error) return UsageError(Printable(*parsed.error));
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (const auto& [name, value] : parsed.options) {
+        const bool takesValue = std::any_of(kOptions.begin(), kOptions.end(), [&](const auto& o) {
+            return name == o.longName && o.takesValue;
+        });
+        arguments << QString::fromStdString("--" + name + (takesValue ? "=" + value : ""));
+    }
+    arguments << QStringLiteral("--");
+    for (const std::string& operand : parsed.operands) arguments << QString::fromStdString(operand);
 
     QCommandLineParser parser;
     // "DEM -5": everything after the currency is the expression, minus signs included.
@@ -244,6 +283,7 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const tarvex::NumericLocale conventions(localeName);
     settings.conv = conventions.Conv();
     const bool json = parser.isSet(jsonOption);
+    const bool strict = parser.isSet(csvOptions.strict);
     if (parser.isSet(toOption)) {
         const auto list = tarvex::cli::ParseCodeList(parser.value(toOption).toStdString());
         if (list.rows.empty()) {
@@ -269,13 +309,11 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     if (const auto stray = csvOptions.SetWithoutCsv(parser)) {
         return UsageError(*stray + " goes with --csv only");
     }
-    // "DEM -- -5" as "-- DEM -5": a "--" after the currency only ends the options.
-    if (positional.size() == 3 && positional[1] == QLatin1String("--")) positional.removeAt(1);
     if (parser.isSet(batchOption)) {
         if (!positional.isEmpty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
         if (parser.isSet(explainOption))
             return UsageError("--explain takes one conversion, not --batch");
-        return RunBatch(settings, json, io.Input(), io.Output());
+        return RunBatch(settings, json, strict, io.Input(), io.Output());
     }
     if (positional.isEmpty()) return UsageError("missing CURRENCY and EXPRESSION");
     if (positional.size() < 2) return UsageError("missing EXPRESSION");
@@ -288,23 +326,30 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const int row = tarvex::cli::RowOfCode(code);
     if (row < 0) return UsageError("unknown currency code '" + Printable(code) + "'");
 
-    if (parser.isSet(explainOption)) {
-        tarvex::RecalcRecord record;
-        const auto result =
-            tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings, &record);
+    tarvex::RecalcRecord record;
+    const bool explain = parser.isSet(explainOption);
+    const auto result = tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings,
+                                             explain ? &record : nullptr);
+    if (strict) {
+        // No numbers for a text the window would not take whole.
+        if (const auto refusal = tarvex::cli::StrictRefusal(result)) {
+            if (json) {
+                io.Output().Write(tarvex::cli::JsonError(*refusal) + '\n');
+            } else {
+                Note(*refusal);
+            }
+            return kExitBadLines;
+        }
+    }
+    if (explain) {
         const bool german = tarvex::cli::IsGermanLocaleName(localeName);
         io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record, german) + "\n"
                                : tarvex::cli::PlainReportWithWorking(result, record, german));
-        if (!json) {
-            for (const std::string& note : tarvex::cli::ConversionNotes(result)) Note(note);
-        }
-        return 0;
-    }
-    const auto result = tarvex::cli::Convert(row, FieldText(positional[1].toStdString()), settings);
-    if (json) {
-        io.Output().Write(tarvex::cli::JsonObject(result) + '\n');
     } else {
-        io.Output().Write(tarvex::cli::PlainReport(result));
+        io.Output().Write(json ? tarvex::cli::JsonObject(result) + '\n'
+                               : tarvex::cli::PlainReport(result));
+    }
+    if (!json) {
         for (const std::string& note : tarvex::cli::ConversionNotes(result)) Note(note);
     }
     return 0;

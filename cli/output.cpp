@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cli/conversion_notes.h"
 #include "cli/text_escape.h"
 #include "layer/cp1252.h"
 
@@ -69,8 +70,12 @@ void AppendJsonText(std::string& out, const std::string& cp1252) {
 
 }  // namespace
 
-std::string PlainReport(const ConversionResult& result) {
-    std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n\n";
+std::string PlainReport(const ConversionResult& result) { return PlainReport(result, {}); }
+
+std::string PlainReport(const ConversionResult& result, const AfterReportLine& after) {
+    std::string out = Utf8(result.valueCode) + "  " + Utf8(result.valueText) + "\n";
+    if (after) after(kValueLineRow, out);
+    out += '\n';
     std::array<std::string, kAllCurrencyCount> texts;
     std::size_t width = 0;
     const std::vector<int> rows = ShownRows(result);
@@ -92,6 +97,7 @@ std::string PlainReport(const ConversionResult& result) {
         out += text;
         if (row == result.editedRow) out += "  (typed)";
         out += '\n';
+        if (after) after(row, out);
     }
     return out;
 }
@@ -142,6 +148,17 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, result.beeps).ptr;
     out.append(number, end);
+    // What the numbers do not say: why the value is blank, which characters
+    // the window dropped. Members a clean conversion never has.
+    const std::string error = EvaluationError(result);
+    if (!error.empty()) {
+        out += ",\"error\":";
+        AppendJsonString(out, error);
+    }
+    if (!result.rejectedCharacters.empty()) {
+        out += ",\"ignored\":";
+        AppendJsonText(out, result.rejectedCharacters);
+    }
     out += '}';
 }
 
@@ -149,6 +166,10 @@ std::string JsonObject(const ConversionResult& result) {
     std::string out;
     AppendJsonObject(out, result);
     return out;
+}
+
+std::string JsonError(const std::string& message) {
+    return "{\"error\":" + JsonString(message) + "}";
 }
 
 std::string JsonError(long line, const std::string& message) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/currency.h"
+#include "core/recalc_settings.h"
 
 // What one recalculation computed, step by step, as the stages of
 // core/recalculation.h record it while they compute: the numbers actually
@@ -19,8 +20,6 @@
 
 namespace tarvex {
 
-enum class Arithmetic;
-
 struct RecalcRecord {
     // The stages that were reached; a stage cut short by an exception leaves
     // the ones after it false.
@@ -28,13 +27,11 @@ struct RecalcRecord {
     bool evaluated = false;  // stage 2 ran to its end (false after guard A's catch)
     bool converted = false;  // stage 3 ran to its end
 
-    // Inputs.
+    // Inputs: the edited row and the settings whole, places and row count
+    // clamped as the stages used them. Whoever recomputes from a record (the
+    // working's exact note) starts from these, so no setting can be left out.
     int editedRow = 0;
-    int places = 2;  // clamped
-    bool roundEuro = false;
-    char decimalPoint = '.';
-    char separator = '\0';
-    bool exact = false;  // Arithmetic::kExact
+    RecalcSettings settings;
 
     // Stage 1: the field's text as read (at most the evaluated length), what
     // the filter passed on, and the characters it rejected (one beep each).
@@ -74,9 +71,6 @@ struct RecalcRecord {
     };
     std::array<Row, kAllCurrencyCount> rows;
     std::array<std::string, kAllCurrencyCount> texts;
-    // How many rows of the table were converted: EUR..GRD, or with the later
-    // currencies all of them.
-    int rowCount = kCurrencyCount;
 };
 
 }  // namespace tarvex

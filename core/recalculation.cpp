@@ -195,13 +195,10 @@ void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& sett
     record.evaluated = false;
     record.converted = false;
     record.editedRow = editedRow;
-    record.rowCount = ConvertedRowCount(settings);
-    record.places = ClampedPlaces(settings);
+    record.settings = settings;
+    record.settings.places = ClampedPlaces(settings);
+    record.settings.rowCount = ConvertedRowCount(settings);
     record.euroPlaces = EuroPlaces(settings);
-    record.roundEuro = settings.roundEuro;
-    record.decimalPoint = settings.decimalPoint;
-    record.separator = settings.separator;
-    record.exact = settings.arithmetic == Arithmetic::kExact;
     record.fieldText.clear();
     record.filteredText.clear();
     record.rejected.clear();

@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "core/exact_number.h"
 #include "core/recalc_record.h"
+#include "core/recalc_settings.h"
 
 // The recalculation of the converter window as one pure function: from what
 // is typed into one amount field to the text of every other field. The
@@ -31,33 +32,6 @@
 // window keeps one to show the working of every field.
 
 namespace tarvex {
-
-// The arithmetic of the whole recalculation.
-//  kDouble: as the window has always computed: IEEE doubles, the 16-decimal
-//           working text between the steps, RoundToPlaces' cut on the double
-//           product.
-//  kExact:  every amount as its exact rational value, rounded only where an
-//           amount is shown or the switch asks for it, on the exact value, half
-//           away from zero (regulation (EC) 1103/97, art. 5).
-enum class Arithmetic { kDouble, kExact };
-
-struct RecalcSettings {
-    int places = 2;           // 0..9; outside is clamped
-    bool roundEuro = false;   // triangulation: euro from a national amount to 3 decimals
-    char decimalPoint = '.';  // first character of the conventions' decimal point
-    char separator = '\0';    // thousands separator; '\0' for none
-    Arithmetic arithmetic = Arithmetic::kDouble;
-    // How many table rows are converted: kCurrencyCount (EUR..GRD, as the
-    // window has always done) or kAllCurrencyCount (with the later currencies
-    // after GRD); clamped to that range. Rows beyond it stay empty. An edited
-    // row beyond it is still converted from; only its own field is not written.
-    int rowCount = kCurrencyCount;
-    // Which of those rows stage 3 writes: bit i for row i. Every row by
-    // default; tarvex-convert --csv asks for the few it prints and saves the
-    // formatting of the others. The euro amount is carried on either way.
-    std::uint32_t rowMask = kEveryRow;
-    static constexpr std::uint32_t kEveryRow = ~std::uint32_t{0};
-};
 
 // Whether stage 3 writes row under these settings (within the row count and the mask).
 bool IsRowConverted(const RecalcSettings& settings, int row);

@@ -58,18 +58,29 @@ bool CTarvexDlg::IsLaterCurrenciesChecked() const { return g_bLaterCurrencies ==
 void CTarvexDlg::OnLaterCurrenciesClicked() {
     g_bLaterCurrencies = g_bLaterCurrencies == 1 ? 0 : 1;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, g_bLaterCurrencies);
-    // A hidden field cannot stay the one edited last: the refresh would write
-    // into it. The EUR field takes its place, as for any unknown field, and
-    // the recalculation starts from the euro amount it shows.
-    if (g_bLaterCurrencies == 0 && tarvex::RowOfField(g_nLastEditId) >= VisibleCurrencyRows()) {
-        g_nLastEditId = tarvex::kIdEuroField;
-    }
+    // A later field edited last stays the one the amounts come from while its
+    // row is hidden: hiding rows changes no amount that stays shown, and the
+    // typed amount comes back into its field with the rows.
     m_host.ShowLaterCurrencies(g_bLaterCurrencies == 1);
+    if (g_bLaterCurrencies == 1 && tarvex::RowOfField(g_nLastEditId) >= tarvex::kCurrencyCount) {
+        m_host.SetDlgItemText(g_nLastEditId, m_typedText.c_str());
+        return;
+    }
     RefreshLastEdited();
+}
+
+bool CTarvexDlg::LastEditedIsHidden() const {
+    const int row = tarvex::RowOfField(g_nLastEditId);
+    return row >= VisibleCurrencyRows();
 }
 
 void CTarvexDlg::RefreshLastEdited() {
     if (g_nLastEditId == 0) {
+        return;
+    }
+    if (LastEditedIsHidden()) {
+        const std::string typed = m_typedText;
+        Recalculate(g_nLastEditId, &typed);
         return;
     }
     // Writing the field's own text back raises its change notification, and

@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "core/currency.h"
@@ -43,7 +45,11 @@ void CTarvexDlg::OnChangeAmount() {
     const int editId = m_host.GetCurrentControlId();
     const int editRow = tarvex::RowOfField(editId);
     if (editRow < 0 || editRow >= VisibleCurrencyRows()) return;
+    Recalculate(editId, nullptr);
+}
 
+void CTarvexDlg::Recalculate(int editId, const std::string* hiddenText) {
+    const int editRow = tarvex::RowOfField(editId);
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
     const tarvex::RecalcSettings settings = CurrentRecalcSettings();
@@ -51,13 +57,20 @@ void CTarvexDlg::OnChangeAmount() {
     tarvex::BeginRecord(m_record, editRow, settings);
 
     char text[kTextSize];
-    m_host.GetDlgItemText(editId, text, kEvaluatedCount);
+    if (hiddenText != nullptr) {
+        std::snprintf(text, kEvaluatedCount, "%s", hiddenText->c_str());
+    } else {
+        m_host.GetDlgItemText(editId, text, kEvaluatedCount);
+    }
 
     // The field keeps what it shows; each character the filter rejects beeps,
-    // at this and every later change for as long as it stays.
+    // at this and every later change for as long as it stays. A hidden
+    // field's amount is only carried on: it was heard when it was typed.
     const tarvex::FilteredText filtered =
         tarvex::FilterFieldText(text, settings.separator, &m_record);
-    for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
+    if (hiddenText == nullptr) {
+        for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
+    }
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.
@@ -67,8 +80,13 @@ void CTarvexDlg::OnChangeAmount() {
         if (typed.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
-            m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, text, kLabelCount);
-            m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            // A hidden row has no code label to copy; its code is the label's text.
+            if (hiddenText != nullptr) {
+                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, g_aCurrency[editRow].code);
+            } else {
+                m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, text, kLabelCount);
+                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            }
             m_host.SetDlgItemText(tarvex::kIdValueField, typed.valueText.c_str());
         }
         carried = std::move(typed.carried);
@@ -96,7 +114,12 @@ void CTarvexDlg::OnChangeAmount() {
                                   fields.texts[static_cast<std::size_t>(row)].c_str());
         }
 
-        m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
+        if (hiddenText != nullptr) {
+            std::snprintf(text, kStoredCount, "%s", hiddenText->c_str());
+        } else {
+            m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
+        }
+        m_typedText = text;
         // The amount means nothing without the field it was typed into: the
         // two reach the disk together or not at all.
         const tarvex::ProfileWrites together(m_profile);

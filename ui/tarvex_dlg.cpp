@@ -24,11 +24,8 @@ constexpr std::size_t kAmountBufferSize = 200;
 constexpr unsigned kPrimaryLanguageMask = 0x3FF;
 constexpr unsigned kSysCommandMask = 0xFFF0;
 
-// An amount field the window shows: a hidden later currency's is none.
-bool IsShownAmountField(int id) {
-    const int row = tarvex::RowOfField(id);
-    return row >= 0 && row < VisibleCurrencyRows();
-}
+// An amount field of the table, shown or not.
+bool IsAmountField(int id) { return tarvex::RowOfField(id) >= 0; }
 
 // left + extent without overflow, for placements read from hostile settings.
 int AddClamped(int left, int extent) {
@@ -93,11 +90,17 @@ bool CTarvexDlg::OnInitDialog() {
     // stray ID never writes the amount into a label or the check box.
     int lastId = static_cast<int>(
         m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::kIdEuroField));
-    if (lastId != 0 && !IsShownAmountField(lastId)) {
+    if (lastId != 0 && !IsAmountField(lastId)) {
         lastId = tarvex::kIdEuroField;
     }
     g_nLastEditId = lastId;
-    if (g_nLastEditId != 0 && m_host.HasDlgItem(g_nLastEditId)) {
+    m_typedText = amount;
+    // A later currency's amount with its row hidden still gives the shown
+    // amounts, as it did when the row was hidden; it waits for its field.
+    const bool hidden = g_nLastEditId != 0 && LastEditedIsHidden();
+    if (hidden) {
+        Recalculate(g_nLastEditId, &amount);
+    } else if (g_nLastEditId != 0 && m_host.HasDlgItem(g_nLastEditId)) {
         m_host.SetDlgItemText(g_nLastEditId, amount.c_str());
     }
 
@@ -111,7 +114,7 @@ bool CTarvexDlg::OnInitDialog() {
         m_host.SetWindowPlacement(placement);
     }
 
-    if (g_nLastEditId != 0) {
+    if (g_nLastEditId != 0 && !hidden) {
         m_host.SetFocus(g_nLastEditId);
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/recalc_record.h"
 #include "layer/dialog_host.h"
 #include "layer/profile_store.h"
@@ -54,8 +56,15 @@ class CTarvexDlg {
     static constexpr unsigned kScrollEnd = 8;
 
   private:
-    // Writes the last edited field's own text back into it, which recalculates.
+    // Writes the last edited field's own text back into it, which
+    // recalculates; a hidden later field's amount is recalculated from
+    // without it.
     void RefreshLastEdited();
+    // The recalculation from the field editId, from its own text, or from
+    // hiddenText when its row is hidden (and the field is not written).
+    void Recalculate(int editId, const std::string* hiddenText);
+    // The last edited field is a later currency's whose row is hidden.
+    bool LastEditedIsHidden() const;
     void ShowPlacesLabel();
     // A stored on/off setting (Runden, Exakt, Spaetere): absent is off, and
     // anything but 0 and 1, which came from elsewhere, is held to them.
@@ -66,4 +75,8 @@ class CTarvexDlg {
     tarvex::ProfileStore& m_profile;
     int m_hIcon;
     tarvex::RecalcRecord m_record;
+    // The amount text stored with the last edited field ("Betrag"): what the
+    // recalculation starts from while that field's row is hidden, and what
+    // goes back into it when the row is shown again.
+    std::string m_typedText;
 };

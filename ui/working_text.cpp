@@ -1,6 +1,7 @@
 #include "ui/working_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -32,7 +33,8 @@ struct Texts {
     const char* openQuote;
     const char* closeQuote;
     const char* notEvaluated;
-    const char* error;
+    // The evaluator's errors in words, by code (core/expression.h): 1..5.
+    std::array<const char*, 5> errors;
     const char* carriedOn;
     const char* exactNote;
     const char* exactChoice;  // names the context-menu entry that computes it
@@ -50,7 +52,8 @@ constexpr Texts kGerman = {
     "„",
     "“",
     "nicht auswertbar",
-    "Fehler ",
+    {"kein vollständiger Ausdruck", "Division durch null", "ungültige Potenz", "unbekannter Name",
+     "unbekannte Funktion"},
     "; weiter mit ",
     "exakt: ",
     " (mit „Exakt rechnen (Dezimalarithmetik)“)",
@@ -68,7 +71,8 @@ constexpr Texts kEnglish = {
     "\"",
     "\"",
     "does not evaluate",
-    "error ",
+    {"not a complete expression", "division by zero", "invalid power", "unknown name",
+     "unknown function"},
     "; carried on with ",
     "exact: ",
     " (with \"Exact decimal arithmetic\")",
@@ -89,7 +93,7 @@ std::string WithoutTrailingZeros(std::string fixed, char point) {
 class Numbers {
   public:
     explicit Numbers(const RecalcRecord& record)
-        : m_point(record.decimalPoint), m_separator(record.separator) {}
+        : m_point(record.settings.decimalPoint), m_separator(record.settings.separator) {}
 
     // A fixed text with the decimal point, grouped, trailing zeros dropped.
     std::string Fixed(const std::string& fixed) const {
@@ -120,6 +124,9 @@ class Numbers {
         mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), scaledNum.get_mpz_t(),
                     den.get_mpz_t());
         std::string text = Fixed(FixedTextOfScaled(quotient, decimals, m_point));
+        // A negative amount above -1 unit of the last decimal cuts to 0; its
+        // sign still shows: -0,00000000000000001 is "-0…", not "0…".
+        if (quotient == 0 && remainder != 0 && sgn(num) * sgn(den) < 0) text.insert(0, "-");
         if (remainder != 0) text += kEllipsis;
         return text;
     }
@@ -143,6 +150,23 @@ class Numbers {
 
 const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
 
+// An unknown code reads as an incomplete expression.
+const char* ErrorWords(const Texts& t, int error) {
+    const bool known = error >= 1 && error <= static_cast<int>(t.errors.size());
+    return t.errors[static_cast<std::size_t>(known ? error - 1 : 0)];
+}
+
+// "nicht auswertbar (Division durch null)"
+std::string NotEvaluatedLine(const Texts& t, int error) {
+    return std::string(t.notEvaluated) + " (" + ErrorWords(t, error) + ")";
+}
+
+// An exact product shows at least three decimals beyond those shown, so that
+// the rounding can be followed.
+int ProductDecimals(const RecalcRecord& r) {
+    return std::max(kWorkingDecimals, r.settings.places + 3);
+}
+
 std::string RoundedToLine(const Texts& t, int places, const std::string& shown, const char* code) {
     return std::string(t.roundedTo) + std::to_string(places) +
            (places == 1 ? t.placeOne : t.placeMany) + t.rounded + shown + " " + code;
@@ -150,12 +174,18 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
 
 }  // namespace
 
+const char* EvaluationErrorText(int error, bool german) {
+    return ErrorWords(TextsFor(german), error);
+}
+
 RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
     : m_record(record), m_german(german) {}
 
 std::vector<std::string> RecalcWorking::Lines(int row) const {
     if (row == kValueFieldRow) return ValueLines();
-    if (row < 0 || row >= kAllCurrencyCount || !m_record.filtered) return {};
+    // An empty field has nothing to explain, nor have the fields filled from it.
+    if (row < 0 || row >= kAllCurrencyCount || !m_record.filtered || m_record.fieldText.empty())
+        return {};
     if (row == m_record.editedRow) return TypedLines();
     if (!m_record.converted) return {};
     return row == kEuroRow ? EuroLines() : NationalLines(row);
@@ -164,7 +194,7 @@ std::vector<std::string> RecalcWorking::Lines(int row) const {
 // The typed amount as carried on: the evaluated value's working text, or
 // after a failed evaluation the number the conversion read from the text.
 static std::string CarriedTypedAmount(const RecalcRecord& r, const Numbers& numbers) {
-    if (r.exact) return numbers.Exact(r.typedExact);
+    if (r.settings.IsExact()) return numbers.Exact(r.typedExact);
     if (r.evaluated && r.error == 0) return numbers.Fixed(r.typedWork);
     return numbers.Double(r.typedRead);
 }
@@ -173,15 +203,14 @@ std::vector<std::string> RecalcWorking::ValueLines() const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
     const Numbers numbers(r);
-    if (!r.filtered) return {};
+    if (!r.filtered || r.fieldText.empty()) return {};
     if (!r.evaluated) return {std::string(t.notEvaluated)};
-    if (r.error != 0)
-        return {std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) + ")"};
+    if (r.error != 0) return {NotEvaluatedLine(t, r.error)};
     const char* code = g_aCurrency[r.editedRow].code;
     std::vector<std::string> lines;
     lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
                     CarriedTypedAmount(r, numbers) + " " + code);
-    lines.push_back(RoundedToLine(t, r.places, Numbers::Shown(r.valueText), code));
+    lines.push_back(RoundedToLine(t, r.settings.places, Numbers::Shown(r.valueText), code));
     AddExactNote(lines, kValueFieldRow);
     return lines;
 }
@@ -204,8 +233,8 @@ std::vector<std::string> RecalcWorking::TypedLines() const {
     } else if (r.error != 0) {
         // The conversion goes on with the leading number of the filtered text;
         // only once stage 3 has read it does the record know it.
-        std::string line = std::string(t.notEvaluated) + " (" + t.error + std::to_string(r.error) +
-                           "): " + Numbers::Shown(r.filteredText);
+        std::string line = NotEvaluatedLine(t, r.error);
+        if (!r.filteredText.empty()) line += ": " + Numbers::Shown(r.filteredText);
         if (r.converted) line += t.carriedOn + CarriedTypedAmount(r, numbers);
         lines.push_back(line);
     } else {
@@ -220,20 +249,20 @@ std::string RecalcWorking::EuroQuotientLine() const {
     const Numbers numbers(r);
     const int edited = r.editedRow;
     std::string euro;
-    if (r.exact) {
+    if (r.settings.IsExact()) {
         euro = numbers.Exact(r.euroExact);
     } else {
         // The quotient's 16-decimal working text; "…" when it is not the
         // exact quotient of the amount and the rate.
         const std::string sixteen = [&] {
             char text[kMaxFixedTextLength + 1];
-            const std::size_t length = FormatFixed(text, sizeof text, r.euro, 16, r.decimalPoint);
+            const std::size_t length = FormatFixed(text, sizeof text, r.euro, 16, r.settings.decimalPoint);
             return std::string(text, std::min(length, sizeof text - 1));
         }();
         euro = numbers.Fixed(sixteen);
         if (std::isfinite(r.typedRead) && std::isfinite(r.euro)) {
             const mpq_class amount = ExactNumber::FromDouble(r.typedRead).Value();
-            const mpq_class shown = ReadExactNumber(sixteen, r.decimalPoint).Value();
+            const mpq_class shown = ReadExactNumber(sixteen, r.settings.decimalPoint).Value();
             if (amount / ExactRateOf(edited) != shown) euro += kEllipsis;
         }
     }
@@ -246,7 +275,7 @@ std::vector<std::string> RecalcWorking::EuroLines() const {
     const Texts& t = TextsFor(m_german);
     std::vector<std::string> lines{EuroQuotientLine()};
     const std::string shown = Numbers::Shown(r.texts[kEuroRow]);
-    if (r.roundEuro && r.places > 3) {
+    if (r.settings.roundEuro && r.settings.places > 3) {
         lines.push_back(t.triangulation + shown + " EUR");
     } else {
         lines.push_back(RoundedToLine(t, r.euroPlaces, shown, "EUR"));
@@ -261,21 +290,23 @@ std::vector<std::string> RecalcWorking::NationalLines(int row) const {
     const Numbers numbers(r);
     const char* code = g_aCurrency[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
+    const bool exact = r.settings.IsExact();
     std::vector<std::string> lines;
-    std::string euro;
+    // Typed into the euro field, the euro amount is the typed amount as
+    // carried on (after a failed evaluation, the number read from the text).
+    const std::string euro = exact                  ? numbers.Exact(r.euroCarriedExact)
+                             : r.editedRow == kEuroRow ? CarriedTypedAmount(r, numbers)
+                                                      : numbers.Fixed(r.euroWork);
     if (r.editedRow != kEuroRow) {
         lines.push_back(EuroQuotientLine());
-        euro = r.exact ? numbers.Exact(r.euroCarriedExact) : numbers.Fixed(r.euroWork);
-        if (r.roundEuro) lines.push_back(t.triangulation + euro + " EUR");
-    } else {
-        euro = r.exact ? numbers.Exact(r.euroCarriedExact) : numbers.Fixed(r.euroWork);
+        if (r.settings.roundEuro) lines.push_back(t.triangulation + euro + " EUR");
     }
-    const std::string product = r.exact ? numbers.Exact(rec.productNum, rec.productDen,
-                                                        std::max(kWorkingDecimals, r.places + 3))
-                                        : numbers.Double(rec.product);
+    const std::string product =
+        exact ? numbers.Exact(rec.productNum, rec.productDen, ProductDecimals(r))
+              : numbers.Double(rec.product);
     lines.push_back(euro + " EUR × " + numbers.Rate(row) + " = " + product + " " + code);
-    lines.push_back(
-        RoundedToLine(t, r.places, Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code));
+    lines.push_back(RoundedToLine(t, r.settings.places,
+                                  Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code));
     AddExactNote(lines, row);
     return lines;
 }
@@ -283,13 +314,9 @@ std::vector<std::string> RecalcWorking::NationalLines(int row) const {
 const RecalcRecord* RecalcWorking::ExactRecord() const {
     if (!m_exactTried) {
         m_exactTried = true;
-        // The exact arithmetic's own stages on the same filtered text, row,
-        // places and switch: what the context-menu choice would show.
-        RecalcSettings settings;
-        settings.places = m_record.places;
-        settings.roundEuro = m_record.roundEuro;
-        settings.decimalPoint = m_record.decimalPoint;
-        settings.separator = m_record.separator;
+        // The exact arithmetic's own stages on the same filtered text, row and
+        // settings: what the context-menu choice would show.
+        RecalcSettings settings = m_record.settings;
         settings.arithmetic = Arithmetic::kExact;
         RecalcRecord exact;
         BeginRecord(exact, m_record.editedRow, settings);
@@ -307,7 +334,7 @@ const RecalcRecord* RecalcWorking::ExactRecord() const {
 void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const {
     // Only the default arithmetic has something to say, and only where it
     // computed what it shows.
-    if (m_record.exact || !m_record.evaluated) return;
+    if (m_record.settings.IsExact() || !m_record.evaluated) return;
     if (row == kValueFieldRow && m_record.error != 0) return;
     const RecalcRecord* exact = ExactRecord();
     if (exact == nullptr || !exact->evaluated || !exact->converted) return;
@@ -324,7 +351,7 @@ void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const
         before = row == kEuroRow
                      ? numbers.Exact(exact->euroExact)
                      : numbers.Exact(exact->rows[i].productNum, exact->rows[i].productDen,
-                                     std::max(kWorkingDecimals, exact->places + 3));
+                                     ProductDecimals(*exact));
         after = exact->texts[i];
     }
     const Texts& t = TextsFor(m_german);
@@ -343,7 +370,7 @@ std::string RecalcWorking::Report() const {
     addLines(ValueLines());
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         // The rows the recalculation converted, and the typed one.
-        if (row >= r.rowCount && row != r.editedRow) continue;
+        if (row >= r.settings.rowCount && row != r.editedRow) continue;
         const std::string& text =
             row == r.editedRow ? r.fieldText : r.texts[static_cast<std::size_t>(row)];
         out += std::string(g_aCurrency[row].code) + "  " + Numbers::Shown(text) + "\n";

@@ -30,6 +30,12 @@
 
 namespace tarvex {
 
+// The evaluator's error code (core/expression.h) in words, UTF-8:
+//   EvaluationErrorText(2, false) -> "division by zero"
+//   EvaluationErrorText(1, true)  -> "kein vollständiger Ausdruck"
+// An unknown code reads as an incomplete expression.
+const char* EvaluationErrorText(int error, bool german);
+
 // The value field's "row" in these functions.
 inline constexpr int kValueFieldRow = -1;
 

@@ -3,18 +3,25 @@
 // once. It returns false, so no event loop follows and the process ends.
 
 #include <QApplication>
+#include <optional>
 
+#include "app/shell/display_check.h"
 #include "app/shell/launcher_token.h"
+#include "app/shell/start_options.h"
 #include "app/shell/tarvex_app.h"
 #include "app/shell/wayland_buffers.h"
 #include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 int main(int argc, char** argv) {
+    // --help and --version need no display.
+    if (const auto status = tarvex::AnswerStartOptions(argc, argv)) return *status;
     // Both read what the environment holds before Qt's platform starts.
     tarvex::KeepLauncherTokens();
     tarvex::PreferSharedMemoryBuffers();
+    std::optional<tarvex::DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
+    displayCheck.reset();
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
     // Qt's own texts (a field's context menu) in the window's language.

@@ -64,13 +64,20 @@ const char* ActivateThroughCompositor(QWidget& window, const QByteArray& token) 
 
 }  // namespace
 
-bool BringWindowForward(const QString& title, const QByteArray& token) {
+void DemandAttention(QWidget& window) {
+    // 0: until the window is activated.
+    QApplication::alert(&window, 0);
+}
+
+bool BringWindowForward(const QString& title, const QByteArray& token,
+                        const std::function<void(QWidget&)>& demandAttention) {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
         if (!window->isVisible() || window->windowTitle() != title) {
             continue;
         }
         if (window->isMinimized()) {
+            if (demandAttention) demandAttention(*window);
             AppendTestLog("minimised");
             return true;
         }

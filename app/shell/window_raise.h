@@ -3,12 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace tarvex {
 
 // What a second copy's request does in the first copy: finds the visible
 // top-level window whose title is exactly `title` and brings it forward. A
-// minimised window gets the request but stays minimised. Returns whether
-// such a window exists.
+// minimised window stays minimised and demands the user's attention instead:
+// its taskbar entry flashes until it is activated (QApplication::alert, the
+// platform's "demands attention" hint). Returns whether such a window exists.
 //
 // Under X11 the window is raised and activated; `token`, the second copy's
 // startup id, lends its launch time to the request, so a window manager that
@@ -22,6 +27,9 @@ namespace tarvex {
 // "raised with the startup time", "minimised", "activated with the second
 // copy's token", "activated with its own token", or "not activated: ..."
 // with the reason. The process tests use it; nothing else reads it.
-bool BringWindowForward(const QString& title, const QByteArray& token = {});
+void DemandAttention(QWidget& window);
+
+bool BringWindowForward(const QString& title, const QByteArray& token = {},
+                        const std::function<void(QWidget&)>& demandAttention = DemandAttention);
 
 }  // namespace tarvex

@@ -1,8 +1,10 @@
 #include "app/window/converter_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,11 +12,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/window/accessible_controls.h"
 #include "app/window/amount_clipboard.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/field_context_menu.h"
+#include "app/window/menu_mnemonics.h"
 #include "app/window/qt_paint_context.h"
 #include "app/window/window_accessibility.h"
 #include "app/window/working_tooltip.h"
@@ -43,6 +47,19 @@ QString FromUtf8Lines(const std::vector<std::string>& lines) {
     return text;
 }
 
+// Where a menu or tooltip opened from the keyboard appears: at the text
+// cursor of a field, else in the middle of the widget.
+QPoint KeyboardAnchor(const QWidget& widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft();
+    }
+    return widget.rect().center();
+}
+
+// A field's fixed accessible description, kept aside while its working is
+// added to it.
+constexpr const char* kBaseDescriptionProperty = "tarvexBaseDescription";
+
 Point PointOf(const QPointF& position) {
     const QPoint p = position.toPoint();
     return {p.x(), p.y()};
@@ -62,7 +79,13 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     setBackgroundRole(QPalette::Button);
     setMouseTracking(true);
 
-    m_host->SetChangeHandler([this] { m_handlers->OnChangeAmount(); });
+    m_host->SetChangeHandler([this] {
+        m_handlers->OnChangeAmount();
+        DescribeFocusedWorking();
+    });
+    // A screen reader reads the focused field's description: its working.
+    m_focusConnection =
+        connect(qApp, &QApplication::focusChanged, this, [this] { DescribeFocusedWorking(); });
     if (auto* scrollBar = dynamic_cast<ArrowScrollBar*>(m_controls.Item(kIdPlacesScrollBar))) {
         scrollBar->SetScrollHandler([this](unsigned code) { m_handlers->OnHScroll(code); });
     }
@@ -99,14 +122,16 @@ void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
 
 void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
     // Both languages' texts are plain ASCII.
-    auto* exact = new QAction(QString::fromLatin1(m_handlers->ExactArithmeticMenuText()), &menu);
+    auto* exact = new QAction(
+        WithMnemonic(QString::fromLatin1(m_handlers->ExactArithmeticMenuText())), &menu);
     menu.insertAction(before, exact);
     exact->setCheckable(true);
     exact->setChecked(m_handlers->IsExactArithmeticChecked());
     connect(exact, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
 
     // The German text has umlauts, in Windows-1252 as every handler's text.
-    auto* later = new QAction(FromTemplateText(m_handlers->LaterCurrenciesMenuText()), &menu);
+    auto* later =
+        new QAction(WithMnemonic(FromTemplateText(m_handlers->LaterCurrenciesMenuText())), &menu);
     menu.insertAction(before, later);
     later->setCheckable(true);
     later->setChecked(m_handlers->IsLaterCurrenciesChecked());
@@ -152,10 +177,10 @@ bool TarvexDialogWindow::GermanWindow() const { return g_wPrimaryLang == kPrimar
 
 void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
     const bool german = GermanWindow();
-    m_copyAllAction->setText(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
-                                    : QStringLiteral("Copy all amounts"));
-    m_copyWorkingAction->setText(german ? QStringLiteral("Rechenweg kopieren")
-                                        : QStringLiteral("Copy the working"));
+    m_copyAllAction->setText(WithMnemonic(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
+                                                 : QStringLiteral("Copy all amounts")));
+    m_copyWorkingAction->setText(WithMnemonic(german ? QStringLiteral("Rechenweg kopieren")
+                                                     : QStringLiteral("Copy the working")));
     menu.insertAction(before, m_copyAllAction);
     menu.insertAction(before, m_copyWorkingAction);
 }
@@ -172,6 +197,41 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
     }
     const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
+}
+
+void TarvexDialogWindow::DescribeFocusedWorking() {
+    // One field's working: while typing it is the typed field's own short
+    // one, so a keystroke pays for no more than a line or two.
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (field == nullptr || field->window() != this) return;
+    QVariant base = field->property(kBaseDescriptionProperty);
+    if (!base.isValid()) {
+        base = field->accessibleDescription();
+        field->setProperty(kBaseDescriptionProperty, base);
+    }
+    const QString working = WorkingLinesOf(*field);
+    field->setAccessibleDescription(working.isEmpty() ? base.toString()
+                                                      : base.toString() + QLatin1Char('\n') + working);
+}
+
+void TarvexDialogWindow::ShowFocusedWorking() {
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (field == nullptr) return;
+    const QString text = m_workingToolTip->TextFor(*field);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(field->mapToGlobal(KeyboardAnchor(*field)), text, field);
+}
+
+void TarvexDialogWindow::OpenMenuFromKeyboard() {
+    // What the Menu key does: the context menu of the focused widget, which
+    // passes it on to the window when it has none of its own.
+    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    const QPoint at = KeyboardAnchor(*target);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
 }
 
 QString TarvexDialogWindow::WorkingToolTipText(int id) const {
@@ -199,6 +259,8 @@ void TarvexDialogWindow::CopyWorking() {
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
+    // The fields go after this object, and their focus changes must not reach it.
+    disconnect(m_focusConnection);
     // The conventions live in the host; the process keeps the defaults after it.
     if (g_pNumericConv == m_host->GetUserNumericConv()) {
         g_pNumericConv = &kDefaultNumericConv;
@@ -243,8 +305,22 @@ void TarvexDialogWindow::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         case Qt::Key_F1:
-            m_handlers->OnSysCommand(kIdmAboutBox);
+            // Shift+F1: the focused field's working, where the mouse would show it.
+            if (event->modifiers() == Qt::ShiftModifier) {
+                ShowFocusedWorking();
+            } else {
+                m_handlers->OnSysCommand(kIdmAboutBox);
+            }
             event->accept();
+            return;
+        case Qt::Key_F10:
+            // Shift+F10 is the Menu key of keyboards without one.
+            if (event->modifiers() == Qt::ShiftModifier) {
+                OpenMenuFromKeyboard();
+                event->accept();
+                return;
+            }
+            QDialog::keyPressEvent(event);
             return;
         default:
             QDialog::keyPressEvent(event);
@@ -257,7 +333,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         if ((item.flags & kMenuSeparator) != 0) {
             menu.addSeparator();
         } else {
-            QAction* action = menu.addAction(item.text);
+            QAction* action = menu.addAction(WithMnemonic(item.text));
             action->setData(item.commandId);
         }
     }

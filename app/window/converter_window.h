@@ -26,6 +26,8 @@ class QMenu;
 //   paint                             -> OnPaint
 //   mouse move / left button release  -> OnMouseMove / OnLButtonUp
 //   context menu entry, F1            -> OnSysCommand (16 opens the About box)
+//   Shift+F10 (as the Menu key)       -> the focused field's context menu
+//   Shift+F1                          -> the focused field's tooltip (its working)
 //   a field's context menu            -> Qt's entries, the exact switch, then About
 //                                        (OnSysCommand 16)
 //   "Exact decimal arithmetic" entry  -> OnExactArithmeticClicked (in the
@@ -93,6 +95,13 @@ class TarvexDialogWindow : public QDialog {
     void OfferFieldMenu(QLineEdit& edit);
     // Adds or takes away the later currencies' rows (ShowLaterCurrencies).
     void ShowLaterRows(bool shown);
+    // The focused field's working as its accessible description, after its
+    // fixed one, for screen readers.
+    void DescribeFocusedWorking();
+    // Shift+F1: the focused field's tooltip, shown at the field.
+    void ShowFocusedWorking();
+    // Shift+F10: the focused field's context menu, as the Menu key opens it.
+    void OpenMenuFromKeyboard();
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
@@ -100,6 +109,7 @@ class TarvexDialogWindow : public QDialog {
     QAction* m_copyAllAction = nullptr;
     QAction* m_copyWorkingAction = nullptr;
     class WorkingToolTip* m_workingToolTip = nullptr;
+    QMetaObject::Connection m_focusConnection;
     bool m_initialized = false;
     bool m_closing = false;
 };

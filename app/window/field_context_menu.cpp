@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "app/window/menu_mnemonics.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
@@ -18,7 +19,8 @@ const QString kEnglishAboutText = QStringLiteral("About Tarvex...");
 std::unique_ptr<QMenu> CreateFieldContextMenu(QLineEdit& field, bool germanWindow) {
     std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
     menu->addSeparator();
-    QAction* about = menu->addAction(germanWindow ? kGermanAboutText : kEnglishAboutText);
+    QAction* about =
+        menu->addAction(WithMnemonic(germanWindow ? kGermanAboutText : kEnglishAboutText));
     about->setData(kIdmAboutBox);
     return menu;
 }

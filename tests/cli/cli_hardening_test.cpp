@@ -146,7 +146,10 @@ TEST(HostileBatch, JsonEscapesAsBefore) {
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\"EUR\":\"1\\u0009\\u001b\\u0000\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"value\":\"1,00\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"beeps\":3}"), std::string::npos) << run.out;
+    // The dropped characters are named, escaped as JSON escapes them.
+    EXPECT_NE(run.out.find("\"beeps\":3,\"ignored\":\"\\u0009\\u001b\\u0000\"}"),
+              std::string::npos)
+        << run.out;
 }
 
 // The plain report of one conversion escapes the typed text too, and so do
@@ -176,7 +179,8 @@ TEST(HostileBatch, WorkingOptionsAndC1ControlsEscape) {
     const RunResult option = RunConvert({"--\x1b]0;TITLE\x07", "DEM", "1"});
     EXPECT_EQ(option.status, 2);
     EXPECT_EQ(option.err.find('\x1b'), std::string::npos) << option.err;
-    EXPECT_NE(option.err.find("'\\x1b]0;TITLE\\x07'"), std::string::npos) << option.err;
+    EXPECT_NE(option.err.find("unknown option '--\\x1b]0;TITLE\\x07'"), std::string::npos)
+        << option.err;
 
     // U+0081 and U+009D: the C1 controls a field keeps (the code page's
     // unassigned bytes); the others become "?" on the way in.

@@ -135,7 +135,7 @@ TEST(Convert, LackingCharacterBeepsOnce) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"value\":\"12,00\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"EUR\":\"1?2\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"beeps\":1}"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"beeps\":1,\"ignored\":\"?\"}"), std::string::npos) << run.out;
 }
 
 TEST(Convert, FailedEvaluationShowsBlankValue) {
@@ -157,7 +157,7 @@ TEST(Convert, BatchWithABadLine) {
     EXPECT_NE(lines[0].find("\"EUR\":\"51,13\""), std::string::npos);
     EXPECT_EQ(lines[1], "{\"line\":2,\"error\":\"unknown currency code 'XYZ'\"}");
     EXPECT_NE(lines[2].find("\"EUR\":\"12a\""), std::string::npos) << lines[2];
-    EXPECT_NE(lines[2].find("\"beeps\":1}"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find("\"beeps\":1,\"ignored\":\"a\"}"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3].rfind("{\"line\":4,\"error\":", 0), 0u) << lines[3];
     EXPECT_EQ(lines[4].rfind("{\"line\":5,\"error\":", 0), 0u) << lines[4];
     EXPECT_NE(lines[5].find("\"GRD\":\"175,98\""), std::string::npos) << lines[5];
@@ -225,8 +225,14 @@ const BadCase kBadCases[] = {
     {"PlacesNotANumber", {"-p", "2x", "DEM", "1"}, "places"},
     {"MissingExpression", {"DEM"}, "missing"},
     {"MissingEverything", {}, "missing"},
-    {"MissingPlacesValue", {"DEM", "1", "-p"}, "argument"},
-    {"UnknownOption", {"--bogus", "DEM", "1"}, "bogus"},
+    // Options may follow the operands; one at the end still needs its value.
+    {"MissingPlacesValue", {"DEM", "1", "-p"}, "option '-p' needs a value"},
+    {"MissingLongPlacesValue", {"DEM", "1", "--places"}, "option '--places' needs a value"},
+    // Every message in the program's own voice, also for what is not an option.
+    {"UnknownOption", {"--bogus", "DEM", "1"}, "unknown option '--bogus'"},
+    {"UnknownOptionAfterOperands", {"DEM", "1", "--bogus"}, "unknown option '--bogus'"},
+    {"UnknownShortOption", {"-q", "DEM", "1"}, "unknown option '-q'"},
+    {"FlagWithValue", {"--json=yes", "DEM", "1"}, "option '--json' takes no value"},
     {"BatchWithArguments", {"--batch", "DEM", "1"}, "batch"},
     {"TooManyArguments", {"DEM", "1", "+", "2"}, "'+'"},
     // A locale named on the command line is meant; C stands in only for the environment's.
@@ -250,6 +256,8 @@ TEST_P(BadCommandLine, ExitsWithUsage) {
     ASSERT_GE(lines.size(), 2u) << run.err;
     EXPECT_EQ(lines[0].rfind("tarvex-convert: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(c.mentions), std::string::npos) << lines[0];
+    // The program's lines end without a full stop, as every message of it does.
+    EXPECT_NE(lines[0].back(), '.') << lines[0];
     EXPECT_EQ(lines[1].rfind("usage: tarvex-convert", 0), 0u) << run.err;
 }
 

@@ -238,7 +238,8 @@ TEST(AboutBoxFromConverterTest, AFieldsContextMenuOpensTheBox) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
         QAction* about = menu->actions().last();
-        EXPECT_EQ(about->text(), QString::fromUtf8("Info über Tarvex..."));
+        // The entry as read, and its own mnemonic letter.
+        EXPECT_EQ(about->text(), QString::fromUtf8("&Info über Tarvex..."));
         closeBox(100);
         menu->setActiveAction(about);
         QTest::keyClick(menu, Qt::Key_Return);

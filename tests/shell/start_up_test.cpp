@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/shell/private_runtime_dir.h"
 #include "app/shell/tarvex_app.h"
@@ -240,19 +241,30 @@ TEST_F(BringWindowForwardTest, FindsOnlyAShownWindowWithExactlyThatTitle) {
     QDialog window;
     window.setWindowTitle("Tarvex");
     window.show();
-    EXPECT_TRUE(tarvex::BringWindowForward("Tarvex"));
+    std::vector<QWidget*> alerted;
+    EXPECT_TRUE(
+        tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
     EXPECT_EQ(Log(), "raised\n");
+    // A window brought forward needs no flashing taskbar entry.
+    EXPECT_TRUE(alerted.empty());
 }
 
-TEST_F(BringWindowForwardTest, AMinimisedWindowStaysMinimised) {
+// Minimised, the window stays so, as the user left it, and demands attention.
+TEST_F(BringWindowForwardTest, AMinimisedWindowStaysMinimisedAndDemandsAttention) {
+    QDialog other;
+    other.setWindowTitle("Other");
+    other.showMinimized();
     QDialog window;
     window.setWindowTitle("Tarvex");
     window.showMinimized();
     ASSERT_TRUE(window.isMinimized());
-    EXPECT_TRUE(tarvex::BringWindowForward("Tarvex"));
+    std::vector<QWidget*> alerted;
+    EXPECT_TRUE(
+        tarvex::BringWindowForward("Tarvex", {}, [&](QWidget& w) { alerted.push_back(&w); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMinimized());
     EXPECT_EQ(Log(), "minimised\n");
+    EXPECT_EQ(alerted, std::vector<QWidget*>{&window});
 }
 
 // SIGTERM inside the program: whatever nested loop runs (here the About box

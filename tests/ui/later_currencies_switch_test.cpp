@@ -1,8 +1,8 @@
 // The switch that shows the later euro currencies' rows: off unless the
 // settings say otherwise (and then every write is the thirteen fields' as
 // ever), stored as "Spaetere" only once used, a hostile value clamped, the
-// rows converted into while shown, and a stored ID of a hidden row falling
-// back to the EUR field as any unknown ID does.
+// rows converted into while shown, and an amount typed into a later row
+// that stays the source of every shown amount while its row is hidden.
 #include <algorithm>
 #include <vector>
 
@@ -75,17 +75,68 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_EQ(StoredText("Betrag"), "100");
     EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
 
-    // Hiding them again: the hidden field cannot stay the last edited one.
+    // Hiding them again: the amounts shown stay, the typed one stays the source.
     m_host.ClearRecords();
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
-    EXPECT_EQ(g_nLastEditId, 1000);
     for (const int id : WrittenIds()) {
         EXPECT_LT(id, 1040) << "a hidden row was written";
     }
-    EXPECT_EQ(StoredInt("ID"), 1000u);
-    EXPECT_EQ(m_host.Text(1001), "100,00");  // from the EUR field's 51,13
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredText("Betrag"), "100");
+    EXPECT_EQ(m_host.Text(1001), "100,00");  // not 99,99 from the EUR field's 51,13
+}
+
+// 250 BGN is 127.82297... EUR: DEM 250,00 (the same rate), BEF 5.156,37.
+// Converting on from the shown 127,82 EUR would give DEM 249,99 and BEF
+// 5.156,25; hiding the rows changes neither, now or after a restart, and
+// the typed amount comes back with them.
+TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
+    m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
+    m_dlg.OnInitDialog();
+    Type(kBgn, "250");
+    const auto expectShown = [this](const char* when) {
+        EXPECT_EQ(m_host.Text(1000), "127,82") << when;
+        EXPECT_EQ(m_host.Text(1001), "250,00") << when;
+        EXPECT_EQ(m_host.Text(1002), "5.156,37") << when;
+        EXPECT_EQ(m_host.Text(1014), "250,00") << when;
+        EXPECT_EQ(m_host.Text(1015), "BGN") << when;
+    };
+    expectShown("typed");
+
+    m_dlg.OnLaterCurrenciesClicked();
+    ASSERT_FALSE(m_host.LaterCurrenciesShown());
+    expectShown("hidden");
+    // A setting changed while hidden recalculates from the typed amount too.
+    m_dlg.OnExactArithmeticClicked();
+    expectShown("hidden, exact");
+    m_dlg.OnExactArithmeticClicked();
+
+    // The next start with the rows hidden shows the same amounts.
+    tarvex::MemoryDialogHost host;
+    tarvex::SetTemplateLabels(host);
+    host.SetUserDefaultLangID(0x0407);
+    host.SetUserNumericConv(&kGerman);
+    CTarvexDlg restarted(host, m_store);
+    host.SetChangeHandler([&restarted] { restarted.OnChangeAmount(); });
+    ResetConverterGlobals();
+    EXPECT_TRUE(restarted.OnInitDialog());  // the focus goes to the first field
+    EXPECT_FALSE(host.LaterCurrenciesShown());
+    EXPECT_EQ(host.Text(1000), "127,82");
+    EXPECT_EQ(host.Text(1001), "250,00");
+    EXPECT_EQ(host.Text(1002), "5.156,37");
+    EXPECT_EQ(host.Text(1014), "250,00");
+    EXPECT_EQ(host.Text(1015), "BGN");
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredText("Betrag"), "250");
+
+    // Shown again, the typed amount is back in its own field.
+    restarted.OnLaterCurrenciesClicked();
+    EXPECT_TRUE(host.LaterCurrenciesShown());
+    EXPECT_EQ(host.Text(kBgn), "250");
+    EXPECT_EQ(host.Text(1001), "250,00");
+    EXPECT_EQ(host.Text(kHrk), "963,08");  // 127,82297... x 7,5345
 }
 
 TEST_F(LaterCurrenciesTest, SwitchAndArithmeticsApplyToTheNewRows) {
@@ -114,17 +165,18 @@ TEST_F(LaterCurrenciesTest, SurvivesARestart) {
     EXPECT_EQ(m_host.FocusId(), kSit);
 }
 
-// With the rows hidden a stored later ID is as unknown as any other: the
-// amount goes into the EUR field.
-TEST_F(LaterCurrenciesTest, AHiddenRowsIdFallsBackToEur) {
+// With the rows hidden a stored later ID still names the amount's currency:
+// the amount is converted from it and waits, unwritten, for its field.
+TEST_F(LaterCurrenciesTest, AHiddenRowsAmountIsConvertedFromItsCurrency) {
     m_store.WriteProfileString("Einstellungen", "Betrag", "100");
     m_store.WriteProfileInt("Einstellungen", "ID", kHrk);
-    m_dlg.OnInitDialog();
+    EXPECT_TRUE(m_dlg.OnInitDialog());
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
-    EXPECT_EQ(g_nLastEditId, 1000);
-    EXPECT_EQ(m_host.Text(1000), "100");
+    EXPECT_EQ(g_nLastEditId, kHrk);
+    EXPECT_EQ(m_host.Text(1000), "13,27");  // 100 / 7.5345
+    EXPECT_EQ(m_host.Text(1014), "100,00");
     EXPECT_EQ(m_host.Text(kHrk), "");
-    EXPECT_EQ(m_host.FocusId(), 1000);
+    EXPECT_EQ(StoredText("Betrag"), "100");
 }
 
 TEST_F(LaterCurrenciesTest, HostileValuesClamp) {

@@ -20,11 +20,15 @@ constexpr int kEur = 0;
 constexpr int kDem = 1;
 constexpr int kBef = 2;
 constexpr int kGrd = 12;
+constexpr int kSit = 13;
+constexpr int kEek = 17;
+constexpr int kBgn = 21;
 
 tarvex::RecalcSettings Settings(bool german, bool roundEuro, Arithmetic arithmetic,
-                                int places = 2) {
+                                int places = 2, int rowCount = tarvex::kCurrencyCount) {
     tarvex::RecalcSettings s;
     s.places = places;
+    s.rowCount = rowCount;
     s.roundEuro = roundEuro;
     s.decimalPoint = german ? ',' : '.';
     s.separator = german ? '.' : ',';
@@ -41,6 +45,8 @@ struct WorkingCase {
     Arithmetic arithmetic;
     int row;  // the field whose working is asked for
     Lines expected;
+    int rowCount = tarvex::kCurrencyCount;  // kAllCurrencyCount: the later rows shown
+    int places = 2;
 };
 
 class FieldWorking : public ::testing::TestWithParam<WorkingCase> {};
@@ -48,7 +54,8 @@ class FieldWorking : public ::testing::TestWithParam<WorkingCase> {};
 TEST_P(FieldWorking, ShowsTheStepsTheRecalculationTook) {
     const WorkingCase& c = GetParam();
     tarvex::RecalcRecord record;
-    tarvex::Recalculate(c.typed, c.editedRow, Settings(c.german, c.roundEuro, c.arithmetic),
+    tarvex::Recalculate(c.typed, c.editedRow,
+                        Settings(c.german, c.roundEuro, c.arithmetic, c.places, c.rowCount),
                         &record);
     const tarvex::RecalcWorking working(record, c.german);
     EXPECT_EQ(working.Lines(c.row), c.expected);
@@ -160,7 +167,7 @@ const WorkingCase kCases[] = {
      false,
      Arithmetic::kDouble,
      kDem,
-     {"nicht auswertbar (Fehler 2): 5/0; weiter mit 5"}},
+     {"nicht auswertbar (Division durch null): 5/0; weiter mit 5"}},
     {"ValueFieldThatFailsEnglish",
      "5/0",
      kDem,
@@ -168,7 +175,7 @@ const WorkingCase kCases[] = {
      false,
      Arithmetic::kDouble,
      tarvex::kValueFieldRow,
-     {"does not evaluate (error 2)"}},
+     {"does not evaluate (division by zero)"}},
     // EUR typed: the euro amount goes on as typed.
     {"GrdFromEurGerman",
      "100",
@@ -222,6 +229,96 @@ const WorkingCase kCases[] = {
      tarvex::kValueFieldRow,
      {"ausgewertet: 2,675 = 2,6749999999999998 EUR", "auf 2 Dezimalstellen gerundet: 2,67 EUR",
       "exakt: 2,675 → 2,68 (mit „Exakt rechnen (Dezimalarithmetik)“)"}},
+    // The later currencies' rows, in both arithmetics: 25 x 15.6466 is 391.165
+    // exactly, the double product 391.16499999999996; 25 x 239.64 = 5991 has
+    // nothing to note.
+    {"EekFromEurLaterRowsEnglish",
+     "25",
+     kEur,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kEek,
+     {"25 EUR × 15.6466 = 391.16499999999996 EEK", "rounded to 2 decimal places: 391.16 EEK",
+      "exact: 391.165 → 391.17 (with \"Exact decimal arithmetic\")"},
+     tarvex::kAllCurrencyCount},
+    {"SitFromEurLaterRowsGerman",
+     "25",
+     kEur,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kSit,
+     {"25 EUR × 239,64 = 5.991 SIT", "auf 2 Dezimalstellen gerundet: 5.991,00 SIT"},
+     tarvex::kAllCurrencyCount},
+    {"EekFromEurLaterRowsExactGerman",
+     "25",
+     kEur,
+     true,
+     false,
+     Arithmetic::kExact,
+     kEek,
+     {"25 EUR × 15,6466 = 391,165 EEK", "auf 2 Dezimalstellen gerundet: 391,17 EEK"},
+     tarvex::kAllCurrencyCount},
+    // Typed into a later currency: 250 / 1.95583 = 127.82297029905462131...,
+    // x 40.3399 = 5156.36583956683351... exactly; the working text carries the
+    // quotient's 17 significant digits, and the doubles agree to the cent.
+    {"BefFromBgnLaterRowsGerman",
+     "250",
+     kBgn,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kBef,
+     {std::string("250 BGN ÷ 1,95583 = 127,82297029905462") + kEllipsis + " EUR",
+      "127,82297029905462 EUR × 40,3399 = 5.156,3658395668335 BEF",
+      "auf 2 Dezimalstellen gerundet: 5.156,37 BEF"},
+     tarvex::kAllCurrencyCount},
+    // An empty field (the first start) has no working, nor have the fields
+    // filled from it.
+    {"EmptyEurFieldItself", "", kEur, true, false, Arithmetic::kDouble, kEur, {}},
+    {"EmptyEurFieldOnDem", "", kEur, true, false, Arithmetic::kDouble, kDem, {}},
+    {"EmptyEurFieldOnValue", "", kEur, true, false, Arithmetic::kDouble, tarvex::kValueFieldRow,
+     {}},
+    // Only rejected characters: nothing left to evaluate, named in words.
+    {"OnlyRejectedCharactersEnglish",
+     "abc",
+     kEur,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kEur,
+     {"ignored (beep): \"a\", \"b\", \"c\"",
+      "does not evaluate (not a complete expression); carried on with 0"}},
+    {"IncompleteExpressionValueGerman",
+     "12+",
+     kEur,
+     true,
+     false,
+     Arithmetic::kDouble,
+     tarvex::kValueFieldRow,
+     {"nicht auswertbar (kein vollständiger Ausdruck)"}},
+    // A failed euro text goes on as its leading number: 12 x 1.95583 = 23.46996.
+    {"DemFromIncompleteEurEnglish",
+     "12+",
+     kEur,
+     false,
+     false,
+     Arithmetic::kDouble,
+     kDem,
+     {"12 EUR × 1.95583 = 23.46996 DEM", "rounded to 2 decimal places: 23.47 DEM"}},
+    // The exact amount keeps its minus sign below the last decimal shown.
+    {"ExactNoteKeepsTheMinusSign",
+     "-0,00000000000000001",
+     kEur,
+     true,
+     false,
+     Arithmetic::kDouble,
+     tarvex::kValueFieldRow,
+     {"ausgewertet: -0,00000000000000001 = -0 EUR", "auf 0 Dezimalstellen gerundet: -0 EUR",
+      std::string("exakt: -0") + kEllipsis + " → 0 (mit „Exakt rechnen (Dezimalarithmetik)“)"},
+     tarvex::kCurrencyCount,
+     0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FieldWorking, ::testing::ValuesIn(kCases),
@@ -237,6 +334,48 @@ TEST(FieldWorkingNote, AbsentWhereTheDoublesAgreeWithTheExactResult) {
             EXPECT_EQ(line.find("exakt"), std::string::npos) << row << ": " << line;
         }
     }
+}
+
+// The later rows agree with the exact arithmetic wherever the cents agree:
+// a note appears only where the exact rerun shows another text. Before the
+// record kept its settings whole, the rerun lost the row count and every
+// later field ended in "exakt: ? → ".
+TEST(FieldWorkingNote, LaterRowsNoteOnlyTrueDifferences) {
+    for (const char* typed : {"25", "1", "100", "0,42", "250"}) {
+        const auto settings =
+            Settings(true, false, Arithmetic::kDouble, 2, tarvex::kAllCurrencyCount);
+        const auto exactSettings =
+            Settings(true, false, Arithmetic::kExact, 2, tarvex::kAllCurrencyCount);
+        tarvex::RecalcRecord record;
+        const tarvex::Recalculation doubles = tarvex::Recalculate(typed, kEur, settings, &record);
+        const tarvex::Recalculation exact = tarvex::Recalculate(typed, kEur, exactSettings);
+        const tarvex::RecalcWorking working(record, true);
+        for (int row = kSit; row < tarvex::kAllCurrencyCount; ++row) {
+            const auto i = static_cast<std::size_t>(row);
+            const Lines lines = working.Lines(row);
+            ASSERT_FALSE(lines.empty()) << typed << " row " << row;
+            const bool noted = lines.back().rfind("exakt: ", 0) == 0;
+            EXPECT_EQ(noted, doubles.fields[i] != exact.fields[i]) << typed << " row " << row;
+            if (noted) {
+                EXPECT_EQ(lines.back().find('?'), std::string::npos) << lines.back();
+                EXPECT_NE(lines.back().find("→ " + exact.fields[i] + " "), std::string::npos)
+                    << lines.back();
+            }
+        }
+    }
+}
+
+// The record keeps the settings it was computed with, clamped as used.
+TEST(RecalcRecord, KeepsItsSettingsWhole) {
+    tarvex::RecalcSettings settings = Settings(true, true, Arithmetic::kExact, 12, 99);
+    tarvex::RecalcRecord record;
+    tarvex::Recalculate("1", kDem, settings, &record);
+    EXPECT_EQ(record.settings.places, 9);
+    EXPECT_EQ(record.settings.rowCount, tarvex::kAllCurrencyCount);
+    EXPECT_TRUE(record.settings.roundEuro);
+    EXPECT_EQ(record.settings.decimalPoint, ',');
+    EXPECT_EQ(record.settings.separator, '.');
+    EXPECT_TRUE(record.settings.IsExact());
 }
 
 // The report holds every field with its text, the value field first.

@@ -108,6 +108,23 @@ def main():
                      "Runden nach (EG) 1103/97"):
         if expected not in names:
             problems.append("nothing named %r" % expected)
+    # The value field is read-only, the amount fields are not: a screen
+    # reader tells the user which one takes typing. (Qt 6.4 also marks every
+    # line edit "editable", read-only or not; "read only" is what decides.)
+    value = find(window, pyatspi.ROLE_TEXT, "Wert der Eingabe") or \
+        find(window, pyatspi.ROLE_ENTRY, "Wert der Eingabe")
+    dem = find(window, pyatspi.ROLE_TEXT, "Deutsche Mark (DEM)") or \
+        find(window, pyatspi.ROLE_ENTRY, "Deutsche Mark (DEM)")
+    if value is not None:
+        states = value.getState()
+        if not states.contains(pyatspi.STATE_READ_ONLY):
+            problems.append("the value field does not report itself read-only: %r"
+                            % [str(s) for s in states.getStates()])
+    if dem is not None:
+        states = dem.getState()
+        if states.contains(pyatspi.STATE_READ_ONLY) or not states.contains(pyatspi.STATE_EDITABLE):
+            problems.append("an amount field is not reported editable: %r"
+                            % [str(s) for s in states.getStates()])
     images = [name for _, role, name in tree if role == pyatspi.ROLE_IMAGE]
     if images:
         problems.append("%d pictures are announced" % len(images))

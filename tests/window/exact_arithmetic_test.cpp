@@ -27,9 +27,9 @@ void InspectNextPopup(SeenEntry& seen, bool choose) {
         if (popup == nullptr) return;
         QAction* entry = nullptr;
         for (QAction* action : popup->actions()) {
-            if (!action->isSeparator()) seen.lastText = action->text();
-            seen.texts << action->text();
-            if (action->text() == kGermanEntry) entry = action;
+            if (!action->isSeparator()) seen.lastText = EntryText(action);
+            seen.texts << EntryText(action);
+            if (EntryText(action) == kGermanEntry) entry = action;
         }
         seen.found = entry != nullptr;
         if (entry != nullptr) {

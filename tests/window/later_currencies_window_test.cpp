@@ -20,7 +20,7 @@ void ChooseInNextPopup(const QString& text, bool& found) {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (popup == nullptr) return;
         for (QAction* action : popup->actions()) {
-            if (action->text() == text) {
+            if (EntryText(action) == text) {
                 found = true;
                 popup->setActiveAction(action);
                 QTest::keyClick(popup, Qt::Key_Return);
@@ -190,13 +190,23 @@ TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace)
     }
 }
 
-TEST_F(LaterCurrenciesWindowTest, AStoredLaterIdWithTheRowsHiddenFallsBackToEur) {
+// A kuna amount typed before the rows were hidden still gives the amounts
+// shown: 100 HRK = 13.2722808... EUR, 25,96 DEM; it is not read as 100 EUR.
+// With the rows it returns to its own field.
+TEST_F(LaterCurrenciesWindowTest, AStoredLaterAmountWithTheRowsHiddenStaysInItsCurrency) {
     Store("Betrag", "100");
     Store("ID", 1047);
-    Open(true);
+    auto& window = Open(true);
     EXPECT_EQ(Edit(1047), nullptr);
-    EXPECT_EQ(Text(1000), "100");
-    EXPECT_EQ(Text(1001), "195,58");
+    EXPECT_EQ(Text(1000), "13,27");
+    EXPECT_EQ(Text(1001), "25,96");
+    EXPECT_EQ(Text(tarvex::kIdValueField), "100,00");
+    EXPECT_EQ(Text(tarvex::kIdValueCodeLabel), "HRK");
+    EXPECT_EQ(Stored("ID").toInt(), 1047);
+    ChooseEntry(window);
+    ASSERT_NE(Edit(1047), nullptr);
+    EXPECT_EQ(Text(1047), "100");
+    EXPECT_EQ(Text(1001), "25,96");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,11 @@
 #include "app/window/dialog_builder.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+
+// A menu entry as the user reads it, without the mark of its mnemonic.
+inline QString EntryText(const QAction* action) {
+    return QString(action->text()).remove(QLatin1Char('&'));
+}
 
 // A converter window over a settings file in a fresh temporary config folder,
 // with the user's language and conventions given by the test and the

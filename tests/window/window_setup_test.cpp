@@ -310,7 +310,7 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
         }
         for (const QAction* action : popup->actions()) {
             if (!action->isSeparator()) {
-                offered << action->text();
+                offered << EntryText(action);
             }
         }
         QTest::keyClick(popup, Qt::Key_Down);

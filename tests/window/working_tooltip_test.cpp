@@ -39,6 +39,20 @@ TEST_F(WorkingWindowTest, HoveringOverBefShowsTheChainThatComputedIt) {
     EXPECT_EQ(bef->toolTip(), "");
 }
 
+// The first start: nothing typed, nothing to explain in any field (the
+// value field once said "nicht auswertbar (Fehler 1)", DEM " EUR × 1,95583 = 0").
+TEST_F(WorkingWindowTest, AFirstStartHasNoWorkingToShow) {
+    Open(true);
+    ASSERT_EQ(Text(1000), "");
+    for (const int id : {int(kIdValueField), 1000, 1001, 1012}) {
+        EXPECT_EQ(m_window->WorkingToolTipText(id), "") << id;
+    }
+    // Letters alone: the reason in the window's words, not a number.
+    Type(1000, "abc");
+    EXPECT_EQ(m_window->WorkingToolTipText(kIdValueField),
+              QString::fromUtf8("nicht auswertbar (kein vollständiger Ausdruck)"));
+}
+
 TEST_F(WorkingWindowTest, EnglishWindowTypedFieldAndValueField) {
     Open(false);
     Type(1001, "12a3");

@@ -1,0 +1,191 @@
+// What tarvex-convert says about a text beyond its numbers: the JSON members
+// "error" and "ignored", --strict, options anywhere on the line, and the
+// working of the later currencies under --explain.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_run.h"
+
+namespace tarvex::test {
+namespace {
+
+// The same conversion however the options are placed: 100 DEM at three
+// places is 51.129 EUR (100 / 1.95583 = 51.12918...).
+struct PlacementCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* euroMember;
+};
+
+const PlacementCase kPlacementCases[] = {
+    {"OptionsFirst", {"--json", "-p", "3", "DEM", "100"}, "\"EUR\":\"51.129\""},
+    {"OptionsAfterOperands", {"DEM", "100", "-p", "3", "--json"}, "\"EUR\":\"51.129\""},
+    {"OptionBetweenOperands", {"DEM", "--json", "100", "-p3"}, "\"EUR\":\"51.129\""},
+    {"LongOptionWithEquals", {"DEM", "100", "--places=3", "--json"}, "\"EUR\":\"51.129\""},
+    // A minus before a digit is the expression's, wherever the options are.
+    {"NegativeExpressionThenOption", {"DEM", "-100", "-p", "3", "--json"}, "\"EUR\":\"-51.129\""},
+    {"DoubleDashKeepsAMinusExpression", {"--json", "-p3", "DEM", "--", "-100"},
+     "\"EUR\":\"-51.129\""},
+    // Short flags combine: -rx is -r -x. 123.42 LUF / 40.3399 = 3.05950...
+    // EUR, 3.060 to three places; x 340.75 = 1042.695 exactly, which the
+    // exact arithmetic rounds up (the doubles show 1042.69).
+    {"CombinedShortFlags", {"LUF", "123.42", "-rx", "--json"}, "\"GRD\":\"1042.70\""},
+};
+
+class OptionPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(OptionPlacement, GivesTheSameConversion) {
+    const PlacementCase& c = GetParam();
+    const RunResult run = RunConvert(c.args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find(c.euroMember), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Args, OptionPlacement, ::testing::ValuesIn(kPlacementCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// JSON says what the numbers alone do not: the evaluator's words and the
+// characters dropped; a clean conversion has neither member.
+struct JsonVerdictCase {
+    const char* name;
+    const char* expression;
+    const char* ending;  // how the object ends
+};
+
+const JsonVerdictCase kJsonVerdictCases[] = {
+    {"Clean", "100", "\"beeps\":0}\n"},
+    {"LettersOnly", "abc", "\"beeps\":3,\"error\":\"not a complete expression\",\"ignored\":\"abc\"}\n"},
+    {"DivisionByZero", "5/0", "\"beeps\":0,\"error\":\"division by zero\"}\n"},
+    {"EvaluatesButDropped", "100 Rechnung 4711",
+     "\"beeps\":10,\"ignored\":\" Rechnung \"}\n"},
+};
+
+class JsonVerdict : public ::testing::TestWithParam<JsonVerdictCase> {};
+
+TEST_P(JsonVerdict, NamesTheErrorAndTheIgnoredCharacters) {
+    const JsonVerdictCase& c = GetParam();
+    const RunResult run = RunConvert({"--json", "-l", "de_DE", "DEM", c.expression});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string ending = c.ending;
+    ASSERT_GE(run.out.size(), ending.size()) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.size() - ending.size()), ending) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, JsonVerdict, ::testing::ValuesIn(kJsonVerdictCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --strict refuses what the window would not take whole: no numbers, an
+// error, status 1. Without it the numbers stay the window's: "100 Rechnung
+// 4711" reads as 1004711.
+struct StrictCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* outHas;  // "" for no output at all
+    const char* errHas;  // "" for no message
+};
+
+const StrictCase kStrictCases[] = {
+    {"WithoutStrictTheWindowsNumbers",
+     {"-l", "de_DE", "DEM", "100 Rechnung 4711"},
+     0,
+     "DEM  1.004.711,00\n",
+     "ignored 10 characters"},
+    {"StrictRefusesDroppedCharacters",
+     {"--strict", "-l", "de_DE", "DEM", "100 Rechnung 4711"},
+     1,
+     "",
+     "tarvex-convert: ignored 10 characters: ' ', 'R', 'e', 'c', 'h', 'n', 'u', 'n', 'g', ' '\n"},
+    {"StrictRefusesAnIncompleteText",
+     {"DEM", "12+", "--strict"},
+     1,
+     "",
+     "tarvex-convert: the text does not evaluate (not a complete expression)\n"},
+    {"StrictJsonIsAnErrorObject",
+     {"--strict", "--json", "DEM", "5/0"},
+     1,
+     "{\"error\":\"the text does not evaluate (division by zero)\"}\n",
+     ""},
+    {"StrictRefusesATextLongerThanTheWindowReads",
+     {"--strict", "DEM", std::string(50, '1')},
+     1,
+     "",
+     "only the first 49 characters are read"},
+    {"StrictLetsACleanTextThrough",
+     {"--strict", "-l", "de_DE", "DEM", "100"},
+     0,
+     "EUR      51,13\n",
+     ""},
+};
+
+class Strict : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(Strict, RefusesOnlyWhatTheWindowWouldNotTakeWhole) {
+    const StrictCase& c = GetParam();
+    const RunResult run = RunConvert(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (*c.outHas == '\0') {
+        EXPECT_EQ(run.out, "");
+    } else {
+        EXPECT_NE(run.out.find(c.outHas), std::string::npos) << run.out;
+    }
+    if (*c.errHas == '\0') {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_NE(run.err.find(c.errHas), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Strict, ::testing::ValuesIn(kStrictCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In a batch a refused line is an error line; the others are converted and
+// the status tells that one was refused.
+TEST(Strict, BatchLinesAreRefusedOneByOne) {
+    const std::string input = "DEM\t100\nDEM\t12a\nEUR\t5/0\n";
+    const RunResult json = RunConvert({"--batch", "--json", "--strict", "-l", "de_DE"}, input);
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_EQ(json.out.substr(json.out.find('\n') + 1),
+              "{\"line\":2,\"error\":\"ignored 1 character: 'a'\"}\n"
+              "{\"line\":3,\"error\":\"the text does not evaluate (division by zero)\"}\n");
+    EXPECT_EQ(json.out.rfind("{\"value\":\"100,00\",", 0), 0u) << json.out;
+
+    const RunResult plain = RunConvert({"--batch", "-l", "de_DE", "--strict"}, input);
+    EXPECT_EQ(plain.status, 1) << plain.err;
+    EXPECT_EQ(plain.out.substr(plain.out.find('\n') + 1),
+              "error\tline 2: ignored 1 character: 'a'\n"
+              "error\tline 3: the text does not evaluate (division by zero)\n");
+}
+
+// --explain with the later rows: 25 x 15.6466 = 391.165 exactly, which the
+// doubles round to 391.16; 25 x 239.64 = 5991 has nothing to note.
+TEST(Explain, LaterCurrenciesNoteOnlyWhereTheExactResultDiffers) {
+    const RunResult run = RunConvert({"-l", "C", "--explain", "--all", "EUR", "25"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("EEK    391.16\n"
+                           "      25 EUR × 15.6466 = 391.16499999999996 EEK\n"
+                           "      rounded to 2 decimal places: 391.16 EEK\n"
+                           "      exact: 391.165 → 391.17 (with \"Exact decimal arithmetic\")\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("SIT   5991.00\n"
+                           "      25 EUR × 239.64 = 5991 SIT\n"
+                           "      rounded to 2 decimal places: 5991.00 SIT\n"
+                           "CYP"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find('?'), std::string::npos) << run.out;
+}
+
+// The exact note keeps the sign of an amount below the last decimal.
+TEST(Explain, ExactNoteKeepsTheMinusSign) {
+    const RunResult run = RunConvert({"--explain", "-p", "0", "EUR", "-0.00000000000000001"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("      exact: -0… → 0 (with"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace tarvex::test
