@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/currency.h"
@@ -77,6 +78,8 @@ struct RecalcRecord {
     // How many rows of the table were converted: EUR..GRD, or with the later
     // currencies all of them.
     int rowCount = kCurrencyCount;
+    // Of those, the rows converted (RecalcSettings::rowMask).
+    std::uint32_t rowMask = ~std::uint32_t{0};
 };
 
 }  // namespace tarvex

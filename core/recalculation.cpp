@@ -196,6 +196,7 @@ void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& sett
     record.converted = false;
     record.editedRow = editedRow;
     record.rowCount = ConvertedRowCount(settings);
+    record.rowMask = settings.rowMask;
     record.places = ClampedPlaces(settings);
     record.euroPlaces = EuroPlaces(settings);
     record.roundEuro = settings.roundEuro;

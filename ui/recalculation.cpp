@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "core/currency.h"
@@ -27,7 +28,9 @@ tarvex::RecalcSettings CurrentRecalcSettings() {
     settings.separator = tarvex::ThousandsSeparatorOf(*g_pNumericConv);
     settings.arithmetic =
         g_bExactArithmetic == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
-    settings.rowCount = VisibleCurrencyRows();
+    // Every row of the table may be shown; the mask says which are.
+    settings.rowCount = tarvex::kAllCurrencyCount;
+    settings.rowMask = g_aShownRows.Mask();
     return settings;
 }
 
@@ -39,10 +42,27 @@ tarvex::RecalcSettings CurrentRecalcSettings() {
 void CTarvexDlg::OnChangeAmount() {
     if (g_bRecalcBusy == 1) return;
 
-    // Only the amount fields are bound to this handler; anything else is not ours.
+    // Only the shown amount fields are bound to this handler; anything else is not ours.
     const int editId = m_host.GetCurrentControlId();
+    if (!g_aShownRows.Contains(tarvex::RowOfField(editId))) return;
+    RecalculateFrom(editId);
+}
+
+void CTarvexDlg::ReadAmountText(int id, char* text, int maxCount) {
+    if (g_aShownRows.Contains(tarvex::RowOfField(id))) {
+        m_host.GetDlgItemText(id, text, maxCount);
+        return;
+    }
+    const std::size_t length =
+        std::min(m_keptAmount.size(), static_cast<std::size_t>(maxCount - 1));
+    m_keptAmount.copy(text, length);
+    text[length] = '\0';
+}
+
+void CTarvexDlg::RecalculateFrom(int editId) {
+    if (g_bRecalcBusy == 1) return;
     const int editRow = tarvex::RowOfField(editId);
-    if (editRow < 0 || editRow >= VisibleCurrencyRows()) return;
+    if (editRow < 0) return;
 
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
@@ -51,7 +71,7 @@ void CTarvexDlg::OnChangeAmount() {
     tarvex::BeginRecord(m_record, editRow, settings);
 
     char text[kTextSize];
-    m_host.GetDlgItemText(editId, text, kEvaluatedCount);
+    ReadAmountText(editId, text, kEvaluatedCount);
 
     // The field keeps what it shows; each character the filter rejects beeps,
     // at this and every later change for as long as it stays.
@@ -67,8 +87,13 @@ void CTarvexDlg::OnChangeAmount() {
         if (typed.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
-            m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, text, kLabelCount);
-            m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            // A hidden row's label is gone with it; its code is what it showed.
+            if (g_aShownRows.Contains(editRow)) {
+                m_host.GetDlgItemText(tarvex::CodeLabelId(editRow), text, kLabelCount);
+                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            } else {
+                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, g_aCurrency[editRow].code);
+            }
             m_host.SetDlgItemText(tarvex::kIdValueField, typed.valueText.c_str());
         }
         carried = std::move(typed.carried);
@@ -85,18 +110,18 @@ void CTarvexDlg::OnChangeAmount() {
     try {
         const tarvex::ConvertedFields fields =
             tarvex::ConvertCarriedAmount(carried, editRow, settings, &m_record);
-        if (editId != tarvex::kIdEuroField) {
+        if (editId != tarvex::kIdEuroField && g_aShownRows.Contains(tarvex::kEuroRow)) {
             m_host.SetDlgItemText(tarvex::kIdEuroField, fields.texts[tarvex::kEuroRow].c_str());
         }
-        // The edited field is never rewritten; hidden rows are not written at all.
-        const int rowCount = VisibleCurrencyRows();
-        for (int row = 1; row < rowCount; ++row) {
-            if (row == editRow) continue;
-            m_host.SetDlgItemText(g_aCurrency[row].fieldId,
+        // The edited field is never rewritten; hidden rows are not written at
+        // all. The others in display order (table order unless chosen).
+        for (const int row : g_aShownRows.Rows()) {
+            if (row == editRow || row == tarvex::kEuroRow) continue;
+            m_host.SetDlgItemText(tarvex::AmountFieldId(row),
                                   fields.texts[static_cast<std::size_t>(row)].c_str());
         }
 
-        m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
+        ReadAmountText(g_nLastEditId, text, kStoredCount);
         // The amount means nothing without the field it was typed into: the
         // two reach the disk together or not at all.
         const tarvex::ProfileWrites together(m_profile);

@@ -24,12 +24,6 @@ constexpr std::size_t kAmountBufferSize = 200;
 constexpr unsigned kPrimaryLanguageMask = 0x3FF;
 constexpr unsigned kSysCommandMask = 0xFFF0;
 
-// An amount field the window shows: a hidden later currency's is none.
-bool IsShownAmountField(int id) {
-    const int row = tarvex::RowOfField(id);
-    return row >= 0 && row < VisibleCurrencyRows();
-}
-
 // left + extent without overflow, for placements read from hostile settings.
 int AddClamped(int left, int extent) {
     const long long sum = static_cast<long long>(left) + extent;
@@ -66,12 +60,22 @@ bool CTarvexDlg::OnInitDialog() {
     // Exact decimal arithmetic; absent in older settings, and then off.
     g_bExactArithmetic = StoredSwitch(tarvex::kEntryExact);
 
-    // The later currencies' rows; absent in older settings, and then hidden,
-    // the window exactly its template. Shown before the remembered amount is
-    // written, so that it can go into one of their fields.
+    // The rows: the chosen ones ("Waehrungen") in their order, or else the
+    // later currencies' rows after the thirteen when "Spaetere" is 1. Both
+    // absent in older settings: the window exactly its template. A stored
+    // choice that names no currency (emptied, or written by something else)
+    // counts as none. Shown before the remembered amount is written, so that
+    // it can go into one of their fields.
     g_bLaterCurrencies = StoredSwitch(tarvex::kEntryLater);
-    if (g_bLaterCurrencies == 1) {
-        m_host.ShowLaterCurrencies(true);
+    const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
+        m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
+    g_bChosenRows = chosen.Empty() ? 0 : 1;
+    g_aShownRows = !chosen.Empty() ? chosen
+                                   : tarvex::CurrencySelection::FirstRows(
+                                         g_bLaterCurrencies == 1 ? tarvex::kAllCurrencyCount
+                                                                 : tarvex::kCurrencyCount);
+    if (g_aShownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
+        m_host.ShowCurrencyRows(g_aShownRows.Rows());
     }
 
     const int storedPlaces =
@@ -93,12 +97,18 @@ bool CTarvexDlg::OnInitDialog() {
     // stray ID never writes the amount into a label or the check box.
     int lastId = static_cast<int>(
         m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::kIdEuroField));
-    if (lastId != 0 && !IsShownAmountField(lastId)) {
+    if (lastId != 0 && tarvex::RowOfField(lastId) < 0) {
         lastId = tarvex::kIdEuroField;
     }
     g_nLastEditId = lastId;
-    if (g_nLastEditId != 0 && m_host.HasDlgItem(g_nLastEditId)) {
-        m_host.SetDlgItemText(g_nLastEditId, amount.c_str());
+    const bool lastShown = g_aShownRows.Contains(tarvex::RowOfField(lastId));
+    if (lastId != 0 && !lastShown) {
+        // A field whose row is hidden keeps the amount, and the shown rows
+        // are computed from it as before: no amount changes, none is lost.
+        m_keptAmount = amount;
+        RecalculateFrom(lastId);
+    } else if (lastId != 0 && m_host.HasDlgItem(lastId)) {
+        m_host.SetDlgItemText(lastId, amount.c_str());
     }
 
     tarvex::WindowPlacement placement;
@@ -111,7 +121,7 @@ bool CTarvexDlg::OnInitDialog() {
         m_host.SetWindowPlacement(placement);
     }
 
-    if (g_nLastEditId != 0) {
+    if (g_nLastEditId != 0 && lastShown) {
         m_host.SetFocus(g_nLastEditId);
         return false;
     }

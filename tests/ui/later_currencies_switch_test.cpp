@@ -1,8 +1,8 @@
 // The switch that shows the later euro currencies' rows: off unless the
 // settings say otherwise (and then every write is the thirteen fields' as
 // ever), stored as "Spaetere" only once used, a hostile value clamped, the
-// rows converted into while shown, and a stored ID of a hidden row falling
-// back to the EUR field as any unknown ID does.
+// rows converted into while shown, and the amount typed into a row that is
+// hidden (or whose stored ID names a hidden row) kept: no shown amount changes.
 #include <algorithm>
 #include <vector>
 
@@ -75,17 +75,32 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_EQ(StoredText("Betrag"), "100");
     EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
 
-    // Hiding them again: the hidden field cannot stay the last edited one.
+    // Hiding them again: the typed amount stays the one edited last, and
+    // no shown amount changes. 250 BGN shows DEM 250,00 and BEF 5.156,37;
+    // computed again from the rounded EUR 127,82 they would be 249,99 and
+    // 5.156,25.
+    Type(kBgn, "250");
     m_host.ClearRecords();
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
-    EXPECT_EQ(g_nLastEditId, 1000);
+    EXPECT_EQ(g_nLastEditId, kBgn);
     for (const int id : WrittenIds()) {
         EXPECT_LT(id, 1040) << "a hidden row was written";
     }
-    EXPECT_EQ(StoredInt("ID"), 1000u);
-    EXPECT_EQ(m_host.Text(1001), "100,00");  // from the EUR field's 51,13
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredText("Betrag"), "250");
+    EXPECT_EQ(m_host.Text(1000), "127,82");
+    EXPECT_EQ(m_host.Text(1001), "250,00");
+    EXPECT_EQ(m_host.Text(1002), "5.156,37");
+    // The places change recalculates from the kept amount, not from EUR.
+    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    EXPECT_EQ(m_host.Text(1001), "250,000");
+    EXPECT_EQ(m_host.Text(1015), "BGN");
+    // Shown again, the field holds its amount once more.
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(m_host.Text(kBgn), "250");
+    EXPECT_EQ(m_host.Text(1001), "250,000");
 }
 
 TEST_F(LaterCurrenciesTest, SwitchAndArithmeticsApplyToTheNewRows) {
@@ -114,17 +129,24 @@ TEST_F(LaterCurrenciesTest, SurvivesARestart) {
     EXPECT_EQ(m_host.FocusId(), kSit);
 }
 
-// With the rows hidden a stored later ID is as unknown as any other: the
-// amount goes into the EUR field.
-TEST_F(LaterCurrenciesTest, AHiddenRowsIdFallsBackToEur) {
+// With the rows hidden a stored later ID keeps its amount: the shown rows
+// are computed from 100 HRK (EUR 13,27, not 100), the settings stay, and
+// the amount returns into its field when the rows are shown.
+TEST_F(LaterCurrenciesTest, AHiddenRowsIdKeepsItsAmount) {
     m_store.WriteProfileString("Einstellungen", "Betrag", "100");
     m_store.WriteProfileInt("Einstellungen", "ID", kHrk);
     m_dlg.OnInitDialog();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
-    EXPECT_EQ(g_nLastEditId, 1000);
-    EXPECT_EQ(m_host.Text(1000), "100");
+    EXPECT_EQ(g_nLastEditId, kHrk);
+    EXPECT_EQ(m_host.Text(1000), "13,27");
+    EXPECT_EQ(m_host.Text(1001), "25,96");
     EXPECT_EQ(m_host.Text(kHrk), "");
-    EXPECT_EQ(m_host.FocusId(), 1000);
+    EXPECT_EQ(m_host.FocusId(), 0);
+    EXPECT_EQ(StoredText("Betrag"), "100");
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kHrk));
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(m_host.Text(kHrk), "100");
+    EXPECT_EQ(m_host.Text(1000), "13,27");
 }
 
 TEST_F(LaterCurrenciesTest, HostileValuesClamp) {

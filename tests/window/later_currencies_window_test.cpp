@@ -190,13 +190,19 @@ TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace)
     }
 }
 
-TEST_F(LaterCurrenciesWindowTest, AStoredLaterIdWithTheRowsHiddenFallsBackToEur) {
+// The amount stays 100 HRK while its row is hidden: the shown rows are
+// computed from it (not from 100 EUR), and it comes back with the rows.
+TEST_F(LaterCurrenciesWindowTest, AStoredLaterIdWithTheRowsHiddenKeepsItsAmount) {
     Store("Betrag", "100");
     Store("ID", 1047);
-    Open(true);
+    auto& window = Open(true);
     EXPECT_EQ(Edit(1047), nullptr);
-    EXPECT_EQ(Text(1000), "100");
-    EXPECT_EQ(Text(1001), "195,58");
+    EXPECT_EQ(Text(1000), "13,27");
+    EXPECT_EQ(Text(1001), "25,96");
+    ChooseEntry(window);
+    EXPECT_EQ(Text(1047), "100");
+    EXPECT_EQ(Stored("ID").toInt(), 1047);
+    EXPECT_EQ(Stored("Betrag").toString(), "100");
 }
 
 }  // namespace
