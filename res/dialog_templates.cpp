@@ -148,7 +148,8 @@ CurrencyRowControls CurrencyRowTemplate(int row) {
         for (const ControlTemplate& control : controls) {
             if (control.id == field) found.field = &control;
             if (control.id == label) found.label = &control;
-            if (control.kind == ControlKind::Picture && control.image == flag) found.flag = &control;
+            if (control.kind == ControlKind::Picture && control.image == flag)
+                found.flag = &control;
         }
     };
     look(row < kCurrencyCount ? std::span<const ControlTemplate>(kConverterControls)

@@ -9,7 +9,8 @@ int g_bRoundEuro = 0;
 int g_bExactArithmetic = 0;
 int g_bLaterCurrencies = 0;
 int g_bChosenRows = 0;
-tarvex::CurrencySelection g_aShownRows = tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount);
+tarvex::CurrencySelection g_aShownRows =
+    tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount);
 int g_nLastEditId = tarvex::kIdEuroField;
 int g_bRecalcBusy = 0;
 int g_wPrimaryLang = 0;

@@ -70,10 +70,11 @@ bool CTarvexDlg::OnInitDialog() {
     const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
         m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
     g_bChosenRows = chosen.Empty() ? 0 : 1;
-    g_aShownRows = !chosen.Empty() ? chosen
-                                   : tarvex::CurrencySelection::FirstRows(
-                                         g_bLaterCurrencies == 1 ? tarvex::kAllCurrencyCount
-                                                                 : tarvex::kCurrencyCount);
+    g_aShownRows = !chosen.Empty()
+                       ? chosen
+                       : tarvex::CurrencySelection::FirstRows(g_bLaterCurrencies == 1
+                                                                  ? tarvex::kAllCurrencyCount
+                                                                  : tarvex::kCurrencyCount);
     if (g_aShownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
         m_host.ShowCurrencyRows(g_aShownRows.Rows());
     }

@@ -343,7 +343,8 @@ std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
     };
     addLines(ValueLines());
     std::array<int, kAllCurrencyCount> tableOrder{};
-    for (int row = 0; row < kAllCurrencyCount; ++row) tableOrder[static_cast<std::size_t>(row)] = row;
+    for (int row = 0; row < kAllCurrencyCount; ++row)
+        tableOrder[static_cast<std::size_t>(row)] = row;
     for (const int row : rowOrder.empty() ? std::span<const int>(tableOrder) : rowOrder) {
         // The rows the recalculation converted, and the typed one.
         const bool converted = row < r.rowCount && (r.rowMask & (std::uint32_t{1} << row)) != 0;

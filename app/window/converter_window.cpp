@@ -133,9 +133,9 @@ int TarvexDialogWindow::FrameHeight() const {
 }
 
 void TarvexDialogWindow::FitRowsToScreen() {
-    const int rowsPerColumn = RowsPerColumn(static_cast<int>(m_rows.size()),
-                                            m_host->AvailableHeight(), FrameHeight(),
-                                            m_controls.Units());
+    const int rowsPerColumn =
+        RowsPerColumn(static_cast<int>(m_rows.size()), m_host->AvailableHeight(), FrameHeight(),
+                      m_controls.Units());
     const bool templateStands = m_rowsPerColumn == 0;
     if (templateStands && rowsPerColumn >= static_cast<int>(m_rows.size())) return;
     if (rowsPerColumn == m_rowsPerColumn) return;
@@ -220,8 +220,7 @@ void TarvexDialogWindow::CopyAllAmounts() {
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
     // The rows shown, in their order.
     for (const int row : m_rows) {
-        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code),
-                             text(AmountFieldId(row)));
+        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code), text(AmountFieldId(row)));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }

@@ -25,16 +25,16 @@ struct Texts {
     const char* down;
     std::array<const char*, kPresetCount> presets;
 };
-constexpr Texts kGerman{"Währungen auswählen",
-                        "Nach &oben",
-                        "Nach &unten",
-                        {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK",
-                         "Alle 22"}};
-constexpr Texts kEnglish{"Choose currencies",
-                         "Move &up",
-                         "Move &down",
-                         {"2002: euro and 12 currencies", "Bulgaria: EUR, BGN", "Croatia: EUR, HRK",
-                          "All 22"}};
+constexpr Texts kGerman{
+    "Währungen auswählen",
+    "Nach &oben",
+    "Nach &unten",
+    {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK", "Alle 22"}};
+constexpr Texts kEnglish{
+    "Choose currencies",
+    "Move &up",
+    "Move &down",
+    {"2002: euro and 12 currencies", "Bulgaria: EUR, BGN", "Croatia: EUR, HRK", "All 22"}};
 
 constexpr int kBgnRow = kAllCurrencyCount - 1;
 constexpr int kHrkRow = kAllCurrencyCount - 2;

@@ -262,8 +262,8 @@ bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<co
     }
     // The later currencies' rows are made at their first showing.
     bool made = false;
-    const bool laterWanted = std::any_of(rows.begin(), rows.end(),
-                                         [](int row) { return row >= kCurrencyCount; });
+    const bool laterWanted =
+        std::any_of(rows.begin(), rows.end(), [](int row) { return row >= kCurrencyCount; });
     if (laterWanted && controls.m_rows[kCurrencyCount].field == nullptr) {
         made = true;
         for (const ControlTemplate& control : LaterCurrencyRows().controls) {

@@ -13,7 +13,8 @@ int ConverterHeightFor(int rowsPerColumn, const DialogBaseUnits& units) {
     return DialogUnitsToPixelsY(units, converter->cy + shift);
 }
 
-int RowsPerColumn(int rowCount, int availableHeight, int frameHeight, const DialogBaseUnits& units) {
+int RowsPerColumn(int rowCount, int availableHeight, int frameHeight,
+                  const DialogBaseUnits& units) {
     const int rows = std::max(rowCount, 1);
     for (int columns = 1; columns <= kMaxRowColumns; ++columns) {
         const int perColumn = (rows + columns - 1) / columns;

@@ -2,11 +2,10 @@
 // the DEM field until every amount field is updated and the settings store
 // holds the new values. Cases side by side in one run: the settings in
 // memory (the window's share alone), the same with the later euro
-// currencies' rows shown, with two rows and with all 22 chosen, on disk, and on disk while another program writes
-// and flushes in a loop on the same file system. The store
-// writes the disk behind the window, so the three should be close; the run
-// ends with a table of the medians and 99th percentiles and their ratios to
-// the in-memory case.
+// currencies' rows shown, with two rows and with all 22 chosen, on disk, and on disk while another
+// program writes and flushes in a loop on the same file system. The store writes the disk behind
+// the window, so the three should be close; the run ends with a table of the medians and 99th
+// percentiles and their ratios to the in-memory case.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>

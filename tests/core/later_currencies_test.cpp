@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <string>
-#include <array>
 #include <tuple>
 #include <utility>
 #include <vector>

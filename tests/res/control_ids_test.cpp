@@ -51,8 +51,8 @@ TEST(RowControls, NoRowOutsideTheTableAndNoFieldForOtherIds) {
         EXPECT_EQ(AmountFieldId(row), -1) << row;
         EXPECT_EQ(CodeLabelId(row), -1) << row;
     }
-    for (const int id : {999, 1013, 1014, 1015, 1016, 1029, 1030, 1031, 1039, 1049, 1056, 1128,
-                         1129, 0, -1000}) {
+    for (const int id :
+         {999, 1013, 1014, 1015, 1016, 1029, 1030, 1031, 1039, 1049, 1056, 1128, 1129, 0, -1000}) {
         EXPECT_EQ(RowOfField(id), -1) << id;
     }
 }

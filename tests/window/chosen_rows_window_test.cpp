@@ -124,7 +124,8 @@ TEST_F(ChosenRowsWindowTest, TwoRowsMakeASmallWindowThatConverts) {
     EXPECT_EQ(Edit(kDem), nullptr);
     ASSERT_NE(Edit(kBgn), nullptr);
     // BGN directly below EUR, in the template's second row.
-    EXPECT_EQ(window.Controls().Outer(kBgn)->geometry(), bare.findChildren<QLineEdit*>()[1]->geometry());
+    EXPECT_EQ(window.Controls().Outer(kBgn)->geometry(),
+              bare.findChildren<QLineEdit*>()[1]->geometry());
     ExpectEverythingInside("EUR,BGN");
 
     Type(kBgn, QStringLiteral("100"));
@@ -273,13 +274,15 @@ TEST(CurrencyChooser, EnglishTexts) {
 // left to right; no row's field overlaps another's.
 struct FlowCase {
     const char* name;
-    int screen;           // pixels
-    const char* chosen;   // nullptr: the default rows (with "Spaetere" below)
+    int screen;          // pixels
+    const char* chosen;  // nullptr: the default rows (with "Spaetere" below)
     int later;
 };
 const FlowCase kFlowCases[] = {
-    {"Thirteen_1024", 1024, nullptr, 0},      {"Thirteen_800", 800, nullptr, 0},
-    {"AllLater_1024", 1024, nullptr, 1},      {"AllLater_800", 800, nullptr, 1},
+    {"Thirteen_1024", 1024, nullptr, 0},
+    {"Thirteen_800", 800, nullptr, 0},
+    {"AllLater_1024", 1024, nullptr, 1},
+    {"AllLater_800", 800, nullptr, 1},
     {"ChosenEurBgn_800", 800, "EUR,BGN", 0},
     {"ChosenReversed_800", 800,
      "BGN,HRK,LTL,LVL,EEK,SKK,MTL,CYP,SIT,GRD,FIM,PTE,ATS,NLG,LUF,ITL,IEP,FRF,ESP,BEF,DEM,EUR", 0},
@@ -303,21 +306,22 @@ TEST_P(RowFlowTest, EveryRowAndTheFootFitTheScreen) {
     std::vector<QRect> fields;
     for (const QWidget* stop : window.Controls().TabStops()) {
         if (tarvex::RowOfField(stop->property("tarvexControlId").toInt()) >= 0) {
-            fields.push_back(window.Controls().Outer(stop->property("tarvexControlId").toInt())
-                                 ->geometry());
+            fields.push_back(
+                window.Controls().Outer(stop->property("tarvexControlId").toInt())->geometry());
         }
     }
-    const int expectedRows = c.chosen != nullptr ? static_cast<int>(std::count(
-                                                       c.chosen, c.chosen + strlen(c.chosen), ',')) + 1
-                             : c.later != 0     ? 22
-                                                : 13;
+    const int expectedRows =
+        c.chosen != nullptr
+            ? static_cast<int>(std::count(c.chosen, c.chosen + strlen(c.chosen), ',')) + 1
+        : c.later != 0 ? 22
+                       : 13;
     ASSERT_EQ(static_cast<int>(fields.size()), expectedRows);
     int columns = 1;
     for (std::size_t i = 1; i < fields.size(); ++i) {
-        const bool below = fields[i].left() == fields[i - 1].left() &&
-                           fields[i].top() > fields[i - 1].bottom();
-        const bool nextColumn = fields[i].left() > fields[i - 1].right() &&
-                                fields[i].top() == fields.front().top();
+        const bool below =
+            fields[i].left() == fields[i - 1].left() && fields[i].top() > fields[i - 1].bottom();
+        const bool nextColumn =
+            fields[i].left() > fields[i - 1].right() && fields[i].top() == fields.front().top();
         EXPECT_TRUE(below || nextColumn) << c.name << " row " << i;
         if (nextColumn) ++columns;
     }
