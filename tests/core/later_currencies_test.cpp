@@ -163,7 +163,7 @@ TEST(LaterCurrencyRows, ALaterCurrencyConvertsIntoTheThirteenAlone) {
 }
 
 // Chosen rows: only the rows in the mask are computed and filled, in both
-// arithmetics; the euro stays the bridge even when it is not shown.
+// arithmetics; the euro stays the bridge when it is not shown.
 TEST(ChosenRows, OnlyTheShownRowsAreComputed) {
     struct Case {
         std::vector<int> shown;
@@ -174,8 +174,8 @@ TEST(ChosenRows, OnlyTheShownRowsAreComputed) {
     const Case cases[] = {
         {{kEur, kBgn}, kBgn, "100", {{kEur, "51,13"}}},
         {{kEur, kBgn}, kEur, "51,13", {{kBgn, "100,00"}}},
-        {{kBgn, kHrk}, kHrk, "753,45", {{kEur, "100,00"}, {kBgn, "195,58"}}},
-        {{kDem}, kDem, "100", {{kEur, "51,13"}}},
+        {{kBgn, kHrk}, kHrk, "753,45", {{kBgn, "195,58"}}},
+        {{kDem}, kDem, "100", {}},
     };
     for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
         for (const Case& c : cases) {
