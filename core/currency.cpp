@@ -20,14 +20,6 @@ constexpr std::size_t kEuroTextSize = 1 + tarvex::kMaxIntegerDigits + 1 + 3 + 1;
 
 }  // namespace
 
-int RowOfField(int fieldId) {
-    const int classic = fieldId - kFirstAmountFieldId;
-    if (classic >= 0 && classic < kCurrencyCount) return classic;
-    const int later = fieldId - kFirstLaterAmountFieldId;
-    if (later >= 0 && later < kLaterCurrencyCount) return kCurrencyCount + later;
-    return -1;
-}
-
 }  // namespace tarvex
 
 // The irrevocable conversion rates of 31 December 1998 (BEF and LUF share
@@ -35,28 +27,28 @@ int RowOfField(int fieldId) {
 // (SIT 2007 ... BGN 2026; BGN shares DEM's rate); each literal is read as the
 // double nearest to it.
 const tarvex::CurrencyRow g_aCurrency[tarvex::kAllCurrencyCount] = {
-    {"EUR", 1000, 1016, 0.0, ""},
-    {"DEM", 1001, 1017, 1.95583, "1.95583"},
-    {"BEF", 1002, 1018, 40.3399, "40.3399"},
-    {"ESP", 1003, 1019, 166.386, "166.386"},
-    {"FRF", 1004, 1020, 6.55957, "6.55957"},
-    {"IEP", 1005, 1021, 0.787564, "0.787564"},
-    {"ITL", 1006, 1022, 1936.27, "1936.27"},
-    {"LUF", 1007, 1023, 40.3399, "40.3399"},
-    {"NLG", 1008, 1024, 2.20371, "2.20371"},
-    {"ATS", 1009, 1025, 13.7603, "13.7603"},
-    {"PTE", 1010, 1026, 200.482, "200.482"},
-    {"FIM", 1011, 1027, 5.94573, "5.94573"},
-    {"GRD", 1012, 1028, 340.75, "340.75"},
-    {"SIT", 1040, 1056, 239.640, "239.640"},
-    {"CYP", 1041, 1057, 0.585274, "0.585274"},
-    {"MTL", 1042, 1058, 0.429300, "0.429300"},
-    {"SKK", 1043, 1059, 30.1260, "30.1260"},
-    {"EEK", 1044, 1060, 15.6466, "15.6466"},
-    {"LVL", 1045, 1061, 0.702804, "0.702804"},
-    {"LTL", 1046, 1062, 3.45280, "3.45280"},
-    {"HRK", 1047, 1063, 7.53450, "7.53450"},
-    {"BGN", 1048, 1064, 1.95583, "1.95583"},
+    {"EUR", 0.0, ""},
+    {"DEM", 1.95583, "1.95583"},
+    {"BEF", 40.3399, "40.3399"},
+    {"ESP", 166.386, "166.386"},
+    {"FRF", 6.55957, "6.55957"},
+    {"IEP", 0.787564, "0.787564"},
+    {"ITL", 1936.27, "1936.27"},
+    {"LUF", 40.3399, "40.3399"},
+    {"NLG", 2.20371, "2.20371"},
+    {"ATS", 13.7603, "13.7603"},
+    {"PTE", 200.482, "200.482"},
+    {"FIM", 5.94573, "5.94573"},
+    {"GRD", 340.75, "340.75"},
+    {"SIT", 239.640, "239.640"},
+    {"CYP", 0.585274, "0.585274"},
+    {"MTL", 0.429300, "0.429300"},
+    {"SKK", 30.1260, "30.1260"},
+    {"EEK", 15.6466, "15.6466"},
+    {"LVL", 0.702804, "0.702804"},
+    {"LTL", 3.45280, "3.45280"},
+    {"HRK", 7.53450, "7.53450"},
+    {"BGN", 1.95583, "1.95583"},
 };
 
 double ConvertToEuro(double amount, int row) {

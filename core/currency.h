@@ -13,24 +13,16 @@ inline constexpr int kCurrencyCount = 13;
 inline constexpr int kLaterCurrencyCount = 9;
 inline constexpr int kAllCurrencyCount = kCurrencyCount + kLaterCurrencyCount;
 inline constexpr int kEuroRow = 0;
-inline constexpr int kFirstAmountFieldId = 1000;  // classic row i: field 1000 + i
-// Later row 13 + k: field 1040 + k, clear of every control of the dialog.
-inline constexpr int kFirstLaterAmountFieldId = 1040;
-inline constexpr int kCodeLabelOffset = 16;  // code label: field ID + 16
 
+// A currency of the table. The window's controls for its row are the
+// window's business (res/resource_ids.h).
 struct CurrencyRow {
     const char* code;  // "EUR", "DEM", ...
-    int fieldId;       // 1000 + row
-    int labelId;       // 1016 + row
     double rate;       // units per euro; 0 for the euro row, which is never used
     // The same rate as its decimal text ("1.95583"), which the exact arithmetic
     // reads as the number it denotes; "" for the euro row.
     const char* rateText;
 };
-
-// Row (0..21) of an amount field ID, or -1 when the ID is not an amount field.
-// Whether that row is shown is the caller's question.
-int RowOfField(int fieldId);
 
 }  // namespace tarvex
 

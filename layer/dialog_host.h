@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "layer/field_access.h"
 #include "layer/geometry.h"
@@ -8,6 +9,7 @@
 namespace tarvex {
 
 struct NumericConv;
+class CurrencySelection;
 
 // The window menu ("system menu"). On Linux the layer shows these entries in
 // the dialog's context menu; command identifiers keep their meaning.
@@ -69,11 +71,15 @@ class DialogHost : public FieldAccess {
     // Opens an address in the default browser; the result is not examined.
     virtual void ShellExecute(const char* address) = 0;
 
-    // Adds the rows of the later euro currencies below GRD (amount fields
-    // 1040.., code labels 1056.., flags), moving the controls at the foot
-    // below them and growing the window; or takes them away again. Before the
-    // first call the dialog is exactly its template.
-    virtual void ShowLaterCurrencies(bool shown) = 0;
+    // Shows the rows of the currency table given (0..21), in this order from
+    // the top, each with its amount field, code label and flag, the controls
+    // at the foot below them; the other rows' controls go away until shown
+    // again. Where the screen is too low, the rows go on in a second (third)
+    // column. Before the first call the dialog is exactly its template, EUR..GRD.
+    virtual void ShowCurrencyRows(std::span<const int> rows) = 0;
+    // Lets the user choose and order the rows, starting from `selection`,
+    // which holds the choice when it returns true; false when cancelled.
+    virtual bool RunCurrencyChooser(CurrencySelection& selection) = 0;
 
     // Runs the About box modally over the dialog.
     virtual void RunAboutBox() = 0;

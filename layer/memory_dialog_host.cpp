@@ -1,12 +1,37 @@
 #include "layer/memory_dialog_host.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "core/currency.h"
+#include "res/resource_ids.h"
 
 namespace tarvex {
 
-MemoryDialogHost::MemoryDialogHost() { m_placement.rcNormalPosition = m_windowRect; }
+MemoryDialogHost::MemoryDialogHost() {
+    m_placement.rcNormalPosition = m_windowRect;
+    for (int row = 0; row < kCurrencyCount; ++row) m_shownRows.push_back(row);
+}
+
+bool MemoryDialogHost::LaterCurrenciesShown() const {
+    for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) {
+        if (std::find(m_shownRows.begin(), m_shownRows.end(), row) == m_shownRows.end()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MemoryDialogHost::ShowCurrencyRows(std::span<const int> rows) {
+    m_shownRows.assign(rows.begin(), rows.end());
+    ++m_rowRequests;
+}
+
+bool MemoryDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
+    ++m_chooserRuns;
+    if (!m_chooserAnswer) return false;
+    selection = *m_chooserAnswer;
+    return true;
+}
 
 std::string MemoryDialogHost::Text(int id) const {
     const auto it = m_texts.find(id);

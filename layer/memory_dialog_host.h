@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/currency_selection.h"
 #include "core/numeric_conv.h"
 #include "layer/dialog_host.h"
 
@@ -81,7 +83,15 @@ class MemoryDialogHost : public DialogHost {
     int BigIcon() const { return m_bigIcon; }
     int SmallIcon() const { return m_smallIcon; }
     int Cursor() const { return m_cursor; }
-    bool LaterCurrenciesShown() const { return m_laterShown; }
+    // Whether the rows shown last include all nine later currencies.
+    bool LaterCurrenciesShown() const;
+    // The rows asked for last, in order (EUR..GRD before any request), and how often.
+    const std::vector<int>& ShownRows() const { return m_shownRows; }
+    int RowRequests() const { return m_rowRequests; }
+    // What the currency chooser answers: the selection it returns, or
+    // cancelled when unset. Each run is counted.
+    void SetChooserAnswer(std::optional<CurrencySelection> answer) { m_chooserAnswer = answer; }
+    int ChooserRuns() const { return m_chooserRuns; }
 
     // FieldAccess
     int GetDlgItemText(int id, char* buffer, int maxCount) override;
@@ -109,7 +119,8 @@ class MemoryDialogHost : public DialogHost {
     void ShellExecute(const char* address) override {
         m_shellCalls.emplace_back(address != nullptr ? address : "");
     }
-    void ShowLaterCurrencies(bool shown) override { m_laterShown = shown; }
+    void ShowCurrencyRows(std::span<const int> rows) override;
+    bool RunCurrencyChooser(CurrencySelection& selection) override;
     void RunAboutBox() override { ++m_aboutRuns; }
     void DefaultClose() override { ++m_closeRequests; }
 
@@ -142,7 +153,10 @@ class MemoryDialogHost : public DialogHost {
     int m_bigIcon = 0;
     int m_smallIcon = 0;
     int m_cursor = 0;
-    bool m_laterShown = false;
+    std::vector<int> m_shownRows;
+    int m_rowRequests = 0;
+    std::optional<CurrencySelection> m_chooserAnswer;
+    int m_chooserRuns = 0;
 };
 
 }  // namespace tarvex

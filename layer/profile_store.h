@@ -18,6 +18,9 @@ inline constexpr const char* kEntryRound = "Runden";
 inline constexpr const char* kEntryExact = "Exakt";
 // 1: the rows of the later euro currencies (SIT..BGN) are shown. Absent means 0.
 inline constexpr const char* kEntryLater = "Spaetere";
+// The rows shown, as their codes in display order separated by commas
+// ("EUR,BGN"). Absent: the rows follow "Spaetere".
+inline constexpr const char* kEntryCurrencies = "Waehrungen";
 inline constexpr const char* kEntryAmount = "Betrag";
 inline constexpr const char* kEntryId = "ID";
 inline constexpr const char* kEntryPlacement = "WindowPosition1";

@@ -74,4 +74,25 @@ struct TemplateRows {
 // the tab order.
 const TemplateRows& LaterCurrencyRows();
 
+// The three controls of a currency table row (0..21) in template 102 or, for
+// SIT..BGN, in LaterCurrencyRows(): amount field, code label and flag; all
+// null for another row.
+struct CurrencyRowControls {
+    const ControlTemplate* field = nullptr;
+    const ControlTemplate* label = nullptr;
+    const ControlTemplate* flag = nullptr;
+};
+CurrencyRowControls CurrencyRowTemplate(int row);
+
+// Where the rows of template 102 go when they are arranged anew: the n-th row
+// from the top (0..) has its amount field's top edge at RowSlotTop(n), the
+// template's own rows' for the first thirteen (20, 38, ... 237), then 18
+// units apart. The controls at the foot sit below kFootSlot rows, so with n
+// rows in the tallest column they and the dialog's height move by
+// RowSlotTop(n) - RowSlotTop(kFootSlot). Further columns lie kColumnPitch
+// units to the right, each as wide as the template.
+int RowSlotTop(int slot);
+inline constexpr int kFootSlot = 13;
+inline constexpr int kColumnPitch = 126;
+
 }  // namespace tarvex

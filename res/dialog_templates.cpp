@@ -138,6 +138,31 @@ constexpr TemplateRows kLaterRows{kIdConverterTemplate, kLaterControls, kFootIds
 
 const TemplateRows& LaterCurrencyRows() { return kLaterRows; }
 
+CurrencyRowControls CurrencyRowTemplate(int row) {
+    CurrencyRowControls found;
+    const int field = AmountFieldId(row);
+    if (field < 0) return found;
+    const int label = CodeLabelId(row);
+    const int flag = FlagBitmapId(row);
+    const auto look = [&](std::span<const ControlTemplate> controls) {
+        for (const ControlTemplate& control : controls) {
+            if (control.id == field) found.field = &control;
+            if (control.id == label) found.label = &control;
+            if (control.kind == ControlKind::Picture && control.image == flag)
+                found.flag = &control;
+        }
+    };
+    look(row < kCurrencyCount ? std::span<const ControlTemplate>(kConverterControls)
+                              : std::span<const ControlTemplate>(kLaterControls));
+    return found;
+}
+
+int RowSlotTop(int slot) {
+    if (slot < 0) return kConverterControls[0].y;
+    if (slot < kCurrencyCount) return kConverterControls[static_cast<std::size_t>(slot)].y;
+    return kFirstLaterRowY + (slot - kCurrencyCount) * kRowPitch;
+}
+
 const DialogTemplate* FindDialogTemplate(int id) {
     switch (id) {
         case kIdConverterTemplate:

@@ -1,6 +1,9 @@
 #pragma once
 
-// Resource and control numbers of the converter dialog and the About box.
+#include "core/currency.h"
+
+// Resource and control numbers of the converter dialog and the About box,
+// and which controls belong to which row of the currency table.
 
 namespace tarvex {
 
@@ -31,6 +34,46 @@ inline constexpr int kIdRoundCheckBox = 1129;
 // (SIT..BGN), their code labels 1056..1064 (field + 16), clear of every ID above.
 inline constexpr int kIdFirstLaterAmountField = 1040;
 inline constexpr int kIdLastLaterAmountField = 1048;
+// The flag beside a row: EUR 140, DEM..FIM 129..139, GRD 141, SIT..BGN
+// 143..151; -1 for any other row.
+constexpr int FlagBitmapId(int row) {
+    if (row == 0) return 140;
+    if (row > 0 && row < kCurrencyCount - 1) return kIdFirstFlagBitmap + row - 1;
+    if (row == kCurrencyCount - 1) return kIdLastFlagBitmap;
+    if (row >= kCurrencyCount && row < kAllCurrencyCount) {
+        return kIdFirstLaterFlagBitmap + (row - kCurrencyCount);
+    }
+    return -1;
+}
+
+// Every amount field's code label is the field's ID plus this.
+inline constexpr int kCodeLabelOffset = 16;
+
+// The amount field of a row of the currency table: EUR..GRD (rows 0..12) are
+// 1000..1012, SIT..BGN (rows 13..21) 1040..1048; -1 for any other row.
+constexpr int AmountFieldId(int row) {
+    if (row >= 0 && row < kCurrencyCount) return kIdEuroField + row;
+    if (row >= kCurrencyCount && row < kAllCurrencyCount) {
+        return kIdFirstLaterAmountField + (row - kCurrencyCount);
+    }
+    return -1;
+}
+
+// The code label beside a row's amount field; -1 for any other row.
+constexpr int CodeLabelId(int row) {
+    const int field = AmountFieldId(row);
+    return field < 0 ? -1 : field + kCodeLabelOffset;
+}
+
+// The row (0..21) of an amount field, or -1 when the ID is not an amount
+// field. Whether that row is shown is the caller's question.
+constexpr int RowOfField(int id) {
+    if (id >= kIdEuroField && id <= kIdLastAmountField) return id - kIdEuroField;
+    if (id >= kIdFirstLaterAmountField && id <= kIdLastLaterAmountField) {
+        return kCurrencyCount + (id - kIdFirstLaterAmountField);
+    }
+    return -1;
+}
 
 // About box controls.
 inline constexpr int kIdAboutVersionText = 1030;

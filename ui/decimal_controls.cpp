@@ -53,34 +53,78 @@ const char* CTarvexDlg::LaterCurrenciesMenuText() const {
                                : "Show later euro currencies";
 }
 
-bool CTarvexDlg::IsLaterCurrenciesChecked() const { return g_bLaterCurrencies == 1; }
-
-void CTarvexDlg::OnLaterCurrenciesClicked() {
-    g_bLaterCurrencies = g_bLaterCurrencies == 1 ? 0 : 1;
-    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, g_bLaterCurrencies);
-    // A later field edited last stays the one the amounts come from while its
-    // row is hidden: hiding rows changes no amount that stays shown, and the
-    // typed amount comes back into its field with the rows.
-    m_host.ShowLaterCurrencies(g_bLaterCurrencies == 1);
-    if (g_bLaterCurrencies == 1 && tarvex::RowOfField(g_nLastEditId) >= tarvex::kCurrencyCount) {
-        m_host.SetDlgItemText(g_nLastEditId, m_typedText.c_str());
-        return;
+// Ticked while all nine are shown: without chosen rows that is "Spaetere".
+bool CTarvexDlg::IsLaterCurrenciesChecked() const {
+    for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
+        if (!g_aShownRows.Contains(row)) return false;
     }
-    RefreshLastEdited();
+    return true;
 }
 
-bool CTarvexDlg::LastEditedIsHidden() const {
-    const int row = tarvex::RowOfField(g_nLastEditId);
-    return row >= VisibleCurrencyRows();
+void CTarvexDlg::OnLaterCurrenciesClicked() {
+    const bool show = !IsLaterCurrenciesChecked();
+    g_bLaterCurrencies = show ? 1 : 0;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, g_bLaterCurrencies);
+    // The nine join at the end in table order, or all leave; the others keep
+    // their places. Without chosen rows that is the thirteen or all 22.
+    tarvex::CurrencySelection rows = g_aShownRows;
+    for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
+        if (show) {
+            rows.Add(row);
+        } else {
+            rows.Remove(row);
+        }
+    }
+    // One row always stays: the euro, the bridge of every conversion.
+    if (rows.Empty()) rows.Add(tarvex::kEuroRow);
+    if (g_bChosenRows == 1) {
+        m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
+                                     tarvex::CurrencyCodesText(rows).c_str());
+    }
+    ShowRows(rows);
+}
+
+const char* CTarvexDlg::ChooseCurrenciesMenuText() const {
+    // Windows-1252: "W\xE4hrungen" is "Währungen".
+    return g_wPrimaryLang == 7 ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
+}
+
+void CTarvexDlg::OnChooseCurrenciesClicked() {
+    tarvex::CurrencySelection rows = g_aShownRows;
+    if (!m_host.RunCurrencyChooser(rows) || rows.Empty()) return;
+    g_bChosenRows = 1;
+    m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
+                                 tarvex::CurrencyCodesText(rows).c_str());
+    ShowRows(rows);
+}
+
+void CTarvexDlg::ShowRows(const tarvex::CurrencySelection& rows) {
+    const int lastRow = tarvex::RowOfField(g_nLastEditId);
+    const bool lastWasShown = g_aShownRows.Contains(lastRow);
+    // The field edited last keeps its text while hidden, so that nothing
+    // recalculates from a rounded amount and the typed amount is not lost.
+    if (lastWasShown && !rows.Contains(lastRow)) {
+        char text[kRefreshBufferSize];
+        m_host.GetDlgItemText(g_nLastEditId, text, kRefreshBufferSize);
+        m_keptAmount = text;
+    }
+    g_aShownRows = rows;
+    m_host.ShowCurrencyRows(rows.Rows());
+    if (!lastWasShown && rows.Contains(lastRow)) {
+        // Back again: its text returns into it, which recalculates.
+        m_host.SetDlgItemText(g_nLastEditId, m_keptAmount.c_str());
+        return;
+    }
+    // New rows get their amounts; the others are computed as before and stay.
+    RefreshLastEdited();
 }
 
 void CTarvexDlg::RefreshLastEdited() {
     if (g_nLastEditId == 0) {
         return;
     }
-    if (LastEditedIsHidden()) {
-        const std::string typed = m_typedText;
-        Recalculate(g_nLastEditId, &typed);
+    if (!g_aShownRows.Contains(tarvex::RowOfField(g_nLastEditId))) {
+        RecalculateFrom(g_nLastEditId);
         return;
     }
     // Writing the field's own text back raises its change notification, and

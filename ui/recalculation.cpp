@@ -1,5 +1,5 @@
-#include <cstdio>
 #include <string>
+#include <algorithm>
 #include <utility>
 
 #include "core/currency.h"
@@ -29,7 +29,9 @@ tarvex::RecalcSettings CurrentRecalcSettings() {
     settings.separator = tarvex::ThousandsSeparatorOf(*g_pNumericConv);
     settings.arithmetic =
         g_bExactArithmetic == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
-    settings.rowCount = VisibleCurrencyRows();
+    // Every row of the table may be shown; the mask says which are.
+    settings.rowCount = tarvex::kAllCurrencyCount;
+    settings.rowMask = g_aShownRows.Mask();
     return settings;
 }
 
@@ -41,15 +43,28 @@ tarvex::RecalcSettings CurrentRecalcSettings() {
 void CTarvexDlg::OnChangeAmount() {
     if (g_bRecalcBusy == 1) return;
 
-    // Only the amount fields are bound to this handler; anything else is not ours.
+    // Only the shown amount fields are bound to this handler; anything else is not ours.
     const int editId = m_host.GetCurrentControlId();
-    const int editRow = tarvex::RowOfField(editId);
-    if (editRow < 0 || editRow >= VisibleCurrencyRows()) return;
-    Recalculate(editId, nullptr);
+    if (!g_aShownRows.Contains(tarvex::RowOfField(editId))) return;
+    RecalculateFrom(editId);
 }
 
-void CTarvexDlg::Recalculate(int editId, const std::string* hiddenText) {
+void CTarvexDlg::ReadAmountText(int id, char* text, int maxCount) {
+    if (g_aShownRows.Contains(tarvex::RowOfField(id))) {
+        m_host.GetDlgItemText(id, text, maxCount);
+        return;
+    }
+    const std::size_t length =
+        std::min(m_keptAmount.size(), static_cast<std::size_t>(maxCount - 1));
+    m_keptAmount.copy(text, length);
+    text[length] = '\0';
+}
+
+void CTarvexDlg::RecalculateFrom(int editId) {
+    if (g_bRecalcBusy == 1) return;
     const int editRow = tarvex::RowOfField(editId);
+    if (editRow < 0) return;
+
     g_bRecalcBusy = 1;
     g_nLastEditId = editId;
     const tarvex::RecalcSettings settings = CurrentRecalcSettings();
@@ -57,18 +72,14 @@ void CTarvexDlg::Recalculate(int editId, const std::string* hiddenText) {
     tarvex::BeginRecord(m_record, editRow, settings);
 
     char text[kTextSize];
-    if (hiddenText != nullptr) {
-        std::snprintf(text, kEvaluatedCount, "%s", hiddenText->c_str());
-    } else {
-        m_host.GetDlgItemText(editId, text, kEvaluatedCount);
-    }
+    ReadAmountText(editId, text, kEvaluatedCount);
 
     // The field keeps what it shows; each character the filter rejects beeps,
     // at this and every later change for as long as it stays. A hidden
     // field's amount is only carried on: it was heard when it was typed.
     const tarvex::FilteredText filtered =
         tarvex::FilterFieldText(text, settings.separator, &m_record);
-    if (hiddenText == nullptr) {
+    if (g_aShownRows.Contains(editRow)) {
         for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
     }
 
@@ -80,12 +91,12 @@ void CTarvexDlg::Recalculate(int editId, const std::string* hiddenText) {
         if (typed.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
-            // A hidden row has no code label to copy; its code is the label's text.
-            if (hiddenText != nullptr) {
-                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, g_aCurrency[editRow].code);
-            } else {
-                m_host.GetDlgItemText(editId + tarvex::kCodeLabelOffset, text, kLabelCount);
+            // A hidden row's label is gone with it; its code is what it showed.
+            if (g_aShownRows.Contains(editRow)) {
+                m_host.GetDlgItemText(tarvex::CodeLabelId(editRow), text, kLabelCount);
                 m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, text);
+            } else {
+                m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, g_aCurrency[editRow].code);
             }
             m_host.SetDlgItemText(tarvex::kIdValueField, typed.valueText.c_str());
         }
@@ -103,23 +114,18 @@ void CTarvexDlg::Recalculate(int editId, const std::string* hiddenText) {
     try {
         const tarvex::ConvertedFields fields =
             tarvex::ConvertCarriedAmount(carried, editRow, settings, &m_record);
-        if (editId != tarvex::kIdEuroField) {
+        if (editId != tarvex::kIdEuroField && g_aShownRows.Contains(tarvex::kEuroRow)) {
             m_host.SetDlgItemText(tarvex::kIdEuroField, fields.texts[tarvex::kEuroRow].c_str());
         }
-        // The edited field is never rewritten; hidden rows are not written at all.
-        const int rowCount = VisibleCurrencyRows();
-        for (int row = 1; row < rowCount; ++row) {
-            if (row == editRow) continue;
-            m_host.SetDlgItemText(g_aCurrency[row].fieldId,
+        // The edited field is never rewritten; hidden rows are not written at
+        // all. The others in display order (table order unless chosen).
+        for (const int row : g_aShownRows.Rows()) {
+            if (row == editRow || row == tarvex::kEuroRow) continue;
+            m_host.SetDlgItemText(tarvex::AmountFieldId(row),
                                   fields.texts[static_cast<std::size_t>(row)].c_str());
         }
 
-        if (hiddenText != nullptr) {
-            std::snprintf(text, kStoredCount, "%s", hiddenText->c_str());
-        } else {
-            m_host.GetDlgItemText(g_nLastEditId, text, kStoredCount);
-        }
-        m_typedText = text;
+        ReadAmountText(g_nLastEditId, text, kStoredCount);
         // The amount means nothing without the field it was typed into: the
         // two reach the disk together or not at all.
         const tarvex::ProfileWrites together(m_profile);

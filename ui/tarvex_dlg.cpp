@@ -24,9 +24,6 @@ constexpr std::size_t kAmountBufferSize = 200;
 constexpr unsigned kPrimaryLanguageMask = 0x3FF;
 constexpr unsigned kSysCommandMask = 0xFFF0;
 
-// An amount field of the table, shown or not.
-bool IsAmountField(int id) { return tarvex::RowOfField(id) >= 0; }
-
 // left + extent without overflow, for placements read from hostile settings.
 int AddClamped(int left, int extent) {
     const long long sum = static_cast<long long>(left) + extent;
@@ -63,12 +60,23 @@ bool CTarvexDlg::OnInitDialog() {
     // Exact decimal arithmetic; absent in older settings, and then off.
     g_bExactArithmetic = StoredSwitch(tarvex::kEntryExact);
 
-    // The later currencies' rows; absent in older settings, and then hidden,
-    // the window exactly its template. Shown before the remembered amount is
-    // written, so that it can go into one of their fields.
+    // The rows: the chosen ones ("Waehrungen") in their order, or else the
+    // later currencies' rows after the thirteen when "Spaetere" is 1. Both
+    // absent in older settings: the window exactly its template. A stored
+    // choice that names no currency (emptied, or written by something else)
+    // counts as none. Shown before the remembered amount is written, so that
+    // it can go into one of their fields.
     g_bLaterCurrencies = StoredSwitch(tarvex::kEntryLater);
-    if (g_bLaterCurrencies == 1) {
-        m_host.ShowLaterCurrencies(true);
+    const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
+        m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
+    g_bChosenRows = chosen.Empty() ? 0 : 1;
+    g_aShownRows = !chosen.Empty()
+                       ? chosen
+                       : tarvex::CurrencySelection::FirstRows(g_bLaterCurrencies == 1
+                                                                  ? tarvex::kAllCurrencyCount
+                                                                  : tarvex::kCurrencyCount);
+    if (g_aShownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
+        m_host.ShowCurrencyRows(g_aShownRows.Rows());
     }
 
     const int storedPlaces =
@@ -90,18 +98,18 @@ bool CTarvexDlg::OnInitDialog() {
     // stray ID never writes the amount into a label or the check box.
     int lastId = static_cast<int>(
         m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::kIdEuroField));
-    if (lastId != 0 && !IsAmountField(lastId)) {
+    if (lastId != 0 && tarvex::RowOfField(lastId) < 0) {
         lastId = tarvex::kIdEuroField;
     }
     g_nLastEditId = lastId;
-    m_typedText = amount;
-    // A later currency's amount with its row hidden still gives the shown
-    // amounts, as it did when the row was hidden; it waits for its field.
-    const bool hidden = g_nLastEditId != 0 && LastEditedIsHidden();
-    if (hidden) {
-        Recalculate(g_nLastEditId, &amount);
-    } else if (g_nLastEditId != 0 && m_host.HasDlgItem(g_nLastEditId)) {
-        m_host.SetDlgItemText(g_nLastEditId, amount.c_str());
+    const bool lastShown = g_aShownRows.Contains(tarvex::RowOfField(lastId));
+    if (lastId != 0 && !lastShown) {
+        // A field whose row is hidden keeps the amount, and the shown rows
+        // are computed from it as before: no amount changes, none is lost.
+        m_keptAmount = amount;
+        RecalculateFrom(lastId);
+    } else if (lastId != 0 && m_host.HasDlgItem(lastId)) {
+        m_host.SetDlgItemText(lastId, amount.c_str());
     }
 
     tarvex::WindowPlacement placement;
@@ -114,7 +122,7 @@ bool CTarvexDlg::OnInitDialog() {
         m_host.SetWindowPlacement(placement);
     }
 
-    if (g_nLastEditId != 0 && !hidden) {
+    if (g_nLastEditId != 0 && lastShown) {
         m_host.SetFocus(g_nLastEditId);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/currency_selection.h"
 #include "core/recalc_record.h"
 #include "layer/dialog_host.h"
 #include "layer/profile_store.h"
@@ -20,8 +21,8 @@ class CTarvexDlg {
     void OnClose();
     void OnOK();
 
-    // Change notification of any amount field 1000..1012 (and 1040..1048 while
-    // the later currencies are shown).
+    // Change notification of any amount field 1000..1012 or 1040..1048 whose
+    // row is shown; any other is turned away.
     void OnChangeAmount();
     // What the last recalculation computed, step by step, for the working
     // that the tooltips and "copy the working" show (ui/working_text.h).
@@ -45,6 +46,12 @@ class CTarvexDlg {
     bool IsLaterCurrenciesChecked() const;
     void OnLaterCurrenciesClicked();
 
+    // The context-menu entry "Währungen auswählen...": the chooser of the
+    // rows and their order. A choice is stored as "Waehrungen" and shown;
+    // the amounts shown stay as they are.
+    const char* ChooseCurrenciesMenuText() const;
+    void OnChooseCurrenciesClicked();
+
     // Logo and minimised icon.
     void OnPaint(tarvex::PaintContext& dc);
     int OnQueryDragIcon() const { return m_hIcon; }
@@ -56,15 +63,16 @@ class CTarvexDlg {
     static constexpr unsigned kScrollEnd = 8;
 
   private:
-    // Writes the last edited field's own text back into it, which
-    // recalculates; a hidden later field's amount is recalculated from
-    // without it.
+    // The recalculation from one amount field, shown or the hidden one edited last.
+    void RecalculateFrom(int editId);
+    // The text of an amount field, or of the hidden field edited last the
+    // text it held (m_keptAmount), at most maxCount - 1 characters.
+    void ReadAmountText(int id, char* text, int maxCount);
+    // Shows these rows in this order; the amounts shown stay as they are, and
+    // the field edited last keeps its text while its row is hidden.
+    void ShowRows(const tarvex::CurrencySelection& rows);
+    // Writes the last edited field's own text back into it, which recalculates.
     void RefreshLastEdited();
-    // The recalculation from the field editId, from its own text, or from
-    // hiddenText when its row is hidden (and the field is not written).
-    void Recalculate(int editId, const std::string* hiddenText);
-    // The last edited field is a later currency's whose row is hidden.
-    bool LastEditedIsHidden() const;
     void ShowPlacesLabel();
     // A stored on/off setting (Runden, Exakt, Spaetere): absent is off, and
     // anything but 0 and 1, which came from elsewhere, is held to them.
@@ -75,8 +83,6 @@ class CTarvexDlg {
     tarvex::ProfileStore& m_profile;
     int m_hIcon;
     tarvex::RecalcRecord m_record;
-    // The amount text stored with the last edited field ("Betrag"): what the
-    // recalculation starts from while that field's row is hidden, and what
-    // goes back into it when the row is shown again.
-    std::string m_typedText;
+    // The text of the field edited last while its row is hidden.
+    std::string m_keptAmount;
 };

@@ -358,7 +358,7 @@ void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const
     lines.push_back(t.exactNote + before + " → " + Numbers::Shown(after) + t.exactChoice);
 }
 
-std::string RecalcWorking::Report() const {
+std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
     const RecalcRecord& r = m_record;
     if (!r.filtered) return {};
     const Texts& t = TextsFor(m_german);
@@ -368,9 +368,14 @@ std::string RecalcWorking::Report() const {
         for (const std::string& line : lines) out += "    " + line + "\n";
     };
     addLines(ValueLines());
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
+    std::array<int, kAllCurrencyCount> tableOrder{};
+    for (int row = 0; row < kAllCurrencyCount; ++row)
+        tableOrder[static_cast<std::size_t>(row)] = row;
+    for (const int row : rowOrder.empty() ? std::span<const int>(tableOrder) : rowOrder) {
         // The rows the recalculation converted, and the typed one.
-        if (row >= r.settings.rowCount && row != r.editedRow) continue;
+        const bool converted = row < r.settings.rowCount &&
+                               (r.settings.rowMask & (std::uint32_t{1} << row)) != 0;
+        if (row < 0 || row >= kAllCurrencyCount || (!converted && row != r.editedRow)) continue;
         const std::string& text =
             row == r.editedRow ? r.fieldText : r.texts[static_cast<std::size_t>(row)];
         out += std::string(g_aCurrency[row].code) + "  " + Numbers::Shown(text) + "\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,9 @@ class RecalcWorking {
     std::vector<std::string> Lines(int row) const;
 
     // Every field with its lines indented below it: the value field first,
-    // then the rows in table order, each with its text (the edited one as
-    // typed).
-    std::string Report() const;
+    // then the rows converted, each with its text (the edited one as typed),
+    // in table order or in the order given (the window's display order).
+    std::string Report(std::span<const int> rowOrder = {}) const;
 
   private:
     std::vector<std::string> ValueLines() const;

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QToolTip>
+#include <QWindow>
 
 #include "app/window/accessible_controls.h"
 #include "app/window/amount_clipboard.h"
@@ -20,6 +21,7 @@
 #include "app/window/field_context_menu.h"
 #include "app/window/menu_mnemonics.h"
 #include "app/window/qt_paint_context.h"
+#include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
 #include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
@@ -111,7 +113,8 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
             OfferFieldMenu(*edit);
         }
     }
-    m_host->SetLaterCurrenciesHandler([this](bool shown) { ShowLaterRows(shown); });
+    for (int row = 0; row < kCurrencyCount; ++row) m_rows.push_back(row);
+    m_host->SetCurrencyRowsHandler([this](std::span<const int> rows) { ShowRows(rows); });
 }
 
 void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
@@ -136,23 +139,41 @@ void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
     later->setCheckable(true);
     later->setChecked(m_handlers->IsLaterCurrenciesChecked());
     connect(later, &QAction::triggered, this, [this] { m_handlers->OnLaterCurrenciesClicked(); });
+
+    auto* choose = new QAction(FromTemplateText(m_handlers->ChooseCurrenciesMenuText()), &menu);
+    menu.insertAction(before, choose);
+    connect(choose, &QAction::triggered, this, [this] { m_handlers->OnChooseCurrenciesClicked(); });
 }
 
-void TarvexDialogWindow::ShowLaterRows(bool shown) {
-    const TemplateRows& rows = LaterCurrencyRows();
-    if (!shown) {
-        QWidget* focus = focusWidget();
-        RemoveTemplateRows(*this, m_controls, rows);
-        // Focus in a row that went moves to the EUR field, the first tab stop.
-        if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
-            m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
-    if (AddTemplateRows(*this, m_controls, rows)) {
+void TarvexDialogWindow::ShowRows(std::span<const int> rows) {
+    m_rows.assign(rows.begin(), rows.end());
+    ArrangeRows(RowsPerColumn(static_cast<int>(m_rows.size()), m_host->AvailableHeight(),
+                              FrameHeight(), m_controls.Units()));
+}
+
+int TarvexDialogWindow::FrameHeight() const {
+    // Shown, the window knows its frame; before, a title bar of two lines is assumed.
+    if (isVisible()) return frameGeometry().height() - height();
+    return 2 * m_controls.Units().y;
+}
+
+void TarvexDialogWindow::FitRowsToScreen() {
+    const int rowsPerColumn =
+        RowsPerColumn(static_cast<int>(m_rows.size()), m_host->AvailableHeight(), FrameHeight(),
+                      m_controls.Units());
+    const bool templateStands = m_rowsPerColumn == 0;
+    if (templateStands && rowsPerColumn >= static_cast<int>(m_rows.size())) return;
+    if (rowsPerColumn == m_rowsPerColumn) return;
+    ArrangeRows(rowsPerColumn);
+}
+
+void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
+    QWidget* focus = focusWidget();
+    m_rowsPerColumn = rowsPerColumn;
+    if (ArrangeCurrencyRows(*this, m_controls, m_rows, rowsPerColumn)) {
         // Made just now: the fields notify, offer the converter's menu and
         // are named for screen readers; the flags are decoration.
-        for (const ControlTemplate& control : rows.controls) {
+        for (const ControlTemplate& control : LaterCurrencyRows().controls) {
             if (QLineEdit* edit = m_controls.Edit(control.id)) {
                 m_host->WatchAmountField(control.id);
                 m_workingToolTip->Watch(*edit);
@@ -165,11 +186,25 @@ void TarvexDialogWindow::ShowLaterRows(bool shown) {
                 MarkDecorative(*widget);
             }
         }
-        NameAmountFields(m_controls);
     }
-    // The taller window keeps within the screen it is on.
+    NameAmountFields(m_controls);
+    // Focus in a row that went moves to the first field shown.
+    if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
+        m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
+    }
+    // The window keeps within the screen it is on.
     if (isVisible()) {
         m_host->KeepOnScreen();
+    }
+}
+
+void TarvexDialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Now the frame is known, and the screen the window is on.
+    FitRowsToScreen();
+    if (!m_watchingScreen && windowHandle() != nullptr) {
+        m_watchingScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitRowsToScreen(); });
     }
 }
 
@@ -191,7 +226,7 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
         // An amount field of the table, the later currencies' included.
         id = 0;
         for (int row = 0; row < kAllCurrencyCount && id == 0; ++row) {
-            if (m_controls.Edit(g_aCurrency[row].fieldId) == &field) id = g_aCurrency[row].fieldId;
+            if (m_controls.Edit(AmountFieldId(row)) == &field) id = AmountFieldId(row);
         }
         if (id == 0) return {};
     }
@@ -243,19 +278,16 @@ void TarvexDialogWindow::CopyAllAmounts() {
     std::vector<CodeAndAmount> amounts;
     const auto text = [this](int id) { return ControlText(m_controls.Item(id)).trimmed(); };
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
-    // EUR to GRD, then the later currencies while their rows are shown.
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        const QLineEdit* field = m_controls.Edit(g_aCurrency[row].fieldId);
-        if (row >= kCurrencyCount && (field == nullptr || field->isHidden())) continue;
-        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code),
-                             text(g_aCurrency[row].fieldId));
+    // The rows shown, in their order.
+    for (const int row : m_rows) {
+        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code), text(AmountFieldId(row)));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }
 
 void TarvexDialogWindow::CopyWorking() {
     const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
-    QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report()));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report(m_rows)));
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
@@ -273,6 +305,8 @@ void TarvexDialogWindow::Initialize() {
     }
     m_initialized = true;
     const bool focusFirst = m_handlers->OnInitDialog();
+    // Rows too many for the screen go on in further columns.
+    FitRowsToScreen();
     // The set-up has chosen the language that the accessible names follow.
     SetUpAccessibility(*this);
     if (focusFirst && !m_controls.TabStops().empty()) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
@@ -37,9 +39,11 @@ class QMenu;
 //     CopyWorking)
 //   a field's tooltip                 -> its whole text when clipped, then the
 //                                        working of its amount (WorkingToolTipText)
-//   "Show later euro currencies"      -> OnLaterCurrenciesClicked (beside it);
-//     the handler asks for the rows SIT..BGN below GRD, which this window
-//     adds and takes away (the window grows and stays on its screen)
+//   "Show later euro currencies"      -> OnLaterCurrenciesClicked (beside it)
+//   "Choose currencies..."            -> OnChooseCurrenciesClicked (beside it)
+//   the rows the handlers ask for     -> shown in their order, in columns where
+//     the screen is too low for one (ArrangeCurrencyRows, RowsPerColumn); the
+//     window then keeps within its screen
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -66,7 +70,7 @@ class TarvexDialogWindow : public QDialog {
     CTarvexDlg& Handlers() { return *m_handlers; }
     const DialogControls& Controls() const { return m_controls; }
 
-    // The value field with its code, then every amount row in table order,
+    // The value field with its code, then every row shown, in display order,
     // as "CODE<TAB>amount" lines and an HTML table.
     void CopyAllAmounts();
     // The working of every field as text.
@@ -75,6 +79,7 @@ class TarvexDialogWindow : public QDialog {
     QString WorkingToolTipText(int id) const;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -93,8 +98,6 @@ class TarvexDialogWindow : public QDialog {
     void AddSwitchEntries(QMenu& menu, QAction* before);
     // Gives an amount field the converter's own context menu.
     void OfferFieldMenu(QLineEdit& edit);
-    // Adds or takes away the later currencies' rows (ShowLaterCurrencies).
-    void ShowLaterRows(bool shown);
     // The focused field's working as its accessible description, after its
     // fixed one, for screen readers.
     void DescribeFocusedWorking();
@@ -102,6 +105,15 @@ class TarvexDialogWindow : public QDialog {
     void ShowFocusedWorking();
     // Shift+F10: the focused field's context menu, as the Menu key opens it.
     void OpenMenuFromKeyboard();
+    // Shows these rows (ShowCurrencyRows) in as many columns as the screen needs.
+    void ShowRows(std::span<const int> rows);
+    // Lays the rows out again when the screen's height asks for other
+    // columns than they have; the template's rows stay as they are while
+    // they fit.
+    void FitRowsToScreen();
+    void ArrangeRows(int rowsPerColumn);
+    // The frame's height beyond the client area, in pixels.
+    int FrameHeight() const;
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
@@ -110,6 +122,11 @@ class TarvexDialogWindow : public QDialog {
     QAction* m_copyWorkingAction = nullptr;
     class WorkingToolTip* m_workingToolTip = nullptr;
     QMetaObject::Connection m_focusConnection;
+    // The rows shown, in display order, and how many go in each column; 0
+    // while the template's rows stand as built.
+    std::vector<int> m_rows;
+    int m_rowsPerColumn = 0;
+    bool m_watchingScreen = false;
     bool m_initialized = false;
     bool m_closing = false;
 };

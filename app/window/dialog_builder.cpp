@@ -174,6 +174,9 @@ QWidget* AddControl(QDialog& dialog, DialogControls& controls, const ControlTemp
         controls.m_items[control.id] = textHolder;
         controls.m_outer[control.id] = widget;
     }
+    if (control.kind == ControlKind::Picture) {
+        controls.m_pictures[control.image] = widget;
+    }
     controls.m_widgets.push_back(widget);
     return widget;
 }
@@ -229,79 +232,120 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
 
 namespace {
 
-// Where the foot controls of a template sit, shifted down by `grow` units,
-// and the dialog's size grown as much.
-void PlaceFoot(QDialog& dialog, const DialogControls& controls, const TemplateRows& rows,
-               int grow) {
-    const DialogTemplate* base = FindDialogTemplate(rows.templateId);
-    if (base == nullptr) return;
-    const DialogBaseUnits units = controls.Units();
-    for (const int id : rows.movedIds) {
-        QWidget* widget = controls.Outer(id);
-        for (const ControlTemplate& control : base->controls) {
-            if (widget != nullptr && control.id == id) {
-                widget->setGeometry(
-                    MapDialogRect(units, control.x, control.y + grow, control.cx, control.cy));
-            }
-        }
-    }
-    dialog.setFixedSize(DialogUnitsToPixelsX(units, base->cx),
-                        DialogUnitsToPixelsY(units, base->cy + grow));
+// A control's template rectangle moved by (dx, dy) dialog units, in pixels;
+// a picture keeps its own pixel size.
+void Place(QWidget* widget, const ControlTemplate& control, const DialogBaseUnits& units, int dx,
+           int dy) {
+    if (widget == nullptr) return;
+    QRect geometry = MapDialogRect(units, control.x + dx, control.y + dy, control.cx, control.cy);
+    if (control.kind == ControlKind::Picture) geometry.setSize(widget->size());
+    widget->setGeometry(geometry);
 }
 
 }  // namespace
 
-bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows) {
-    auto& added = controls.m_addedRows[rows.controls.data()];
-    if (added.shown) return false;
-    const bool made = added.controls.empty();
-    if (made) {
-        for (const ControlTemplate& control : rows.controls) {
-            std::vector<QWidget*> tabStop;
-            QWidget* outer = AddControl(dialog, controls, control, controls.m_units, &tabStop);
-            added.controls.push_back({control.id, outer, controls.Item(control.id),
-                                      tabStop.empty() ? nullptr : tabStop.front()});
-        }
-    } else {
-        for (const DialogControls::AddedControl& control : added.controls) {
-            if (control.id != -1) {
-                controls.m_items[control.id] = control.item;
-                controls.m_outer[control.id] = control.outer;
-            }
-            controls.m_widgets.push_back(control.outer);
-            control.outer->show();
+bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<const int> rows,
+                         int rowsPerColumn) {
+    const DialogTemplate* base = FindDialogTemplate(kIdConverterTemplate);
+    if (base == nullptr) return false;
+    const DialogBaseUnits units = controls.Units();
+    // The template's rows, taken while every one of them is still registered.
+    if (!controls.m_rowsTaken) {
+        controls.m_rowsTaken = true;
+        for (int row = 0; row < kCurrencyCount; ++row) {
+            auto& widgets = controls.m_rows[static_cast<std::size_t>(row)];
+            widgets.field = controls.Item(AmountFieldId(row));
+            widgets.label = controls.Item(CodeLabelId(row));
+            const auto picture = controls.m_pictures.find(FlagBitmapId(row));
+            widgets.flag = picture == controls.m_pictures.end() ? nullptr : picture->second;
         }
     }
-    added.shown = true;
-    // The new tab stops take their place after tabAfterId, in the list and in Qt's chain.
-    std::vector<QWidget*> tabStops;
-    for (const DialogControls::AddedControl& control : added.controls) {
-        if (control.tabStop != nullptr) tabStops.push_back(control.tabStop);
+    // The later currencies' rows are made at their first showing.
+    bool made = false;
+    const bool laterWanted =
+        std::any_of(rows.begin(), rows.end(), [](int row) { return row >= kCurrencyCount; });
+    if (laterWanted && controls.m_rows[kCurrencyCount].field == nullptr) {
+        made = true;
+        for (const ControlTemplate& control : LaterCurrencyRows().controls) {
+            AddControl(dialog, controls, control, units, nullptr);
+        }
+        for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) {
+            auto& widgets = controls.m_rows[static_cast<std::size_t>(row)];
+            widgets.field = controls.Item(AmountFieldId(row));
+            widgets.label = controls.Item(CodeLabelId(row));
+            widgets.flag = controls.m_pictures[FlagBitmapId(row)];
+        }
     }
-    QWidget* after = controls.Item(rows.tabAfterId);
-    auto at = std::find(controls.m_tabStops.begin(), controls.m_tabStops.end(), after);
-    at = at == controls.m_tabStops.end() ? at : at + 1;
-    controls.m_tabStops.insert(at, tabStops.begin(), tabStops.end());
-    for (QWidget* stop : tabStops) {
-        if (after != nullptr) QWidget::setTabOrder(after, stop);
-        after = stop;
-    }
-    PlaceFoot(dialog, controls, rows, rows.grow);
-    return made;
-}
 
-void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows) {
-    const auto found = controls.m_addedRows.find(rows.controls.data());
-    if (found == controls.m_addedRows.end() || !found->second.shown) return;
-    found->second.shown = false;
-    for (const DialogControls::AddedControl& control : found->second.controls) {
-        controls.m_items.erase(control.id);
-        controls.m_outer.erase(control.id);
-        std::erase(controls.m_widgets, control.outer);
-        std::erase(controls.m_tabStops, control.tabStop);
-        control.outer->hide();
+    const int perColumn = std::max(1, rowsPerColumn);
+    std::array<bool, kAllCurrencyCount> shown{};
+    std::vector<QWidget*> fieldStops;
+    int tallest = 0;
+    int columns = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        const CurrencyRowControls parts = CurrencyRowTemplate(row);
+        if (parts.field == nullptr || shown[static_cast<std::size_t>(row)]) continue;
+        const auto& widgets = controls.m_rows[static_cast<std::size_t>(row)];
+        if (widgets.field == nullptr) continue;
+        shown[static_cast<std::size_t>(row)] = true;
+        const int place = static_cast<int>(fieldStops.size());
+        const int column = place / perColumn;
+        const int slot = place % perColumn;
+        tallest = std::max(tallest, slot + 1);
+        columns = std::max(columns, column + 1);
+        const int dx = column * kColumnPitch;
+        const int dy = RowSlotTop(slot) - parts.field->y;
+        Place(widgets.field, *parts.field, units, dx, dy);
+        Place(widgets.label, *parts.label, units, dx, dy);
+        Place(widgets.flag, *parts.flag, units, dx, dy);
+        fieldStops.push_back(widgets.field);
     }
-    PlaceFoot(dialog, controls, rows, 0);
+
+    // Shown rows are found by ID, hidden ones not; the widget list follows.
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        const auto& widgets = controls.m_rows[static_cast<std::size_t>(row)];
+        if (widgets.field == nullptr) continue;
+        const bool on = shown[static_cast<std::size_t>(row)];
+        const int ids[] = {AmountFieldId(row), CodeLabelId(row)};
+        QWidget* items[] = {widgets.field, widgets.label};
+        for (int k = 0; k < 2; ++k) {
+            if (on) {
+                controls.m_items[ids[k]] = items[k];
+                controls.m_outer[ids[k]] = items[k];
+            } else {
+                controls.m_items.erase(ids[k]);
+                controls.m_outer.erase(ids[k]);
+            }
+        }
+        for (QWidget* widget : {widgets.field, widgets.label, widgets.flag}) {
+            if (widget == nullptr) continue;
+            std::erase(controls.m_widgets, widget);
+            if (on) controls.m_widgets.push_back(widget);
+            widget->setVisible(on);
+        }
+    }
+
+    // The foot below the tallest column, the dialog as large as its columns.
+    const int shift = RowSlotTop(tallest) - RowSlotTop(kFootSlot);
+    for (const int id : LaterCurrencyRows().movedIds) {
+        for (const ControlTemplate& control : base->controls) {
+            if (control.id == id) Place(controls.Outer(id), control, units, 0, shift);
+        }
+    }
+    columns = std::max(columns, 1);
+    dialog.setFixedSize(DialogUnitsToPixelsX(units, base->cx + (columns - 1) * kColumnPitch),
+                        DialogUnitsToPixelsY(units, base->cy + shift));
+
+    // Tab order: the fields in display order, then the template's other tab stops.
+    std::vector<QWidget*> stops = fieldStops;
+    for (QWidget* stop : controls.m_tabStops) {
+        const int id = stop->property(kIdProperty).toInt();
+        if (RowOfField(id) < 0) stops.push_back(stop);
+    }
+    controls.m_tabStops = stops;
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+    return made;
 }
 
 QString ControlText(const QWidget* widget) {

@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
+#include <span>
 #include <vector>
+
+#include "core/currency.h"
 
 #include "app/window/dialog_units.h"
 #include "res/dialog_template.h"
@@ -46,47 +50,44 @@ class DialogControls {
 
   private:
     friend DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
-
-    // Adds rows to a dialog built from rows.templateId, made as BuildDialog
-    // makes controls; their tab stops follow rows.tabAfterId. The controls at
-    // the foot move down and the dialog grows by rows.grow dialog units. Adding
-    // rows that are shown already does nothing. True when the rows' widgets were
-    // made just now (the first time), false when they were shown again.
-    bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
-    // Takes the rows away again: the foot and the dialog's size are the
-    // template's once more, and the controls, tab stops and widgets are the
-    // template's. The rows' widgets are hidden, not deleted (one may be running
-    // a handler, its context menu), and come back with AddTemplateRows.
-    void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
     friend QWidget* AddControl(QDialog& dialog, DialogControls& controls,
                                const ControlTemplate& control, const DialogBaseUnits& units,
                                std::vector<QWidget*>* tabStops);
-    friend bool AddTemplateRows(QDialog& dialog, DialogControls& controls,
-                                const TemplateRows& rows);
-    friend void RemoveTemplateRows(QDialog& dialog, DialogControls& controls,
-                                   const TemplateRows& rows);
+    friend bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls,
+                                    std::span<const int> rows, int rowsPerColumn);
 
     std::map<int, QWidget*> m_items;
     std::map<int, QWidget*> m_outer;
     std::vector<QWidget*> m_tabStops;
     std::vector<QWidget*> m_widgets;
     DialogBaseUnits m_units;
-    // Rows added to the template, by their controls: made once, then shown
-    // and hidden.
-    struct AddedControl {
-        int id;
-        QWidget* outer;
-        QWidget* item;
-        QWidget* tabStop;
+    // Pictures by their bitmap or icon number.
+    std::map<int, QWidget*> m_pictures;
+    // The widgets of each currency row once arranged: made once (the later
+    // currencies' at their first showing), then shown and hidden, never
+    // deleted (one may be running a handler, its context menu).
+    struct RowWidgets {
+        QWidget* field = nullptr;  // the line edit
+        QWidget* label = nullptr;
+        QWidget* flag = nullptr;
     };
-    struct AddedRows {
-        std::vector<AddedControl> controls;
-        bool shown = false;
-    };
-    std::map<const ControlTemplate*, AddedRows> m_addedRows;
+    std::array<RowWidgets, kAllCurrencyCount> m_rows{};
+    bool m_rowsTaken = false;
 };
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// Shows the currency rows of a dialog built from template 102, in this order,
+// top to bottom in columns of rowsPerColumn rows (left to right), each row's
+// field, code label and flag where the template's row of that slot has them
+// (RowSlotTop, kColumnPitch); the places text, arrows and check box below the
+// tallest column; the dialog's size to match. The other rows' controls are
+// hidden and no longer found by ID. Tab order: the shown fields in this
+// order, then the value field and the check box. The template's thirteen in
+// their order in one column give the template exactly. True when widgets
+// were made just now (the later currencies' rows, the first time).
+bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<const int> rows,
+                         int rowsPerColumn);
 
 // The text of a control as the widgets hold it (line edit, label, check box,
 // button); the empty text for other widgets.

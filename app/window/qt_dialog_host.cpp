@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/window/currency_chooser.h"
 #include "app/window/field_text_fit.h"
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
@@ -19,6 +20,7 @@
 #include "core/currency.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
+#include "ui/globals.h"
 
 namespace tarvex {
 namespace {
@@ -32,6 +34,7 @@ constexpr std::chrono::milliseconds kBeepInterval{100};
 constexpr int kCoordinateLimit = 1 << 24;
 
 constexpr unsigned short kSubLanguageDefault = 0x0400;  // SUBLANG_DEFAULT << 10
+constexpr int kPrimaryLanguageGerman = 7;
 
 QString FromCp1252(const char* text) {
     return QString::fromStdU16String(Cp1252ToUtf16(text != nullptr ? text : ""));
@@ -110,14 +113,29 @@ void QtDialogHost::WatchAmountField(int id) {
     }
 }
 
-void QtDialogHost::ShowLaterCurrencies(bool shown) {
-    if (m_onLater) {
-        m_onLater(shown);
+void QtDialogHost::ShowCurrencyRows(std::span<const int> rows) {
+    if (m_onRows) {
+        m_onRows(rows);
     }
 }
 
 bool QtDialogHost::PlacesWindow() const {
     return m_options.placesWindow.value_or(!RunsOnWayland());
+}
+
+bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
+    if (m_options.chooseCurrencies) {
+        return m_options.chooseCurrencies(&m_dialog, selection);
+    }
+    return ChooseCurrencies(&m_dialog, g_wPrimaryLang == kPrimaryLanguageGerman, selection);
+}
+
+int QtDialogHost::AvailableHeight() const {
+    if (m_options.availableHeight) {
+        return m_options.availableHeight();
+    }
+    const QScreen* screen = m_dialog.screen();
+    return screen != nullptr ? screen->availableGeometry().height() : 0;
 }
 
 void QtDialogHost::KeepOnScreen() {

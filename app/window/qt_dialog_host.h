@@ -8,11 +8,13 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/platform/numeric_locale.h"
 #include "app/window/dialog_builder.h"
+#include "core/currency_selection.h"
 #include "layer/dialog_host.h"
 
 class QDialog;
@@ -47,6 +49,12 @@ struct HostOptions {
     // windows and Qt reports guesses. Without it the stored position is
     // neither read nor written, so the one another session stored stays.
     std::optional<bool> placesWindow;
+    // Runs the currency chooser over the dialog: true with the choice in the
+    // selection, false when cancelled; unset: the chooser dialog itself.
+    std::function<bool(QWidget* parent, CurrencySelection& selection)> chooseCurrencies;
+    // The height in pixels the window may take with its frame; unset: the
+    // available height of the screen it is on.
+    std::function<int()> availableHeight;
 };
 
 // The Windows language identifier of a locale's language: primary language
@@ -76,9 +84,9 @@ class QtDialogHost : public DialogHost {
 
     // Runs for every change of an amount field's text, with that field current.
     void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
-    // Does what ShowLaterCurrencies asks of the window; the window sets it.
-    void SetLaterCurrenciesHandler(std::function<void(bool)> handler) {
-        m_onLater = std::move(handler);
+    // Does what ShowCurrencyRows asks of the window; the window sets it.
+    void SetCurrencyRowsHandler(std::function<void(std::span<const int>)> handler) {
+        m_onRows = std::move(handler);
     }
     // Notifies the change handler and keeps the tooltip of an amount field
     // made after the host (a later currency's).
@@ -86,6 +94,8 @@ class QtDialogHost : public DialogHost {
     // Moves the window, as it is now, back onto the screens if it has left
     // them; nothing where the window is not ours to place.
     void KeepOnScreen();
+    // The height the window may take with its frame (HostOptions::availableHeight).
+    int AvailableHeight() const;
 
     // Gives the amount fields and the value field their tooltips, asked
     // again whenever a field's text changes. The default shows the whole
@@ -127,7 +137,8 @@ class QtDialogHost : public DialogHost {
     Rect GetDlgItemClientRect(int id) override;
     void SetCursor(int cursorId) override;
     void ShellExecute(const char* address) override;
-    void ShowLaterCurrencies(bool shown) override;
+    void ShowCurrencyRows(std::span<const int> rows) override;
+    bool RunCurrencyChooser(CurrencySelection& selection) override;
     void RunAboutBox() override;
     void DefaultClose() override;
 
@@ -144,7 +155,7 @@ class QtDialogHost : public DialogHost {
     NumericLocale m_numeric;
     QtSystemMenu m_menu;
     std::function<void()> m_onChange;
-    std::function<void(bool)> m_onLater;
+    std::function<void(std::span<const int>)> m_onRows;
     FieldToolTip m_toolTip;
     int m_currentId = 0;
     int m_notifications = 0;

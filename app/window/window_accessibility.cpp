@@ -135,20 +135,24 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
     MarkFiltersDecorative(window);
 }
 
+QString CurrencyName(int row, bool german) {
+    if (row < 0 || row >= kAllCurrencyCount) return {};
+    const CurrencyNames& names = kCurrencyNames[static_cast<std::size_t>(row)];
+    return QString::fromUtf8(german ? names.german : names.english);
+}
+
 void NameAmountFields(const DialogControls& controls) {
     const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
     const Texts& texts = german ? kGerman : kEnglish;
     // Every row whose field exists: the thirteen, and the later ones while shown.
     for (int row = 0; row < kAllCurrencyCount; ++row) {
-        QWidget* field = controls.Item(g_aCurrency[row].fieldId);
-        auto* label = qobject_cast<QLabel*>(controls.Item(g_aCurrency[row].labelId));
+        QWidget* field = controls.Item(AmountFieldId(row));
+        auto* label = qobject_cast<QLabel*>(controls.Item(CodeLabelId(row)));
         if (field == nullptr) {
             continue;
         }
-        const CurrencyNames& names = kCurrencyNames[static_cast<std::size_t>(row)];
-        field->setAccessibleName(
-            QStringLiteral("%1 (%2)").arg(QString::fromUtf8(german ? names.german : names.english),
-                                          QString::fromLatin1(g_aCurrency[row].code)));
+        field->setAccessibleName(QStringLiteral("%1 (%2)").arg(
+            CurrencyName(row, german), QString::fromLatin1(g_aCurrency[row].code)));
         field->setAccessibleDescription(QString::fromUtf8(texts.amountDescription));
         if (label != nullptr) {
             label->setBuddy(field);

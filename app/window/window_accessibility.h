@@ -22,6 +22,8 @@
 // the keypad's minus) anywhere in the window do what a click on the right or
 // left arrow does. Nothing that the window shows changes.
 
+#include <QString>
+
 class QDialog;
 
 namespace tarvex {
@@ -38,5 +40,8 @@ void SetUpAccessibility(TarvexDialogWindow& window);
 // The amount fields' names, descriptions and label buddies alone, for every
 // field the dialog has (again after the later currencies' rows appear).
 void NameAmountFields(const DialogControls& controls);
+
+// A currency's name by its table row: "Bulgarischer Lew" / "Bulgarian lev".
+QString CurrencyName(int row, bool german);
 
 }  // namespace tarvex

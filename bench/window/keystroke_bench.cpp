@@ -2,11 +2,10 @@
 // the DEM field until every amount field is updated and the settings store
 // holds the new values. Cases side by side in one run: the settings in
 // memory (the window's share alone), the same with the later euro
-// currencies' rows shown, on disk, and on disk while another program writes
-// and flushes in a loop on the same file system. The store
-// writes the disk behind the window, so the three should be close; the run
-// ends with a table of the medians and 99th percentiles and their ratios to
-// the in-memory case.
+// currencies' rows shown, with two rows and with all 22 chosen, on disk, and on disk while another
+// program writes and flushes in a loop on the same file system. The store writes the disk behind
+// the window, so the three should be close; the run ends with a table of the medians and 99th
+// percentiles and their ratios to the in-memory case.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>
@@ -104,7 +103,8 @@ class CompetingWriter {
 
 // Alternates typing a digit and deleting it, so the field stays short and
 // every keystroke changes its text.
-void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::ProfileStore& store) {
+void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::ProfileStore& store,
+                       int fieldId = kDemField) {
     tarvex::HostOptions options;
     options.uiLocale = QLocale("de_DE");
     options.numericLocaleName = "de_DE";
@@ -113,7 +113,11 @@ void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::Profil
     tarvex::TarvexDialogWindow window(store, std::move(options));
     window.Initialize();
     window.show();
-    QLineEdit* dem = window.Controls().Edit(kDemField);
+    QLineEdit* dem = window.Controls().Edit(fieldId);
+    if (dem == nullptr) {
+        state.SkipWithError("the field typed into is not shown");
+        return;
+    }
     dem->setFocus();
     dem->setText("1234");
     QApplication::processEvents();
@@ -136,7 +140,7 @@ void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::Profil
         state.ResumeTiming();
     }
     if (window.Controls().Edit(1000)->text().isEmpty() ||
-        store.GetProfileInt("Einstellungen", "ID", 0) != 1001) {
+        store.GetProfileInt("Einstellungen", "ID", 0) != static_cast<unsigned>(fieldId)) {
         state.SkipWithError("the keystrokes did not recalculate");
     }
     const Figures figures{Percentile(micros, 0.5), Percentile(micros, 0.99)};
@@ -159,6 +163,25 @@ void BM_KeystrokeIntoDemLaterCurrenciesShown(benchmark::State& state) {
     tarvex::MemoryProfileStore store;
     store.WriteProfileInt("Einstellungen", "Spaetere", 1);
     MeasureKeystrokes(state, "later currencies shown, in memory", store);
+}
+
+// The rows the user chose: EUR and BGN alone, typed into BGN. Budget: less
+// than the thirteen rows' case.
+void BM_KeystrokeIntoBgnTwoRowsChosen(benchmark::State& state) {
+    tarvex::MemoryProfileStore store;
+    store.WriteProfileString("Einstellungen", "Waehrungen", "EUR,BGN");
+    MeasureKeystrokes(state, "two rows chosen (EUR,BGN), in memory", store,
+                      tarvex::AmountFieldId(21));
+}
+
+// All 22 rows chosen, in an order of the user's; on a low screen in two
+// columns. Budget: at most 1.8 times the thirteen rows' case.
+void BM_KeystrokeIntoDemAllRowsChosen(benchmark::State& state) {
+    tarvex::MemoryProfileStore store;
+    store.WriteProfileString("Einstellungen", "Waehrungen",
+                             "BGN,HRK,EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,"
+                             "MTL,SKK,EEK,LVL,LTL");
+    MeasureKeystrokes(state, "22 rows chosen, in memory", store);
 }
 
 // What the competing writer costs the window by itself (the CPU and the
@@ -192,6 +215,14 @@ BENCHMARK(BM_KeystrokeIntoDemSettingsInMemory)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeIntoDemLaterCurrenciesShown)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoBgnTwoRowsChosen)
+    ->Iterations(kKeystrokes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoDemAllRowsChosen)
     ->Iterations(kKeystrokes)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

@@ -26,12 +26,10 @@ const TableRow kExpectedTable[kCurrencyCount] = {
     {"PTE", 200.482},  {"FIM", 5.94573}, {"GRD", 340.75},
 };
 
-TEST(CurrencyTable, RowsCodesIdsAndRates) {
+TEST(CurrencyTable, RowsCodesAndRates) {
     for (int row = 0; row < kCurrencyCount; ++row) {
         const CurrencyRow& entry = g_aCurrency[row];
         EXPECT_STREQ(entry.code, kExpectedTable[row].code) << row;
-        EXPECT_EQ(entry.fieldId, 1000 + row);
-        EXPECT_EQ(entry.labelId, 1016 + row);
         if (row != kEuroRow) {
             EXPECT_EQ(entry.rate, kExpectedTable[row].rate) << entry.code;
         }
@@ -48,15 +46,6 @@ TEST(CurrencyTable, RateTextsAreTheRates) {
         EXPECT_EQ(std::strtod(entry.rateText, nullptr), entry.rate) << entry.code;
     }
     EXPECT_STREQ(g_aCurrency[2].rateText, g_aCurrency[7].rateText);
-}
-
-TEST(CurrencyTable, RowOfField) {
-    EXPECT_EQ(RowOfField(1000), 0);
-    EXPECT_EQ(RowOfField(1001), 1);
-    EXPECT_EQ(RowOfField(1012), 12);
-    for (const int notAnAmountField : {999, 1013, 1014, 1016, 0, -1000}) {
-        EXPECT_EQ(RowOfField(notAnAmountField), -1) << notAnAmountField;
-    }
 }
 
 TEST(Conversion, DividesAndMultipliesByTheRate) {

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/currency.h"
 #include "core/recalculation.h"
@@ -25,7 +28,7 @@ RecalcSettings German(bool roundEuro, Arithmetic arithmetic, int rowCount) {
     return settings;
 }
 
-TEST(LaterCurrencyTable, RowsFollowGrdWithTheirRatesAndIds) {
+TEST(LaterCurrencyTable, RowsFollowGrdWithTheirRates) {
     struct Row {
         const char* code;
         const char* rate;
@@ -41,13 +44,6 @@ TEST(LaterCurrencyTable, RowsFollowGrdWithTheirRatesAndIds) {
         EXPECT_STREQ(row.code, later[k].code);
         EXPECT_STREQ(row.rateText, later[k].rate);
         EXPECT_EQ(row.rate, std::stod(later[k].rate));
-        EXPECT_EQ(row.fieldId, 1040 + k);
-        EXPECT_EQ(row.labelId, row.fieldId + kCodeLabelOffset);
-        EXPECT_EQ(RowOfField(row.fieldId), kCurrencyCount + k);
-    }
-    // The new IDs leave every other control of the dialog alone.
-    for (const int other : {1013, 1014, 1015, 1029, 1030, 1031, 1039, 1049, 1128, 1129}) {
-        EXPECT_EQ(RowOfField(other), -1) << other;
     }
 }
 
@@ -164,6 +160,41 @@ TEST(LaterCurrencyRows, ALaterCurrencyConvertsIntoTheThirteenAlone) {
     EXPECT_EQ(r.fields[kEur], "51,13");
     EXPECT_EQ(r.fields[kDem], "100,00");
     EXPECT_EQ(r.fields[kHrk], "");
+}
+
+// Chosen rows: only the rows in the mask are computed and filled, in both
+// arithmetics; the euro stays the bridge when it is not shown.
+TEST(ChosenRows, OnlyTheShownRowsAreComputed) {
+    struct Case {
+        std::vector<int> shown;
+        int edited;
+        const char* typed;
+        std::vector<std::pair<int, const char*>> filled;  // every other row stays empty
+    };
+    const Case cases[] = {
+        {{kEur, kBgn}, kBgn, "100", {{kEur, "51,13"}}},
+        {{kEur, kBgn}, kEur, "51,13", {{kBgn, "100,00"}}},
+        {{kBgn, kHrk}, kHrk, "753,45", {{kBgn, "195,58"}}},
+        {{kDem}, kDem, "100", {}},
+    };
+    for (const Arithmetic arithmetic : {Arithmetic::kDouble, Arithmetic::kExact}) {
+        for (const Case& c : cases) {
+            RecalcSettings settings = German(false, arithmetic, kAllCurrencyCount);
+            settings.rowMask = 0;
+            for (const int row : c.shown) settings.rowMask |= 1u << row;
+            RecalcRecord record;
+            const Recalculation r = Recalculate(c.typed, c.edited, settings, &record);
+            std::array<std::string, kAllCurrencyCount> expected{};
+            for (const auto& [row, text] : c.filled) expected[static_cast<std::size_t>(row)] = text;
+            for (int row = 0; row < kAllCurrencyCount; ++row) {
+                EXPECT_EQ(r.fields[static_cast<std::size_t>(row)],
+                          expected[static_cast<std::size_t>(row)])
+                    << g_aCurrency[row].code << " after " << c.typed << " in "
+                    << g_aCurrency[c.edited].code;
+            }
+            EXPECT_EQ(record.settings.rowMask, settings.rowMask);
+        }
+    }
 }
 
 }  // namespace

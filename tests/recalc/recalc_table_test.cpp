@@ -92,7 +92,7 @@ TEST_P(FullRecalculation, FillsEveryFieldAndStoresTheTypedText) {
     EXPECT_EQ(host.Text(kValueField), c.valueText);
     EXPECT_EQ(host.Text(kValueLabel), c.code);
     for (int row = 0; row < kCurrencyCount; ++row) {
-        const int id = kFirstAmountFieldId + row;
+        const int id = AmountFieldId(row);
         const char* expected = c.fields[static_cast<std::size_t>(row)];
         EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << g_aCurrency[row].code;
     }

@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "2147483648,-2147483649,99999999999999999999999,-1\n"),
                     "2 Dezimalstellen", false, 1000},
         HostileFile{"BinaryGarbage", std::string("\x00\xFF[Einst\nID=\x01\x02\n\xC3", 16),
+                    "2 Dezimalstellen", false, 1000},
+        // The chosen rows: repeats, unknown codes, a list as long as a
+        // hand-edit can make it; DEM and EUR are what is left of it.
+        HostileFile{"CurrenciesRepeatedUnknownAndLong",
+                    Section("Waehrungen=\"dem,XXX,DEM,,eur," + std::string(10000, 'Z') +
+                            ",BGN\"\nSpaetere=1\n"),
+                    "2 Dezimalstellen", false, 1000},
+        HostileFile{"CurrenciesEmpty", Section("Waehrungen=\nID=1048\nBetrag=7\n"),
                     "2 Dezimalstellen", false, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,8 @@
 // The switch that shows the later euro currencies' rows: off unless the
 // settings say otherwise (and then every write is the thirteen fields' as
 // ever), stored as "Spaetere" only once used, a hostile value clamped, the
-// rows converted into while shown, and an amount typed into a later row
-// that stays the source of every shown amount while its row is hidden.
+// rows converted into while shown, and the amount typed into a row that is
+// hidden (or whose stored ID names a hidden row) kept: no shown amount changes.
 #include <algorithm>
 #include <vector>
 
@@ -75,17 +75,32 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_EQ(StoredText("Betrag"), "100");
     EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
 
-    // Hiding them again: the amounts shown stay, the typed one stays the source.
+    // Hiding them again: the typed amount stays the one edited last, and
+    // no shown amount changes. 250 BGN shows DEM 250,00 and BEF 5.156,37;
+    // computed again from the rounded EUR 127,82 they would be 249,99 and
+    // 5.156,25.
+    Type(kBgn, "250");
     m_host.ClearRecords();
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
+    EXPECT_EQ(g_nLastEditId, kBgn);
     for (const int id : WrittenIds()) {
         EXPECT_LT(id, 1040) << "a hidden row was written";
     }
     EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
-    EXPECT_EQ(StoredText("Betrag"), "100");
-    EXPECT_EQ(m_host.Text(1001), "100,00");  // not 99,99 from the EUR field's 51,13
+    EXPECT_EQ(StoredText("Betrag"), "250");
+    EXPECT_EQ(m_host.Text(1000), "127,82");
+    EXPECT_EQ(m_host.Text(1001), "250,00");
+    EXPECT_EQ(m_host.Text(1002), "5.156,37");
+    // The places change recalculates from the kept amount, not from EUR.
+    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    EXPECT_EQ(m_host.Text(1001), "250,000");
+    EXPECT_EQ(m_host.Text(1015), "BGN");
+    // Shown again, the field holds its amount once more.
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(m_host.Text(kBgn), "250");
+    EXPECT_EQ(m_host.Text(1001), "250,000");
 }
 
 // 250 BGN is 127.82297... EUR: DEM 250,00 (the same rate), BEF 5.156,37.
@@ -165,18 +180,24 @@ TEST_F(LaterCurrenciesTest, SurvivesARestart) {
     EXPECT_EQ(m_host.FocusId(), kSit);
 }
 
-// With the rows hidden a stored later ID still names the amount's currency:
-// the amount is converted from it and waits, unwritten, for its field.
-TEST_F(LaterCurrenciesTest, AHiddenRowsAmountIsConvertedFromItsCurrency) {
+// With the rows hidden a stored later ID keeps its amount: the shown rows
+// are computed from 100 HRK (EUR 13,27, not 100), the settings stay, and
+// the amount returns into its field when the rows are shown.
+TEST_F(LaterCurrenciesTest, AHiddenRowsIdKeepsItsAmount) {
     m_store.WriteProfileString("Einstellungen", "Betrag", "100");
     m_store.WriteProfileInt("Einstellungen", "ID", kHrk);
     EXPECT_TRUE(m_dlg.OnInitDialog());
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(g_nLastEditId, kHrk);
-    EXPECT_EQ(m_host.Text(1000), "13,27");  // 100 / 7.5345
-    EXPECT_EQ(m_host.Text(1014), "100,00");
+    EXPECT_EQ(m_host.Text(1000), "13,27");
+    EXPECT_EQ(m_host.Text(1001), "25,96");
     EXPECT_EQ(m_host.Text(kHrk), "");
+    EXPECT_EQ(m_host.FocusId(), 0);
     EXPECT_EQ(StoredText("Betrag"), "100");
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kHrk));
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(m_host.Text(kHrk), "100");
+    EXPECT_EQ(m_host.Text(1000), "13,27");
 }
 
 TEST_F(LaterCurrenciesTest, HostileValuesClamp) {

@@ -114,6 +114,7 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
                                kSeparator,
                                "Exact decimal arithmetic",
                                "Show later euro currencies",
+                               "Choose currencies...",
                                "Copy all amounts",
                                "Copy the working",
                                kSeparator,

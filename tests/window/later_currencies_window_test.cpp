@@ -207,6 +207,8 @@ TEST_F(LaterCurrenciesWindowTest, AStoredLaterAmountWithTheRowsHiddenStaysInItsC
     ASSERT_NE(Edit(1047), nullptr);
     EXPECT_EQ(Text(1047), "100");
     EXPECT_EQ(Text(1001), "25,96");
+    EXPECT_EQ(Stored("ID").toInt(), 1047);
+    EXPECT_EQ(Stored("Betrag").toString(), "100");
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ QImage ExpectedFile(int bitmapId, qreal ratio) {
 }
 
 TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
+    // A screen high enough for the template's one column at either scale,
+    // so that the widgets stand in template order.
+    m_availableHeight = [] { return 1024; };
     auto& window = Open(true);
     const qreal ratio = window.devicePixelRatioF();
     const int scale = qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1;

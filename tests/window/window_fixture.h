@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ class WindowTest : public ::testing::Test {
         options.runAboutBox = [this](QWidget*) { ++m_aboutRuns; };
         options.beep = [this] { ++m_beepsSounded; };
         options.placesWindow = m_placesWindow;
+        options.chooseCurrencies = m_chooser;
+        options.availableHeight = m_availableHeight;
         m_window = std::make_unique<tarvex::TarvexDialogWindow>(*m_store, std::move(options));
         m_window->Initialize();
         m_window->show();
@@ -143,4 +146,7 @@ class WindowTest : public ::testing::Test {
     int m_beepsSounded = 0;
     // Unset: the platform decides (offscreen: the program places its window).
     std::optional<bool> m_placesWindow;
+    // Unset: the chooser dialog itself, the screen's own height.
+    std::function<bool(QWidget*, tarvex::CurrencySelection&)> m_chooser;
+    std::function<int()> m_availableHeight;
 };

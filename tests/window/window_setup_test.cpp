@@ -324,6 +324,7 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
     EXPECT_EQ(offered, (QStringList{QString::fromUtf8("Info \u00fcber Tarvex..."),
                                     QStringLiteral("Exakt rechnen (Dezimalarithmetik)"),
                                     QString::fromUtf8("Sp\u00e4tere Euro-W\u00e4hrungen anzeigen"),
+                                    QString::fromUtf8("W\u00e4hrungen ausw\u00e4hlen..."),
                                     QString::fromUtf8("Alle Betr\u00e4ge kopieren"),
                                     QStringLiteral("Rechenweg kopieren")}));
     EXPECT_EQ(m_aboutRuns, 1);

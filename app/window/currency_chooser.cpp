@@ -1,0 +1,169 @@
+#include "app/window/currency_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "app/window/pictures.h"
+#include "app/window/window_accessibility.h"
+#include "res/resource_ids.h"
+
+namespace tarvex {
+namespace {
+
+// The row an item stands for.
+constexpr int kRowRole = Qt::UserRole;
+
+struct Texts {
+    const char* title;
+    const char* up;
+    const char* down;
+    std::array<const char*, kPresetCount> presets;
+};
+constexpr Texts kGerman{
+    "Währungen auswählen",
+    "Nach &oben",
+    "Nach &unten",
+    {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK", "Alle 22"}};
+constexpr Texts kEnglish{
+    "Choose currencies",
+    "Move &up",
+    "Move &down",
+    {"2002: euro and 12 currencies", "Bulgaria: EUR, BGN", "Croatia: EUR, HRK", "All 22"}};
+
+constexpr int kBgnRow = kAllCurrencyCount - 1;
+constexpr int kHrkRow = kAllCurrencyCount - 2;
+
+}  // namespace
+
+CurrencySelection PresetSelection(int preset) {
+    switch (preset) {
+        case 1:
+        case 2: {
+            CurrencySelection rows;
+            rows.Add(kEuroRow);
+            rows.Add(preset == 1 ? kBgnRow : kHrkRow);
+            return rows;
+        }
+        case 3:
+            return CurrencySelection::FirstRows(kAllCurrencyCount);
+        default:
+            return CurrencySelection::FirstRows(kCurrencyCount);
+    }
+}
+
+CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent)
+    : QDialog(parent) {
+    const Texts& texts = german ? kGerman : kEnglish;
+    setWindowTitle(QString::fromUtf8(texts.title));
+
+    m_list = new QListWidget(this);
+    m_list->setDragDropMode(QAbstractItemView::InternalMove);
+    m_list->setIconSize(QSize(25, 14));
+    const qreal ratio = devicePixelRatioF();
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1  %2").arg(QString::fromLatin1(g_aCurrency[row].code),
+                                         CurrencyName(row, german)),
+            m_list);
+        item->setData(kRowRole, row);
+        item->setIcon(QIcon(QPixmap::fromImage(LoadBitmapImage(FlagBitmapId(row), ratio))));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                       Qt::ItemIsDragEnabled);
+        item->setCheckState(Qt::Unchecked);
+    }
+    connect(m_list, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
+
+    auto* up = new QPushButton(QString::fromUtf8(texts.up), this);
+    auto* down = new QPushButton(QString::fromUtf8(texts.down), this);
+    connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveCurrent(+1); });
+    auto* side = new QVBoxLayout;
+    side->addWidget(up);
+    side->addWidget(down);
+    side->addSpacing(12);
+    for (int preset = 0; preset < kPresetCount; ++preset) {
+        auto* button = new QPushButton(QString::fromUtf8(texts.presets[preset]), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, preset] { Show(PresetSelection(preset)); });
+        side->addWidget(button);
+        m_presets.push_back(button);
+    }
+    side->addStretch();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_list, 1);
+    body->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+
+    Show(current);
+    m_list->setCurrentRow(0);
+}
+
+void CurrencyChooser::Show(const CurrencySelection& rows) {
+    const QSignalBlocker quiet(m_list);
+    // Taken out and put back: the chosen first in their order, the rest in table order.
+    std::array<QListWidgetItem*, kAllCurrencyCount> items{};
+    while (m_list->count() > 0) {
+        QListWidgetItem* item = m_list->takeItem(0);
+        items[static_cast<std::size_t>(item->data(kRowRole).toInt())] = item;
+    }
+    for (const int row : rows.Rows()) {
+        QListWidgetItem* item = items[static_cast<std::size_t>(row)];
+        item->setCheckState(Qt::Checked);
+        m_list->addItem(item);
+    }
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (rows.Contains(row)) continue;
+        QListWidgetItem* item = items[static_cast<std::size_t>(row)];
+        item->setCheckState(Qt::Unchecked);
+        m_list->addItem(item);
+    }
+    UpdateOk();
+}
+
+void CurrencyChooser::MoveCurrent(int step) {
+    const int from = m_list->currentRow();
+    const int to = from + step;
+    if (from < 0 || to < 0 || to >= m_list->count()) return;
+    QListWidgetItem* item = m_list->takeItem(from);
+    m_list->insertItem(to, item);
+    m_list->setCurrentRow(to);
+}
+
+CurrencySelection CurrencyChooser::Selection() const {
+    CurrencySelection rows;
+    for (int i = 0; i < m_list->count(); ++i) {
+        const QListWidgetItem* item = m_list->item(i);
+        if (item->checkState() == Qt::Checked) rows.Add(item->data(kRowRole).toInt());
+    }
+    return rows;
+}
+
+void CurrencyChooser::UpdateOk() {
+    if (m_ok != nullptr) m_ok->setEnabled(!Selection().Empty());
+}
+
+bool ChooseCurrencies(QWidget* parent, bool german, CurrencySelection& selection) {
+    CurrencyChooser chooser(selection, german, parent);
+    if (chooser.exec() != QDialog::Accepted) return false;
+    const CurrencySelection chosen = chooser.Selection();
+    if (chosen.Empty()) return false;
+    selection = chosen;
+    return true;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,184 @@
+// The rows the user chose ("Waehrungen"): read at the set-up (a hostile value
+// clamps to something sound, an absent one leaves the window as it always
+// was), shown in their order, only they computed and written; the chooser
+// and the later-currencies shortcut change them; an amount typed into a row
+// that goes is kept and no shown amount changes.
+#include <string>
+#include <vector>
+
+#include "core/numeric_conv.h"
+#include "tests/test_name.h"
+#include "tests/ui/handler_fixture.h"
+#include "ui/memory_converter.h"
+
+namespace {
+
+constexpr tarvex::NumericConv kGerman{",", "."};
+constexpr int kDem = 1001, kHrk = 1047, kBgn = 1048;
+
+std::vector<int> FirstRows(int count) {
+    std::vector<int> rows;
+    for (int row = 0; row < count; ++row) rows.push_back(row);
+    return rows;
+}
+
+class ChosenRowsTest : public HandlerTest {
+  protected:
+    ChosenRowsTest() {
+        tarvex::SetTemplateLabels(m_host);
+        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
+        for (int k = 0; k < 9; ++k) m_host.SetInitialText(1056 + k, codes[k]);
+        m_host.SetUserDefaultLangID(0x0407);
+        m_host.SetUserNumericConv(&kGerman);
+    }
+    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
+    std::vector<int> Shown() const {
+        return {g_aShownRows.Rows().begin(), g_aShownRows.Rows().end()};
+    }
+};
+
+struct SetUpCase {
+    const char* name;
+    const char* stored;  // nullptr: no "Waehrungen"
+    int later;           // "Spaetere"
+    std::vector<int> rows;
+    bool asked;  // whether the window is asked for other rows than its template's
+};
+
+std::string LongValue() {
+    std::string text;
+    while (text.size() < 10000) text += "HRK,XXX,hrk,,";
+    text.resize(10000);
+    return text;
+}
+const std::string kLongValue = LongValue();
+
+const SetUpCase kSetUpCases[] = {
+    {"Absent", nullptr, 0, FirstRows(13), false},
+    {"AbsentWithLater", nullptr, 1, FirstRows(22), true},
+    {"Bulgaria", "EUR,BGN", 0, {0, 21}, true},
+    {"ChoiceWinsOverLater", "BGN,EUR", 1, {21, 0}, true},
+    {"TheThirteenChosen", "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD", 0, FirstRows(13),
+     false},
+    {"UnknownCodesAndDuplicates", "XXX,BGN,usd,BGN,eur,EUR", 0, {21, 0}, true},
+    {"EmptyIsNoChoice", "", 1, FirstRows(22), true},
+    {"NothingKnownIsNoChoice", "USD,,GBP", 0, FirstRows(13), false},
+    {"TenThousandCharacters", kLongValue.c_str(), 0, {20}, true},
+};
+
+class ChosenRowsSetUpTest : public ChosenRowsTest,
+                            public ::testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(ChosenRowsSetUpTest, ReadsTheRowsAndConvertsIntoThemAlone) {
+    const SetUpCase& c = GetParam();
+    if (c.stored != nullptr) m_store.WriteProfileString("Einstellungen", "Waehrungen", c.stored);
+    if (c.later != 0) m_store.WriteProfileInt("Einstellungen", "Spaetere", c.later);
+    m_dlg.OnInitDialog();
+    EXPECT_EQ(Shown(), c.rows);
+    EXPECT_EQ(m_host.RowRequests(), c.asked ? 1 : 0);
+    if (c.asked) {
+        EXPECT_EQ(m_host.ShownRows(), c.rows);
+    }
+    // Typing into the first row shown writes every other shown row, in
+    // display order (the euro first), and nothing else.
+    const int first = tarvex::AmountFieldId(c.rows.front());
+    m_host.ClearRecords();
+    Type(first, "100");
+    std::vector<int> expected = {first, tarvex::kIdValueCodeLabel, tarvex::kIdValueField};
+    if (c.rows.front() != 0 && g_aShownRows.Contains(0)) expected.push_back(1000);
+    for (const int row : c.rows) {
+        if (row != 0 && row != c.rows.front()) expected.push_back(tarvex::AmountFieldId(row));
+    }
+    EXPECT_EQ(WrittenIds(), expected);
+    // The setting itself is left as it was found.
+    EXPECT_EQ(StoredText("Waehrungen"), c.stored != nullptr ? c.stored : "<absent>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, ChosenRowsSetUpTest, ::testing::ValuesIn(kSetUpCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+TEST_F(ChosenRowsTest, TypingIntoBgnWithTwoRows) {
+    m_store.WriteProfileString("Einstellungen", "Waehrungen", "EUR,BGN");
+    m_dlg.OnInitDialog();
+    Type(kBgn, "100");
+    EXPECT_EQ(m_host.Text(1000), "51,13");
+    EXPECT_EQ(m_host.Text(tarvex::kIdValueCodeLabel), "BGN");
+    EXPECT_EQ(m_host.Text(tarvex::kIdValueField), "100,00");
+    EXPECT_EQ(m_host.Text(kDem), "");  // hidden: never written
+    EXPECT_EQ(StoredText("Betrag"), "100");
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    Type(1000, "100");
+    EXPECT_EQ(m_host.Text(kBgn), "195,58");
+}
+
+TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
+    m_dlg.OnInitDialog();
+    Type(kDem, "250");
+    EXPECT_EQ(m_host.Text(1002), "5.156,37");
+
+    // Cancelled: nothing changes.
+    EXPECT_STREQ(m_dlg.ChooseCurrenciesMenuText(), "W\xE4hrungen ausw\xE4hlen...");
+    m_dlg.OnChooseCurrenciesClicked();
+    EXPECT_EQ(m_host.ChooserRuns(), 1);
+    EXPECT_EQ(StoredText("Waehrungen"), "<absent>");
+    EXPECT_EQ(m_host.RowRequests(), 0);
+
+    // BGN before EUR, DEM (typed into) hidden: its amount stays the input.
+    tarvex::CurrencySelection chosen;
+    chosen.Add(21);
+    chosen.Add(0);
+    m_host.SetChooserAnswer(chosen);
+    m_dlg.OnChooseCurrenciesClicked();
+    EXPECT_EQ(StoredText("Waehrungen"), "BGN,EUR");
+    EXPECT_EQ(m_host.ShownRows(), (std::vector<int>{21, 0}));
+    EXPECT_EQ(m_host.Text(1000), "127,82");
+    EXPECT_EQ(m_host.Text(kBgn), "250,00");
+    EXPECT_EQ(g_nLastEditId, kDem);
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kDem));
+    EXPECT_EQ(StoredText("Betrag"), "250");
+
+    // The chooser never leaves the window without a row.
+    m_host.SetChooserAnswer(tarvex::CurrencySelection());
+    m_dlg.OnChooseCurrenciesClicked();
+    EXPECT_EQ(StoredText("Waehrungen"), "BGN,EUR");
+
+    // DEM back: its amount returns into it.
+    chosen.Add(1);
+    m_host.SetChooserAnswer(chosen);
+    m_host.ClearRecords();
+    m_dlg.OnChooseCurrenciesClicked();
+    EXPECT_EQ(m_host.Text(kDem), "250");
+    EXPECT_EQ(WrittenIds(), (std::vector<int>{kDem, 1015, 1014, 1000, kBgn}));
+    EXPECT_EQ(m_host.Text(kBgn), "250,00");
+}
+
+TEST_F(ChosenRowsTest, TheLaterSwitchAddsAndRemovesTheNine) {
+    m_store.WriteProfileString("Einstellungen", "Waehrungen", "HRK,EUR");
+    m_dlg.OnInitDialog();
+    EXPECT_FALSE(m_dlg.IsLaterCurrenciesChecked());
+    Type(1000, "100");
+
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
+    EXPECT_EQ(StoredText("Waehrungen"), "HRK,EUR,SIT,CYP,MTL,SKK,EEK,LVL,LTL,BGN");
+    EXPECT_EQ(StoredInt("Spaetere"), 1u);
+    EXPECT_EQ(m_host.Text(kBgn), "195,58");
+    EXPECT_EQ(m_host.Text(kHrk), "753,45");
+
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(StoredText("Waehrungen"), "EUR");
+    EXPECT_EQ(m_host.ShownRows(), (std::vector<int>{0}));
+    EXPECT_EQ(StoredInt("Spaetere"), 0u);
+}
+
+TEST_F(ChosenRowsTest, RemovingTheNineFromOnlyLaterRowsLeavesTheEuro) {
+    m_store.WriteProfileString("Einstellungen", "Waehrungen",
+                               "SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK,BGN");
+    m_dlg.OnInitDialog();
+    EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(Shown(), (std::vector<int>{0}));
+    EXPECT_EQ(StoredText("Waehrungen"), "EUR");
+}
+
+}  // namespace

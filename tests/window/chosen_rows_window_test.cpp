@@ -1,0 +1,362 @@
+// The chosen rows on the real window and the flow into columns: without a
+// choice the window is its template exactly; "EUR,BGN" gives a small window
+// of two rows that converts; the order of the rows is the order of Tab, of
+// copying and of the screen reader's names; rows that do not fit the
+// screen's height go on in a second (third) column with the places arrows
+// and the check box below them, inside the window.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "app/window/currency_chooser.h"
+#include "app/window/row_columns.h"
+#include "tests/test_name.h"
+#include "tests/window/window_fixture.h"
+#include "ui/tarvex_dlg.h"
+
+namespace {
+
+constexpr int kDem = 1001, kHrk = 1047, kBgn = 1048;
+
+// Every widget's place: by control ID, and the pictures (which have none)
+// by their places alone.
+std::map<std::string, std::string> Geometries(const tarvex::DialogControls& controls) {
+    std::map<std::string, std::string> places;
+    const auto text = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+               std::to_string(r.width()) + "x" + std::to_string(r.height());
+    };
+    for (const QWidget* widget : controls.Widgets()) {
+        const int id = widget->property("tarvexControlId").toInt();
+        if (id == -1 || id == 0) {
+            places["picture at " + text(widget->geometry())] = "";
+        } else {
+            places[std::to_string(id)] = text(widget->geometry());
+        }
+    }
+    return places;
+}
+
+class ChosenRowsWindowTest : public WindowTest {
+  protected:
+    std::vector<int> TabStopIds() const {
+        std::vector<int> ids;
+        for (const QWidget* stop : m_window->Controls().TabStops()) {
+            ids.push_back(stop->property("tarvexControlId").toInt());
+        }
+        return ids;
+    }
+    std::vector<int> QtTabChain() const {
+        std::vector<int> ids;
+        QWidget* start = m_window->Controls().TabStops().front();
+        QWidget* w = start;
+        do {
+            if (w->isVisibleTo(m_window.get()) && (w->focusPolicy() & Qt::TabFocus) != 0) {
+                ids.push_back(w->property("tarvexControlId").toInt());
+            }
+            w = w->nextInFocusChain();
+        } while (w != start && ids.size() < 40);
+        return ids;
+    }
+    // The window's own widgets that must be reachable: every shown row's
+    // field, label and flag, the places text, the arrows and the check box.
+    void ExpectEverythingInside(const char* what) const {
+        const QRect inside(QPoint(0, 0), m_window->size());
+        for (const QWidget* widget : m_window->Controls().Widgets()) {
+            if (!widget->isVisibleTo(m_window.get())) continue;
+            EXPECT_TRUE(inside.contains(widget->geometry()))
+                << what << ": control " << widget->property("tarvexControlId").toInt()
+                << " lies outside the window";
+        }
+    }
+};
+
+// The design's window, built afresh from its template, is what the program
+// shows without a choice, with the thirteen chosen in their order, and after
+// the later rows came and went.
+TEST_F(ChosenRowsWindowTest, TheTemplateStandsExactlyAsBuilt) {
+    QDialog bare;
+    const tarvex::DialogControls reference =
+        tarvex::BuildDialog(bare, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    const auto expected = Geometries(reference);
+    const std::vector<int> templateTabs = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+                                           1008, 1009, 1010, 1011, 1012, 1014, 1129};
+    m_availableHeight = [] { return 1024; };
+
+    auto& window = Open(true);
+    EXPECT_EQ(window.size(), bare.size());
+    EXPECT_EQ(Geometries(window.Controls()), expected);
+    m_window.reset();
+
+    Store("Waehrungen", "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD");
+    auto& chosen = Open(true);
+    EXPECT_EQ(chosen.size(), bare.size());
+    EXPECT_EQ(Geometries(chosen.Controls()), expected);
+    EXPECT_EQ(TabStopIds(), templateTabs);
+
+    // The later rows shown and hidden again: the thirteen, arranged anew in
+    // one column, are the template once more.
+    chosen.Handlers().OnLaterCurrenciesClicked();
+    EXPECT_GT(chosen.height(), bare.height());
+    chosen.Handlers().OnLaterCurrenciesClicked();
+    EXPECT_EQ(chosen.size(), bare.size());
+    EXPECT_EQ(Geometries(chosen.Controls()), expected);
+    EXPECT_EQ(TabStopIds(), templateTabs);
+    EXPECT_EQ(QtTabChain(), templateTabs);
+}
+
+TEST_F(ChosenRowsWindowTest, TwoRowsMakeASmallWindowThatConverts) {
+    Store("Waehrungen", "EUR,BGN");
+    auto& window = Open(true);
+    QDialog bare;
+    tarvex::BuildDialog(bare, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    EXPECT_LT(window.height(), bare.height() / 2);
+    EXPECT_EQ(window.width(), bare.width());
+    EXPECT_EQ(Edit(kDem), nullptr);
+    ASSERT_NE(Edit(kBgn), nullptr);
+    // BGN directly below EUR, in the template's second row.
+    EXPECT_EQ(window.Controls().Outer(kBgn)->geometry(),
+              bare.findChildren<QLineEdit*>()[1]->geometry());
+    ExpectEverythingInside("EUR,BGN");
+
+    Type(kBgn, QStringLiteral("100"));
+    EXPECT_EQ(Text(1000), "51,13");
+    EXPECT_EQ(Text(tarvex::kIdValueCodeLabel), "BGN");
+    EXPECT_EQ(Stored("ID").toInt(), kBgn);
+    EXPECT_EQ(Edit(kBgn)->accessibleName(), QStringLiteral("Bulgarischer Lew (BGN)"));
+    EXPECT_EQ(TabStopIds(), (std::vector<int>{1000, kBgn, 1014, 1129}));
+    EXPECT_EQ(QtTabChain(), (std::vector<int>{1000, kBgn, 1014, 1129}));
+
+    // After a restart the amount is back in BGN.
+    m_window.reset();
+    Open(true);
+    EXPECT_EQ(Text(kBgn), "100");
+    EXPECT_EQ(Text(1000), "51,13");
+}
+
+TEST_F(ChosenRowsWindowTest, CopyAndTabFollowTheChosenOrder) {
+    Store("Waehrungen", "BGN,HRK,EUR");
+    auto& window = Open(true);
+    const std::vector<int> order = {kBgn, kHrk, 1000, 1014, 1129};
+    EXPECT_EQ(TabStopIds(), order);
+    EXPECT_EQ(QtTabChain(), order);
+    // Top to bottom in the chosen order.
+    EXPECT_LT(window.Controls().Outer(kBgn)->y(), window.Controls().Outer(kHrk)->y());
+    EXPECT_LT(window.Controls().Outer(kHrk)->y(), window.Controls().Outer(1000)->y());
+
+    Type(1000, QStringLiteral("100"));
+    window.CopyAllAmounts();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text(),
+              QStringLiteral("EUR\t100,00\nBGN\t195,58\nHRK\t753,45\nEUR\t100\n"));
+    window.CopyWorking();
+    const QString working = QGuiApplication::clipboard()->text();
+    const auto bgn = working.indexOf(QStringLiteral("\nBGN  "));
+    const auto hrk = working.indexOf(QStringLiteral("\nHRK  "));
+    const auto eur = working.indexOf(QStringLiteral("\nEUR  "));
+    EXPECT_TRUE(bgn > 0 && bgn < hrk && hrk < eur) << working.toStdString();
+    EXPECT_EQ(working.indexOf(QStringLiteral("\nDEM  ")), -1) << working.toStdString();
+}
+
+// A stored ID whose row is not shown: the amount typed into it stays the
+// input, the shown rows are computed from it, nothing is lost.
+TEST_F(ChosenRowsWindowTest, AStoredFieldNotShownKeepsItsAmount) {
+    Store("Waehrungen", "EUR,BGN");
+    Store("Betrag", "250");
+    Store("ID", kDem);
+    Open(true);
+    EXPECT_EQ(Text(1000), "127,82");
+    EXPECT_EQ(Text(kBgn), "250,00");
+    EXPECT_EQ(Stored("Betrag").toString(), "250");
+    EXPECT_EQ(Stored("ID").toInt(), kDem);
+}
+
+TEST_F(ChosenRowsWindowTest, TheMenuEntryRunsTheChooserAndShowsItsChoice) {
+    int runs = 0;
+    m_chooser = [&runs](QWidget*, tarvex::CurrencySelection& rows) {
+        ++runs;
+        rows = tarvex::PresetSelection(1);  // EUR, BGN
+        return true;
+    };
+    auto& window = Open(true);
+    Type(kDem, QStringLiteral("100"));
+    bool found = false;
+    QTimer::singleShot(0, [&found] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup == nullptr) return;
+        for (QAction* action : popup->actions()) {
+            if (action->text() == QString::fromUtf8("W\u00e4hrungen ausw\u00e4hlen...")) {
+                found = true;
+                popup->setActiveAction(action);
+                QTest::keyClick(popup, Qt::Key_Return);
+                return;
+            }
+        }
+        popup->close();
+    });
+    const QPoint where(window.width() - 3, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, window.mapToGlobal(where));
+    QApplication::sendEvent(&window, &event);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Stored("Waehrungen").toString(), "EUR,BGN");
+    EXPECT_EQ(Edit(kDem), nullptr);
+    EXPECT_EQ(Text(1000), "51,13");
+    EXPECT_EQ(Text(kBgn), "100,00");
+    ExpectEverythingInside("after the chooser");
+}
+
+TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
+    tarvex::CurrencySelection current;
+    current.Add(21);
+    current.Add(0);
+    tarvex::CurrencyChooser chooser(current, true);
+    QListWidget& list = chooser.List();
+    ASSERT_EQ(list.count(), tarvex::kAllCurrencyCount);
+    EXPECT_TRUE(list.item(0)->text().startsWith(QStringLiteral("BGN  Bulgarischer Lew")));
+    EXPECT_EQ(list.item(0)->checkState(), Qt::Checked);
+    EXPECT_TRUE(list.item(1)->text().startsWith(QStringLiteral("EUR")));
+    EXPECT_TRUE(list.item(2)->text().startsWith(QStringLiteral("DEM")));
+    EXPECT_EQ(list.item(2)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(chooser.Selection(), current);
+
+    // Down moves the current row one place; the choice follows the list.
+    list.setCurrentRow(0);
+    chooser.MoveCurrent(+1);
+    EXPECT_EQ(tarvex::CurrencyCodesText(chooser.Selection()), "EUR,BGN");
+    chooser.MoveCurrent(-1);
+    chooser.MoveCurrent(-1);  // at the top already
+    EXPECT_EQ(tarvex::CurrencyCodesText(chooser.Selection()), "BGN,EUR");
+
+    // The presets, by their buttons.
+    const std::vector<QPushButton*>& presets = chooser.PresetButtons();
+    ASSERT_EQ(presets.size(), 4u);
+    const char* texts[] = {"2002: Euro und 12 W\u00e4hrungen", "Bulgarien: EUR, BGN",
+                           "Kroatien: EUR, HRK", "Alle 22"};
+    const char* codes[] = {"EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD", "EUR,BGN",
+                           "EUR,HRK",
+                           "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,MTL,"
+                           "SKK,EEK,LVL,LTL,HRK,BGN"};
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        EXPECT_EQ(presets[i]->text(), QString::fromUtf8(texts[i]));
+        presets[i]->click();
+        EXPECT_EQ(tarvex::CurrencyCodesText(chooser.Selection()), codes[i]) << texts[i];
+    }
+
+    // No row checked: OK is disabled, the window keeps at least one.
+    EXPECT_TRUE(chooser.OkButton().isEnabled());
+    for (int i = 0; i < list.count(); ++i) list.item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(chooser.OkButton().isEnabled());
+    list.item(5)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(chooser.OkButton().isEnabled());
+}
+
+TEST(CurrencyChooser, EnglishTexts) {
+    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), false);
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose currencies"));
+    EXPECT_EQ(chooser.PresetButtons()[0]->text(), QStringLiteral("2002: euro and 12 currencies"));
+    EXPECT_EQ(chooser.PresetButtons()[3]->text(), QStringLiteral("All 22"));
+    EXPECT_TRUE(chooser.List().item(21)->text().startsWith(QStringLiteral("BGN  Bulgarian lev")));
+}
+
+// The flow: screens 1024 and 800 pixels high at the run's scale (this file
+// runs at scale 1 and, in the scaled run, at 2, where a screen of N pixels
+// leaves N / 2 to lay out). Every row, the places text, the arrows and the
+// check box lie inside a window that fits; rows run top to bottom, then
+// left to right; no row's field overlaps another's.
+struct FlowCase {
+    const char* name;
+    int screen;          // pixels
+    const char* chosen;  // nullptr: the default rows (with "Spaetere" below)
+    int later;
+};
+const FlowCase kFlowCases[] = {
+    {"Thirteen_1024", 1024, nullptr, 0},
+    {"Thirteen_800", 800, nullptr, 0},
+    {"AllLater_1024", 1024, nullptr, 1},
+    {"AllLater_800", 800, nullptr, 1},
+    {"ChosenEurBgn_800", 800, "EUR,BGN", 0},
+    {"ChosenReversed_800", 800,
+     "BGN,HRK,LTL,LVL,EEK,SKK,MTL,CYP,SIT,GRD,FIM,PTE,ATS,NLG,LUF,ITL,IEP,FRF,ESP,BEF,DEM,EUR", 0},
+};
+
+class RowFlowTest : public ChosenRowsWindowTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(RowFlowTest, EveryRowAndTheFootFitTheScreen) {
+    const FlowCase& c = GetParam();
+    const qreal scale = qApp->devicePixelRatio();
+    const int available = static_cast<int>(c.screen / scale);
+    m_availableHeight = [available] { return available; };
+    if (c.chosen != nullptr) Store("Waehrungen", c.chosen);
+    if (c.later != 0) Store("Spaetere", c.later);
+    auto& window = Open(true);
+
+    EXPECT_LE(window.frameGeometry().height(), available);
+    ExpectEverythingInside(c.name);
+
+    // Rows in display order: down a column, then the top of the next one.
+    std::vector<QRect> fields;
+    for (const QWidget* stop : window.Controls().TabStops()) {
+        if (tarvex::RowOfField(stop->property("tarvexControlId").toInt()) >= 0) {
+            fields.push_back(
+                window.Controls().Outer(stop->property("tarvexControlId").toInt())->geometry());
+        }
+    }
+    const int expectedRows =
+        c.chosen != nullptr
+            ? static_cast<int>(std::count(c.chosen, c.chosen + strlen(c.chosen), ',')) + 1
+        : c.later != 0 ? 22
+                       : 13;
+    ASSERT_EQ(static_cast<int>(fields.size()), expectedRows);
+    int columns = 1;
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        const bool below =
+            fields[i].left() == fields[i - 1].left() && fields[i].top() > fields[i - 1].bottom();
+        const bool nextColumn =
+            fields[i].left() > fields[i - 1].right() && fields[i].top() == fields.front().top();
+        EXPECT_TRUE(below || nextColumn) << c.name << " row " << i;
+        if (nextColumn) ++columns;
+    }
+    EXPECT_LE(columns, tarvex::kMaxRowColumns);
+    // As few columns as fit: one column fewer would not.
+    if (columns > 1) {
+        const int perColumn = (expectedRows + columns - 2) / (columns - 1);
+        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units()) +
+                      (window.frameGeometry().height() - window.height()),
+                  available)
+            << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RowFlowTest, ::testing::ValuesIn(kFlowCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+// The hand-worked points of the flow at scale 1: today's windows stay one
+// column on a 1024-pixel screen; 22 rows on a screen 512 high (1024 at scale
+// 2) take two columns of 11.
+TEST_F(ChosenRowsWindowTest, TwentyTwoRowsTakeTwoColumnsOnAHalfHighScreen) {
+    Store("Spaetere", 1);
+    m_availableHeight = [] { return 512; };
+    auto& window = Open(true);
+    const QRect sit = window.Controls().Outer(1040)->geometry();  // row 14 of 22
+    const QRect eur = window.Controls().Outer(1000)->geometry();
+    const QRect grd = window.Controls().Outer(1012)->geometry();
+    const QRect pte = window.Controls().Outer(1010)->geometry();  // row 11, the last of column 1
+    const QRect fim = window.Controls().Outer(1011)->geometry();  // row 12, the first of column 2
+    EXPECT_EQ(fim.top(), eur.top());
+    EXPECT_GT(fim.left(), eur.right());
+    EXPECT_EQ(grd.top(), window.Controls().Outer(1001)->geometry().top());
+    EXPECT_GT(sit.top(), grd.top());
+    EXPECT_GT(window.Controls().Outer(tarvex::kIdRoundCheckBox)->geometry().top(), pte.bottom());
+    EXPECT_LE(window.height(), 512);
+}
+
+}  // namespace
