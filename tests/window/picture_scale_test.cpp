@@ -27,7 +27,7 @@ QImage ExpectedFile(int bitmapId, qreal ratio) {
     return QImage(QString::fromLatin1(path));
 }
 
-TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
+TEST_F(ScaledWindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
     auto& window = Open(true);
     const qreal ratio = window.devicePixelRatioF();
     const int scale = qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1;
@@ -54,7 +54,7 @@ TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
     EXPECT_EQ(flags, 13);
 }
 
-TEST_F(WindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
+TEST_F(ScaledWindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
     auto& window = Open(true);
     const qreal ratio = window.devicePixelRatioF();
     const QImage logo = Comparable(ExpectedFile(tarvex::kIdLogoBitmap, ratio));

@@ -138,3 +138,8 @@ class WindowTest : public ::testing::Test {
     // Unset: the platform decides (offscreen: the program places its window).
     std::optional<bool> m_placesWindow;
 };
+
+// The window's tests that depend on the screen's scale (layout, logo,
+// pictures): CTest runs them on an ordinary screen and again with
+// QT_SCALE_FACTOR=2, selecting them by this suite's name.
+class ScaledWindowTest : public WindowTest {};
