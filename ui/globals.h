@@ -9,7 +9,7 @@ extern int g_bExactArithmetic;  // 1: exact decimal arithmetic, 0: doubles (defa
 extern int g_bLaterCurrencies;  // 1: the later euro currencies' rows are shown, 0: not (default)
 extern int g_nLastEditId;       // amount field edited last, 0 for none
 extern int g_bRecalcBusy;       // 1 while a recalculation runs
-extern int g_wPrimaryLang;      // low 10 bits of the user's language; 7 is German
+extern int g_wPrimaryLang;      // low 10 bits of the user's language (ui/language.h)
 
 // Rows of the currency table the window shows and converts: the thirteen, or
 // with the later currencies shown all of them.

@@ -47,17 +47,6 @@ class DialogControls {
   private:
     friend DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
 
-    // Adds rows to a dialog built from rows.templateId, made as BuildDialog
-    // makes controls; their tab stops follow rows.tabAfterId. The controls at
-    // the foot move down and the dialog grows by rows.grow dialog units. Adding
-    // rows that are shown already does nothing. True when the rows' widgets were
-    // made just now (the first time), false when they were shown again.
-    bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
-    // Takes the rows away again: the foot and the dialog's size are the
-    // template's once more, and the controls, tab stops and widgets are the
-    // template's. The rows' widgets are hidden, not deleted (one may be running
-    // a handler, its context menu), and come back with AddTemplateRows.
-    void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
     friend QWidget* AddControl(QDialog& dialog, DialogControls& controls,
                                const ControlTemplate& control, const DialogBaseUnits& units,
                                std::vector<QWidget*>* tabStops);
@@ -87,6 +76,18 @@ class DialogControls {
 };
 
 DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate);
+
+// Adds rows to a dialog built from rows.templateId, made as BuildDialog
+// makes controls; their tab stops follow rows.tabAfterId. The controls at
+// the foot move down and the dialog grows by rows.grow dialog units. Adding
+// rows that are shown already does nothing. True when the rows' widgets were
+// made just now (the first time), false when they were shown again.
+bool AddTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
+// Takes the rows away again: the foot and the dialog's size are the
+// template's once more, and the controls, tab stops and widgets are the
+// template's. The rows' widgets are hidden, not deleted (one may be running
+// a handler, its context menu), and come back with AddTemplateRows.
+void RemoveTemplateRows(QDialog& dialog, DialogControls& controls, const TemplateRows& rows);
 
 // The text of a control as the widgets hold it (line edit, label, check box,
 // button); the empty text for other widgets.
