@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what Tarvex needs to build, test, benchmark and fuzz on Debian.
-# Idempotent: packages that are already present are left alone, and apt is
-# only asked when something is missing.
+# Installs what Tarvex needs on Debian. With --program only what building and
+# running the program and tarvex-convert need (scripts/run.sh); without it
+# also what the tests, the benchmarks and the fuzzers need (scripts/test.sh,
+# CI). Idempotent: packages that are already present are left alone, and apt
+# is only asked when something is missing.
 set -euo pipefail
 
-packages=(
+program_packages=(
   # compilers and build
   g++ cmake ninja-build pkg-config
   # the window and its platform plugins
@@ -16,6 +18,11 @@ packages=(
   libwayland-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
   # Qt's own texts (context menus, standard buttons) in the user's language
   qt6-translations-l10n
+  # exact decimal arithmetic (GMP and its C++ interface)
+  libgmp-dev
+)
+
+check_packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # fuzzing with libFuzzer and the sanitizer runtime
@@ -29,8 +36,6 @@ packages=(
   openbox xdotool strace
   # reference parser for the evaluator benchmark
   libmuparser-dev
-  # exact decimal arithmetic (GMP and its C++ interface)
-  libgmp-dev
   # python for the picture script and the test helpers
   python3
   # the screen-reader check: an AT-SPI bus on a session D-Bus, read from python
@@ -38,6 +43,13 @@ packages=(
   # the Debian package: building, unpacking and linting it
   dpkg-dev file lintian
 )
+
+packages=("${program_packages[@]}")
+case "${1:-}" in
+  --program) ;;
+  "") packages+=("${check_packages[@]}") ;;
+  *) echo "usage: $0 [--program]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

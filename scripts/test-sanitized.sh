@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# build directory of its own and runs the whole test suite, window tests
-# included. Any sanitizer report fails the run.
+# build directory of its own and runs the test suite, window tests included.
+# Any sanitizer report fails the run. Left out: the tests labelled
+# "unsanitized", which check scripts, data files and the package (the plain
+# pass of scripts/test.sh has run them; here they would only repeat it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-asan}
@@ -11,4 +13,5 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_return=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp}
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" \
+    --label-exclude unsanitized

@@ -5,6 +5,7 @@
 #include "core/decimal_places.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/tarvex_dlg.h"
 
 namespace {
@@ -36,7 +37,7 @@ void CTarvexDlg::OnRoundEuroClicked() {
 }
 
 const char* CTarvexDlg::ExactArithmeticMenuText() const {
-    return g_wPrimaryLang == 7 ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
+    return GermanWindowTexts() ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
 }
 
 bool CTarvexDlg::IsExactArithmeticChecked() const { return g_bExactArithmetic == 1; }
@@ -49,7 +50,7 @@ void CTarvexDlg::OnExactArithmeticClicked() {
 
 const char* CTarvexDlg::LaterCurrenciesMenuText() const {
     // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
-    return g_wPrimaryLang == 7 ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
+    return GermanWindowTexts() ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
                                : "Show later euro currencies";
 }
 
@@ -136,7 +137,7 @@ void CTarvexDlg::RefreshLastEdited() {
 
 void CTarvexDlg::ShowPlacesLabel() {
     char label[kLabelBufferSize];
-    const char* format = g_wPrimaryLang == 7 ? "%d Dezimalstellen" : "%d (Decimal place)";
+    const char* format = GermanWindowTexts() ? "%d Dezimalstellen" : "%d (Decimal place)";
     std::snprintf(label, sizeof label, format, g_nDecimalPlaces);
     m_host.SetDlgItemText(tarvex::kIdPlacesLabel, label);
 }

@@ -12,7 +12,7 @@ extern int g_bLaterCurrencies;  // 1: the later euro currencies' rows are shown,
 extern int g_bChosenRows;       // 1: the user chose the rows ("Waehrungen"), 0: not (default)
 extern int g_nLastEditId;       // amount field edited last, 0 for none
 extern int g_bRecalcBusy;       // 1 while a recalculation runs
-extern int g_wPrimaryLang;      // low 10 bits of the user's language; 7 is German
+extern int g_wPrimaryLang;      // low 10 bits of the user's language (ui/language.h)
 
 // The rows of the currency table the window shows and converts, in display
 // order: the chosen ones, or else EUR..GRD (with the later currencies shown,

@@ -9,6 +9,7 @@
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr const char* kEnglishRoundText = "Round on (EG) 1103/97";
 // The amount buffer of the set-up holds 199 characters and its terminator.
 constexpr std::size_t kAmountBufferSize = 200;
 
-constexpr unsigned kPrimaryLanguageMask = 0x3FF;
 constexpr unsigned kSysCommandMask = 0xFFF0;
 
 // left + extent without overflow, for placements read from hostile settings.
@@ -46,7 +46,7 @@ bool CTarvexDlg::OnInitDialog() {
     m_host.SetIcon(m_hIcon, true);
     m_host.SetIcon(m_hIcon, false);
 
-    g_wPrimaryLang = static_cast<int>(m_host.GetUserDefaultLangID() & kPrimaryLanguageMask);
+    g_wPrimaryLang = tarvex::PrimaryLanguageOf(m_host.GetUserDefaultLangID());
 
     // The user's LC_NUMERIC conventions; without them the run-time defaults stay.
     const tarvex::NumericConv* conv = m_host.GetUserNumericConv();
@@ -83,7 +83,7 @@ bool CTarvexDlg::OnInitDialog() {
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
     g_nDecimalPlaces = std::clamp(storedPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
 
-    if (g_wPrimaryLang != 7) {
+    if (!GermanWindowTexts()) {
         m_host.SetDlgItemText(tarvex::kIdRoundCheckBox, kEnglishRoundText);
     }
     ShowPlacesLabel();

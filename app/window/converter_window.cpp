@@ -28,14 +28,12 @@
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/working_text.h"
 
 namespace tarvex {
 namespace {
-
-// g_wPrimaryLang of a German user.
-constexpr int kPrimaryLanguageGerman = 7;
 
 // The row of an amount field, kValueFieldRow for the value field.
 int WorkingRowOf(int id) { return id == kIdValueField ? kValueFieldRow : RowOfField(id); }
@@ -208,10 +206,8 @@ void TarvexDialogWindow::showEvent(QShowEvent* event) {
     }
 }
 
-bool TarvexDialogWindow::GermanWindow() const { return g_wPrimaryLang == kPrimaryLanguageGerman; }
-
 void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
-    const bool german = GermanWindow();
+    const bool german = GermanWindowTexts();
     m_copyAllAction->setText(WithMnemonic(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
                                                  : QStringLiteral("Copy all amounts")));
     m_copyWorkingAction->setText(WithMnemonic(german ? QStringLiteral("Rechenweg kopieren")
@@ -230,7 +226,7 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
         }
         if (id == 0) return {};
     }
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
+    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
@@ -286,7 +282,7 @@ void TarvexDialogWindow::CopyAllAmounts() {
 }
 
 void TarvexDialogWindow::CopyWorking() {
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindow());
+    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
     QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report(m_rows)));
 }
 
@@ -383,8 +379,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
     // German as the set-up chose it; before the set-up the window speaks English.
-    const std::unique_ptr<QMenu> menu =
-        CreateFieldContextMenu(field, g_wPrimaryLang == kPrimaryLanguageGerman);
+    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, GermanWindowTexts());
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddSwitchEntries(*menu, about);

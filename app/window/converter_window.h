@@ -91,7 +91,6 @@ class TarvexDialogWindow : public QDialog {
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
     // Adds the two copy entries before `before`, in the window's language.
     void AddCopyEntries(QMenu& menu, QAction* before);
-    bool GermanWindow() const;
     QString WorkingLinesOf(const QLineEdit& field) const;
     // Adds the checkable switches (exact arithmetic, later currencies) before
     // `before`, or at the end when it is null.

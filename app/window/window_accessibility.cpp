@@ -15,11 +15,10 @@
 #include "core/currency.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/language.h"
 
 namespace tarvex {
 namespace {
-
-constexpr int kGermanPrimaryLanguage = 7;
 
 // The currencies' names in the rows' order (EUR first), German and English.
 struct CurrencyNames {
@@ -142,7 +141,7 @@ QString CurrencyName(int row, bool german) {
 }
 
 void NameAmountFields(const DialogControls& controls) {
-    const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
+    const bool german = GermanWindowTexts();
     const Texts& texts = german ? kGerman : kEnglish;
     // Every row whose field exists: the thirteen, and the later ones while shown.
     for (int row = 0; row < kAllCurrencyCount; ++row) {
@@ -161,7 +160,7 @@ void NameAmountFields(const DialogControls& controls) {
 }
 
 void SetUpAccessibility(TarvexDialogWindow& window) {
-    const bool german = g_wPrimaryLang == kGermanPrimaryLanguage;
+    const bool german = GermanWindowTexts();
     const Texts& texts = german ? kGerman : kEnglish;
     const DialogControls& controls = window.Controls();
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // The converter window for screen readers and the keyboard, set up once
-// after the window's own set-up has chosen its language (g_wPrimaryLang 7 is
-// German, anything else English):
+// after the window's own set-up has chosen its language (GermanWindowTexts):
 //
 //   amount field 1000 + row  name "Deutsche Mark (DEM)" / "Deutsche Mark (DEM)",
 //                            "Euro (EUR)"; code label 1016 + row its buddy;

@@ -5,23 +5,16 @@
 #include <QTranslator>
 
 #include "app/window/qt_dialog_host.h"
+#include "ui/language.h"
 
 namespace tarvex {
-namespace {
-
-constexpr unsigned kPrimaryLanguageMask = 0x3FF;
-constexpr unsigned kPrimaryLanguageGerman = 0x07;
-
-}  // namespace
 
 QLocale UserUiLocale() {
     const QStringList languages = QLocale::system().uiLanguages();
     return languages.isEmpty() ? QLocale::system() : QLocale(languages.first());
 }
 
-bool IsGermanWindow(const QLocale& uiLocale) {
-    return (LanguageIdOf(uiLocale) & kPrimaryLanguageMask) == kPrimaryLanguageGerman;
-}
+bool IsGermanWindow(const QLocale& uiLocale) { return IsGermanLanguageId(LanguageIdOf(uiLocale)); }
 
 QTranslator* InstallQtTranslation(QCoreApplication& app, const QLocale& uiLocale,
                                   const QString& directory) {

@@ -186,11 +186,3 @@ TEST(ResourceLoading, DoubleLogoKeepsItsBackgroundAroundTheCoin) {
 
 }  // namespace
 }  // namespace tarvex
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

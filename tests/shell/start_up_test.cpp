@@ -311,10 +311,3 @@ INSTANTIATE_TEST_SUITE_P(Window, PoliteEndInProcessTest, ::testing::Values(false
                          });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST_F(WindowTest, EveryVisibleControlLiesInsideTheClientArea) {
+TEST_F(ScaledWindowTest, EveryVisibleControlLiesInsideTheClientArea) {
     auto& window = Open(true);
     for (const QWidget* widget : window.Controls().Widgets()) {
         if (widget->isVisible()) {
@@ -19,7 +19,7 @@ TEST_F(WindowTest, EveryVisibleControlLiesInsideTheClientArea) {
     }
 }
 
-TEST_F(WindowTest, RowsDoNotOverlapAndFlagsKeepTheirPixelSize) {
+TEST_F(ScaledWindowTest, RowsDoNotOverlapAndFlagsKeepTheirPixelSize) {
     auto& window = Open(true);
     std::vector<const QWidget*> rowWidgets;
     int flags = 0;
@@ -43,14 +43,14 @@ TEST_F(WindowTest, RowsDoNotOverlapAndFlagsKeepTheirPixelSize) {
     }
 }
 
-TEST_F(WindowTest, FixedSizeMinimisableWithoutMaximise) {
+TEST_F(ScaledWindowTest, FixedSizeMinimisableWithoutMaximise) {
     auto& window = Open(true);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(WindowTest, ScrollBarShowsBothArrowsAndTakesNoFocus) {
+TEST_F(ScaledWindowTest, ScrollBarShowsBothArrowsAndTakesNoFocus) {
     auto& window = Open(true);
     auto* bar = qobject_cast<QScrollBar*>(window.Controls().Item(tarvex::kIdPlacesScrollBar));
     ASSERT_NE(bar, nullptr);
@@ -73,7 +73,7 @@ TEST_F(WindowTest, ScrollBarShowsBothArrowsAndTakesNoFocus) {
     EXPECT_LT(bar->value(), bar->maximum());
 }
 
-TEST_F(WindowTest, TheLogoFrameIsHiddenAndLetsTheMouseThrough) {
+TEST_F(ScaledWindowTest, TheLogoFrameIsHiddenAndLetsTheMouseThrough) {
     auto& window = Open(true);
     const QWidget* frame = window.Controls().Item(tarvex::kIdLogoFrame);
     ASSERT_NE(frame, nullptr);
@@ -82,7 +82,7 @@ TEST_F(WindowTest, TheLogoFrameIsHiddenAndLetsTheMouseThrough) {
     EXPECT_EQ(window.childAt(frame->geometry().topLeft() + QPoint(2, 2)), nullptr);
 }
 
-TEST_F(WindowTest, DialogUnitsFollowTheFont) {
+TEST_F(ScaledWindowTest, DialogUnitsFollowTheFont) {
     auto& window = Open(true);
     const tarvex::DialogBaseUnits units = window.Controls().Units();
     const QFontMetrics metrics(window.font());
@@ -94,7 +94,7 @@ TEST_F(WindowTest, DialogUnitsFollowTheFont) {
     EXPECT_NEAR(window.font().pointSizeF(), 8.0, 0.5);
 }
 
-TEST_F(WindowTest, AboutTemplateBuildsItsButtons) {
+TEST_F(ScaledWindowTest, AboutTemplateBuildsItsButtons) {
     QDialog box;
     const tarvex::DialogControls controls =
         tarvex::BuildDialog(box, *tarvex::FindDialogTemplate(tarvex::kIdAboutTemplate));

@@ -27,7 +27,7 @@ struct ClickCase {
 constexpr int kRight = 10000;
 constexpr int kBottom = 10000;
 
-class LogoClick : public WindowTest, public ::testing::WithParamInterface<ClickCase> {};
+class LogoClick : public ScaledWindowTest, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(LogoClick, ReleaseInsideTheFrameOpensTheLogoPage) {
     const ClickCase& c = GetParam();
@@ -54,13 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Window, LogoClick,
                                            ClickCase{"LeftOfTheFrame", -1, 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, RightClickOnTheLogoOpensNothing) {
+TEST_F(ScaledWindowTest, RightClickOnTheLogoOpensNothing) {
     auto& window = Open(true);
     QTest::mouseClick(&window, Qt::RightButton, {}, LogoFrame(window).center());
     EXPECT_TRUE(m_opened.empty());
 }
 
-TEST_F(WindowTest, PointerIsTheHandOverTheLogoAndTheArrowElsewhere) {
+TEST_F(ScaledWindowTest, PointerIsTheHandOverTheLogoAndTheArrowElsewhere) {
     auto& window = Open(true);
     const QRect frame = LogoFrame(window);
     MoveMouse(&window, frame.center());
@@ -79,7 +79,7 @@ QColor LogoCornerColour(tarvex::TarvexDialogWindow& window) {
     return shot.pixelColor(corner);
 }
 
-TEST_F(WindowTest, LogoBackgroundTakesTheFaceColour) {
+TEST_F(ScaledWindowTest, LogoBackgroundTakesTheFaceColour) {
     auto& window = Open(true);
     const QImage logo = tarvex::LoadBitmapImage(tarvex::kIdLogoBitmap);
     ASSERT_FALSE(logo.isNull());
@@ -100,7 +100,7 @@ TEST_F(WindowTest, LogoBackgroundTakesTheFaceColour) {
     EXPECT_TRUE(drawn);
 }
 
-TEST_F(WindowTest, LogoBackgroundFollowsADarkTheme) {
+TEST_F(ScaledWindowTest, LogoBackgroundFollowsADarkTheme) {
     auto& window = Open(true);
     QPalette dark = window.palette();
     dark.setColor(QPalette::Button, QColor(40, 44, 52));

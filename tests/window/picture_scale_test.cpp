@@ -27,7 +27,7 @@ QImage ExpectedFile(int bitmapId, qreal ratio) {
     return QImage(QString::fromLatin1(path));
 }
 
-TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
+TEST_F(ScaledWindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
     // A screen high enough for the template's one column at either scale,
     // so that the widgets stand in template order.
     m_availableHeight = [] { return 1024; };
@@ -57,7 +57,7 @@ TEST_F(WindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
     EXPECT_EQ(flags, 13);
 }
 
-TEST_F(WindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
+TEST_F(ScaledWindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
     auto& window = Open(true);
     const qreal ratio = window.devicePixelRatioF();
     const QImage logo = Comparable(ExpectedFile(tarvex::kIdLogoBitmap, ratio));

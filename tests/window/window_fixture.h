@@ -150,3 +150,8 @@ class WindowTest : public ::testing::Test {
     std::function<bool(QWidget*, tarvex::CurrencySelection&)> m_chooser;
     std::function<int()> m_availableHeight;
 };
+
+// The window's tests that depend on the screen's scale (layout, logo,
+// pictures): CTest runs them on an ordinary screen and again with
+// QT_SCALE_FACTOR=2, selecting them by this suite's name.
+class ScaledWindowTest : public WindowTest {};

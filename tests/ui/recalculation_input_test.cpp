@@ -2,7 +2,7 @@
 // evaluation still fills the fields from the leading number.
 #include <string>
 
-#include "tests/recalc/recalc_fixture.h"
+#include "tests/ui/recalculation_fixture.h"
 
 namespace tarvex::test {
 namespace {

@@ -1,10 +1,11 @@
+// The flood fill that gives the logo the window's face colour: only the area
+// connected to the start, four-connected, across any shape.
+
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include "app/window/flood_fill.h"
-#include "app/window/qt_dialog_host.h"
-#include "app/window/screen_fit.h"
 
 namespace {
 
@@ -72,41 +73,6 @@ TEST(FloodFill, AConcaveAreaIsFilledCompletely) {
     tarvex::FloodFillSurface(image, {0, 0}, kGrey, kFace);
     EXPECT_EQ(image.pixel(4, 0), kFace);
     EXPECT_EQ(image.pixel(2, 1), kGold);
-}
-
-struct FitCase {
-    const char* name;
-    QRect window;
-    QPoint expected;
-};
-
-class ScreenFit : public ::testing::TestWithParam<FitCase> {};
-
-TEST_P(ScreenFit, MovesOnlyWindowsThatNoScreenShows) {
-    // Two screens side by side; the right one's top 30 pixels hold a panel.
-    const std::vector<QRect> areas{QRect(0, 0, 1920, 1080), QRect(1920, 30, 1280, 994)};
-    EXPECT_EQ(tarvex::FitOntoScreens(GetParam().window, areas), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Placement, ScreenFit,
-    ::testing::Values(FitCase{"OnTheFirstScreen", QRect(100, 200, 230, 480), QPoint(100, 200)},
-                      FitCase{"PartlyOffStaysPut", QRect(-100, -50, 230, 480), QPoint(-100, -50)},
-                      FitCase{"FarRight", QRect(9000, 100, 230, 480), QPoint(2970, 100)},
-                      FitCase{"FarLeftAndAbove", QRect(-5000, -5000, 230, 480), QPoint(0, 0)},
-                      FitCase{"BelowTheSecond", QRect(2500, 4000, 230, 480), QPoint(2500, 544)},
-                      FitCase{"LargerThanTheScreen", QRect(-9000, 0, 4000, 480), QPoint(0, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LanguageId, OnlyGermanGivesSeven) {
-    struct Case {
-        const char* locale;
-        unsigned primary;
-    };
-    for (const Case& c : {Case{"de_DE", 7}, Case{"de_AT", 7}, Case{"de_CH", 7}, Case{"en_US", 9},
-                          Case{"en_GB", 9}, Case{"fr_FR", 0x0C}, Case{"nl_NL", 0x13}}) {
-        EXPECT_EQ(tarvex::LanguageIdOf(QLocale(c.locale)) & 0x3FF, c.primary) << c.locale;
-    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "tests/recalc/recalc_fixture.h"
+#include "tests/ui/recalculation_fixture.h"
 
 namespace tarvex::test {
 namespace {
