@@ -1,5 +1,7 @@
 #include "app/window/converter_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -145,8 +147,18 @@ void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
 
 void TarvexDialogWindow::ShowRows(std::span<const int> rows) {
     m_rows.assign(rows.begin(), rows.end());
-    ArrangeRows(RowsPerColumn(static_cast<int>(m_rows.size()), m_host->AvailableHeight(),
-                              FrameHeight(), m_controls.Units()));
+    ArrangeRows(RowsPerColumn(static_cast<int>(m_rows.size()), RowsHeightLimit(), FrameHeight(),
+                              m_controls.Units()));
+}
+
+int TarvexDialogWindow::RowsHeightLimit() const {
+    const int available = m_host->AvailableHeight();
+    if (!isVisible() || m_host->PlacesWindow()) return available;
+    // The compositor keeps a shown window's top-left corner where it is, and
+    // a client cannot learn where that is: rows added now flow sideways into
+    // the height the window has (or half the screen's, for a small window)
+    // rather than growing it past the screen's foot.
+    return std::min(available, std::max(frameGeometry().height(), available / 2));
 }
 
 int TarvexDialogWindow::FrameHeight() const {

@@ -113,6 +113,8 @@ class TarvexDialogWindow : public QDialog {
     void ArrangeRows(int rowsPerColumn);
     // The frame's height beyond the client area, in pixels.
     int FrameHeight() const;
+    // The height, frame included, that the rows may give the window.
+    int RowsHeightLimit() const;
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;

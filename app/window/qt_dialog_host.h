@@ -142,8 +142,11 @@ class QtDialogHost : public DialogHost {
     void RunAboutBox() override;
     void DefaultClose() override;
 
-  private:
+    // Whether the window's position is ours to set: not under Wayland, where
+    // the compositor places windows (HostOptions::placesWindow).
     bool PlacesWindow() const;
+
+  private:
     void Notify(int id);
     void RefreshToolTip(int id);
     void ShowTextStart(QWidget* widget);

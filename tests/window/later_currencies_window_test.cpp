@@ -164,8 +164,10 @@ TEST_F(LaterCurrenciesWindowTest, TheRowsAndTheAmountComeBackAfterARestart) {
 // The window grows with the rows from near the screen's foot: where the
 // program places its window it moves it back onto the screen; where the
 // compositor does (Wayland), a move would change only what Qt believes, so
-// the window is left where it is.
+// the window is left where it is and grows sideways. The screen is high
+// enough for all rows in one column: only the window's place asks for two.
 TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace) {
+    m_availableHeight = [] { return 1024; };
     for (const bool ours : {true, false}) {
         SCOPED_TRACE(ours ? "placed by the program" : "placed by the compositor");
         m_placesWindow = ours;
@@ -175,6 +177,7 @@ TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace)
         const QPoint nearTheFoot(area.left() + 10, area.bottom() - window.frameGeometry().height());
         window.move(nearTheFoot);
         ASSERT_EQ(window.frameGeometry().topLeft(), nearTheFoot);
+        const int heightBefore = window.frameGeometry().height();
         ChooseEntry(window);
         ASSERT_NE(Edit(kLastLater), nullptr);
         if (ours) {
@@ -183,6 +186,9 @@ TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace)
                         window.frameGeometry().top() == area.top());
         } else {
             EXPECT_EQ(window.frameGeometry().topLeft(), nearTheFoot);
+            // Left where it is, it grows sideways: its foot stays on the screen.
+            EXPECT_LE(window.frameGeometry().height(), heightBefore);
+            EXPECT_TRUE(area.contains(window.frameGeometry()));
         }
         window.reject();
         m_window.reset();
