@@ -14,7 +14,9 @@ done
 
 if [ -z "${X11_STARTUP_CHECK_INSIDE:-}" ]; then
   export X11_STARTUP_CHECK_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$tarvex"
+  # Its own range of display numbers: two "xvfb-run -a" started at once by a
+  # parallel test run would both take the first free one.
+  exec xvfb-run -a -n 140 -s "-screen 0 1024x768x24" "$0" "$tarvex"
 fi
 
 work=$(mktemp -d)

@@ -22,7 +22,9 @@ if [ -z "${ATSPI_CHECK_INSIDE:-}" ]; then
   # A private X server and a private session bus, so parallel tests and the
   # developer's own desktop are left alone.
   export ATSPI_CHECK_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$tarvex"
+  # Its own range of display numbers: two "xvfb-run -a" started at once by a
+  # parallel test run would both take the first free one.
+  exec xvfb-run -a -n 120 -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$tarvex"
 fi
 
 work=$(mktemp -d)
