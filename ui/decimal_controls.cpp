@@ -87,7 +87,7 @@ void CTarvexDlg::OnLaterCurrenciesClicked() {
 
 const char* CTarvexDlg::ChooseCurrenciesMenuText() const {
     // Windows-1252: "W\xE4hrungen" is "Währungen".
-    return g_wPrimaryLang == 7 ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
+    return GermanWindowTexts() ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
 }
 
 void CTarvexDlg::OnChooseCurrenciesClicked() {

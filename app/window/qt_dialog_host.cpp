@@ -21,6 +21,7 @@
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/language.h"
 
 namespace tarvex {
 namespace {
@@ -127,7 +128,7 @@ bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
     if (m_options.chooseCurrencies) {
         return m_options.chooseCurrencies(&m_dialog, selection);
     }
-    return ChooseCurrencies(&m_dialog, g_wPrimaryLang == kPrimaryLanguageGerman, selection);
+    return ChooseCurrencies(&m_dialog, GermanWindowTexts(), selection);
 }
 
 int QtDialogHost::AvailableHeight() const {
