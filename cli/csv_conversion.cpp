@@ -8,6 +8,7 @@
 #include "core/expression.h"
 #include "core/numeric_conv.h"
 #include "layer/cp1252.h"
+#include "ui/working_text.h"
 
 namespace tarvex::cli {
 namespace {
@@ -55,17 +56,6 @@ std::string Shown(std::string_view cell, bool cut) {
     std::string text = Printable(cell.substr(0, kShownCellLength));
     if (cut || cell.size() > kShownCellLength) text += "...";
     return "'" + text + "'";
-}
-
-const char* ReasonOf(int error) {
-    switch (error) {
-        case kExprDivisionByZero:
-            return "division by zero";
-        case kExprInvalidPower:
-            return "invalid power";
-        default:
-            return "not a complete expression";
-    }
 }
 
 // A code cell may have blanks around it.
@@ -271,7 +261,8 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
         return Shown(cell, false) + " does not evaluate";
     }
     if (typed.error != 0) {
-        return Shown(cell, false) + " does not evaluate (" + ReasonOf(typed.error) + ")";
+        return Shown(cell, false) + " does not evaluate (" +
+               EvaluationErrorText(typed.error, false) + ")";
     }
     const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc);
     for (const int row : m_options.toRows) {
