@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kExitInputOutput = 3;
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Enough batch output to fill any pipe's buffer, so that a reader that is
 // gone is certainly noticed.
 std::string ManyLines(int count) {

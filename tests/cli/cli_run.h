@@ -29,6 +29,9 @@ struct Redirection {
 RunResult RunConvertRedirected(const std::vector<std::string>& args, const std::string& input,
                                const Redirection& redirection);
 
+// The lines of a program's output, without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
+
 // The temporary home of the last run, to look at what was left there.
 const std::string& LastRunHome();
 

@@ -11,21 +11,6 @@
 namespace tarvex::test {
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 TEST(Convert, PlainReportOfOneHundredMarks) {
     const RunResult run = RunConvert({"-l", "de_DE", "DEM", "100"});
     EXPECT_EQ(run.status, 0) << run.err;

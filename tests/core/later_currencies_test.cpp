@@ -15,12 +15,12 @@
 
 #include "core/currency.h"
 #include "core/recalculation.h"
+#include "tests/core/currency_rows.h"
 
 namespace tarvex {
 namespace {
 
-constexpr int kEur = 0, kDem = 1, kGrd = 12, kSit = 13, kCyp = 14, kMtl = 15, kSkk = 16, kEek = 17,
-              kLvl = 18, kLtl = 19, kHrk = 20, kBgn = 21;
+using namespace rows;
 
 RecalcSettings German(bool roundEuro, Arithmetic arithmetic, int rowCount) {
     RecalcSettings settings{2, roundEuro, ',', '.', arithmetic};

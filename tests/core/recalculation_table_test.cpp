@@ -12,12 +12,12 @@
 #include "core/currency.h"
 #include "core/recalculation.h"
 #include "tests/support/conversion_table.h"
+#include "tests/core/currency_rows.h"
 
 namespace tarvex {
 namespace {
 
-constexpr int kEur = 0, kDem = 1, kBef = 2, kEsp = 3, kIep = 5, kItl = 6, kLuf = 7, kNlg = 8,
-              kGrd = 12;
+using namespace rows;
 
 RecalcSettings German(int places, bool roundEuro, Arithmetic arithmetic) {
     return RecalcSettings{places, roundEuro, ',', '.', arithmetic};

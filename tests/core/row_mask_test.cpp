@@ -9,11 +9,12 @@
 
 #include "core/currency.h"
 #include "core/recalculation.h"
+#include "tests/core/currency_rows.h"
 
 namespace tarvex {
 namespace {
 
-constexpr int kEur = 0, kDem = 1, kItl = 6, kGrd = 12, kBgn = 21;
+using namespace rows;
 
 TEST(RowMask, OnlyTheRowsAskedForAndTheirTextsUnchanged) {
     const std::uint32_t masks[] = {1U << kEur, (1U << kEur) | (1U << kDem),

@@ -14,14 +14,14 @@
 namespace tarvex {
 namespace {
 
-struct Row {
+struct ExactRow {
     const char* text;
     const char* expected;  // the exact value as GMP writes a rational ("3/10"), or "error N"
 };
 
 // Under a decimal comma.
 // clang-format off
-constexpr Row kRows[] = {
+constexpr ExactRow kRows[] = {
     // The operators, their priorities and grouping, as the double evaluator has them.
     {"2-3-4", "-5"}, {"8/2/2", "2"}, {"1+2*3^2-1", "18"}, {"2^3^2", "64"}, {"-2^2", "-4"},
     {"-2*3", "-6"}, {"+5", "5"}, {"2*(-3)", "-6"}, {"-(-2)", "2"}, {"(2)+3", "5"},
@@ -57,14 +57,14 @@ std::string Outcome(const char* text) {
 }
 
 TEST(ExactExpression, EveryRowUnderDecimalComma) {
-    for (const Row& row : kRows) {
+    for (const ExactRow& row : kRows) {
         EXPECT_EQ(Outcome(row.text), row.expected) << "text: \"" << row.text << "\"";
     }
 }
 
 // Every error code is the double evaluator's, whatever the text.
 TEST(ExactExpression, ErrorCodesMatchTheDoubleEvaluator) {
-    for (const Row& row : kRows) {
+    for (const ExactRow& row : kRows) {
         int doubleError = -99;
         EvaluateExpression(row.text, nullptr, 0, &doubleError, ',');
         int exactError = -99;

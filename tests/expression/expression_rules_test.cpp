@@ -9,26 +9,26 @@
 namespace tarvex::test {
 namespace {
 
-struct Row {
+struct RuleRow {
     const char* text;
     Outcome expected;
 };
 
-void ExpectRows(const Row* begin, const Row* end, const ExprVariable* variables = nullptr,
+void ExpectRows(const RuleRow* begin, const RuleRow* end, const ExprVariable* variables = nullptr,
                 int count = 0) {
-    for (const Row* row = begin; row != end; ++row) {
+    for (const RuleRow* row = begin; row != end; ++row) {
         EXPECT_EQ(Evaluate(row->text, ',', variables, count), row->expected)
             << "text: \"" << row->text << "\"";
     }
 }
 
 template <std::size_t N>
-void ExpectRows(const Row (&rows)[N], const ExprVariable* variables = nullptr, int count = 0) {
+void ExpectRows(const RuleRow (&rows)[N], const ExprVariable* variables = nullptr, int count = 0) {
     ExpectRows(rows, rows + N, variables, count);
 }
 
 TEST(EvaluateExpressionRules, FirstFailureMetFromTheLeftIsReported) {
-    const Row rows[] = {
+    const RuleRow rows[] = {
         // The scan of the right operand fails before the group is evaluated.
         {"1+(1/0)3", Error(1)},
         // The operand "0$" fails before the division is applied.
@@ -46,7 +46,7 @@ TEST(EvaluateExpressionRules, FirstFailureMetFromTheLeftIsReported) {
 }
 
 TEST(EvaluateExpressionRules, EmptyVariableTable) {
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"x", Error(4)},   {"x+1", Error(4)},    {"x$", Error(1)},   {"f(1)", Error(5)},
         {"f()", Error(1)}, {"f(1/0)", Error(2)}, {"f(x)", Error(4)},
     };
@@ -63,7 +63,7 @@ TEST(EvaluateExpressionRules, FilledVariableTable) {
         {"x", 99.0},               // shadowed: the first equal record wins
         {"abcdefghijklmno", 7.0},  // 15 characters, the longest name
     };
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"x*3", Value(6)},
         {"X", Error(4)},  // names are case-sensitive
         {"x+", Error(1)},
@@ -85,7 +85,7 @@ TEST(EvaluateExpressionRules, FilledVariableTable) {
 
 // (2^2000-2^2000) is infinity minus infinity: NaN.
 TEST(EvaluateExpressionRules, NaNFallsAsTheComparisonTableSays) {
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"(2^2000-2^2000)=1", Value(1)},
         {"(2^2000-2^2000)!=1", Value(0)},
         {"(2^2000-2^2000)<1", Value(1)},
@@ -123,7 +123,7 @@ TEST(EvaluateExpressionRules, NaNAndInfinitiesFlowOn) {
     EXPECT_TRUE(std::isnan(nan_exponent.value));
 
     const double inf = std::numeric_limits<double>::infinity();
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"2^2000", Value(inf)}, {"0-2^2000", Value(-inf)}, {"2^2000*0,5", Value(inf)},
         {"1/2^2000", Value(0)}, {"2^2000>10", Value(1)},
     };
@@ -132,7 +132,7 @@ TEST(EvaluateExpressionRules, NaNAndInfinitiesFlowOn) {
 
 TEST(EvaluateExpressionRules, NegativeBaseTakesOnlySigned32BitWholeExponents) {
     const double inf = std::numeric_limits<double>::infinity();
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"(0-2)^2147483647", Value(-inf)},   // odd: overflows to minus infinity
         {"(0-2)^(0-2147483648)", Value(0)},  // even: underflows to +0
         {"(0-2)^(0-2147483649)", Error(3)},
@@ -152,7 +152,7 @@ TEST(EvaluateExpressionRules, NegativeBaseTakesOnlySigned32BitWholeExponents) {
 // become -9223372036854775808, whose remainders are worked out by hand:
 // 9223372036854775808 = 3 * 3074457345618258602 + 2.
 TEST(EvaluateExpressionRules, RemainderOnTruncatedInt64) {
-    const Row rows[] = {
+    const RuleRow rows[] = {
         {"2^62%3", Value(1)},
         {"10^19%3", Value(-2)},  // beyond int64
         {"(0-10^19)%3", Value(-2)},

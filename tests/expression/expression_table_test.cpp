@@ -5,13 +5,13 @@
 namespace tarvex::test {
 namespace {
 
-struct Row {
+struct TableRow {
     const char* text;
     Outcome expected;
 };
 
 // Results under a decimal comma, from the evaluator's design table.
-constexpr Row kRows[] = {
+constexpr TableRow kRows[] = {
     {"2-3-4", Value(-5)},
     {"8/2/2", Value(2)},
     {"1+2*3", Value(7)},
@@ -88,14 +88,14 @@ constexpr Row kRows[] = {
 };
 
 TEST(EvaluateExpressionTable, EveryRowUnderDecimalComma) {
-    for (const Row& row : kRows) {
+    for (const TableRow& row : kRows) {
         EXPECT_EQ(Evaluate(row.text, ','), row.expected) << "text: \"" << row.text << "\"";
     }
 }
 
 // The same language with a decimal point: only the meaning of "." and ","
 // changes places.
-constexpr Row kPointRows[] = {
+constexpr TableRow kPointRows[] = {
     {"1.5*2", Value(3)},
     {"1,5", Error(1)},
     {"5.", Value(5)},
@@ -107,7 +107,7 @@ constexpr Row kPointRows[] = {
 };
 
 TEST(EvaluateExpressionTable, DecimalPointRows) {
-    for (const Row& row : kPointRows) {
+    for (const TableRow& row : kPointRows) {
         EXPECT_EQ(Evaluate(row.text, '.'), row.expected) << "text: \"" << row.text << "\"";
     }
 }

@@ -56,7 +56,7 @@ void Replace(const QString& path, const std::function<void()>& make) {
     make();
 }
 
-void Link(const QString& target, const QString& link) {
+void SymbolicLink(const QString& target, const QString& link) {
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
               0);
 }
@@ -87,12 +87,12 @@ const SwapCase kSwaps[] = {
      false, [](const World& w) { EXPECT_EQ(KindOf(w.path), mode_t{S_IFIFO}); }},
     // A link to a fifo stands for a link to a device: nothing is written
     // through it, and the fifo is not replaced by a file.
-    {"LinkToFifo", [](const World& w) { Replace(w.path, [&] { Link(w.fifo, w.path); }); }, false,
+    {"LinkToFifo", [](const World& w) { Replace(w.path, [&] { SymbolicLink(w.fifo, w.path); }); }, false,
      [](const World& w) {
          EXPECT_EQ(KindOf(w.path), mode_t{S_IFLNK});
          EXPECT_EQ(KindOf(w.fifo), mode_t{S_IFIFO});
      }},
-    {"LinkToFolder", [](const World& w) { Replace(w.path, [&] { Link(w.folder, w.path); }); },
+    {"LinkToFolder", [](const World& w) { Replace(w.path, [&] { SymbolicLink(w.folder, w.path); }); },
      false,
      [](const World& w) {
          EXPECT_EQ(KindOf(w.path), mode_t{S_IFLNK});
@@ -125,7 +125,7 @@ const SwapCase kSwaps[] = {
      [](const World& w) { EXPECT_EQ(KindOf(w.path + QStringLiteral(".lock")), mode_t{S_IFIFO}); }},
     {"DanglingLockLinkBeside",
      [](const World& w) {
-         Link(w.folder + QStringLiteral("/gone"), w.path + QStringLiteral(".lock"));
+         SymbolicLink(w.folder + QStringLiteral("/gone"), w.path + QStringLiteral(".lock"));
      },
      true,
      [](const World& w) { EXPECT_EQ(KindOf(w.path + QStringLiteral(".lock")), mode_t{S_IFLNK}); }},

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr tarvex::NumericConv kGerman{",", "."};
-constexpr int kDem = 1001, kHrk = 1047, kBgn = 1048;
 
 std::vector<int> FirstRows(int count) {
     std::vector<int> rows;
@@ -100,20 +98,20 @@ INSTANTIATE_TEST_SUITE_P(Stored, ChosenRowsSetUpTest, ::testing::ValuesIn(kSetUp
 TEST_F(ChosenRowsTest, TypingIntoBgnWithTwoRows) {
     m_store.WriteProfileString("Einstellungen", "Waehrungen", "EUR,BGN");
     m_dlg.OnInitDialog();
-    Type(kBgn, "100");
+    Type(kBgnField, "100");
     EXPECT_EQ(m_host.Text(1000), "51,13");
     EXPECT_EQ(m_host.Text(tarvex::kIdValueCodeLabel), "BGN");
     EXPECT_EQ(m_host.Text(tarvex::kIdValueField), "100,00");
-    EXPECT_EQ(m_host.Text(kDem), "");  // hidden: never written
+    EXPECT_EQ(m_host.Text(kDemField), "");  // hidden: never written
     EXPECT_EQ(StoredText("Betrag"), "100");
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgnField));
     Type(1000, "100");
-    EXPECT_EQ(m_host.Text(kBgn), "195,58");
+    EXPECT_EQ(m_host.Text(kBgnField), "195,58");
 }
 
 TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     m_dlg.OnInitDialog();
-    Type(kDem, "250");
+    Type(kDemField, "250");
     EXPECT_EQ(m_host.Text(1002), "5.156,37");
 
     // Cancelled: nothing changes.
@@ -132,9 +130,9 @@ TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     EXPECT_EQ(StoredText("Waehrungen"), "BGN,EUR");
     EXPECT_EQ(m_host.ShownRows(), (std::vector<int>{21, 0}));
     EXPECT_EQ(m_host.Text(1000), "127,82");
-    EXPECT_EQ(m_host.Text(kBgn), "250,00");
-    EXPECT_EQ(g_nLastEditId, kDem);
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kDem));
+    EXPECT_EQ(m_host.Text(kBgnField), "250,00");
+    EXPECT_EQ(g_nLastEditId, kDemField);
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kDemField));
     EXPECT_EQ(StoredText("Betrag"), "250");
 
     // The chooser never leaves the window without a row.
@@ -147,9 +145,9 @@ TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     m_host.SetChooserAnswer(chosen);
     m_host.ClearRecords();
     m_dlg.OnChooseCurrenciesClicked();
-    EXPECT_EQ(m_host.Text(kDem), "250");
-    EXPECT_EQ(WrittenIds(), (std::vector<int>{kDem, 1015, 1014, 1000, kBgn}));
-    EXPECT_EQ(m_host.Text(kBgn), "250,00");
+    EXPECT_EQ(m_host.Text(kDemField), "250");
+    EXPECT_EQ(WrittenIds(), (std::vector<int>{kDemField, 1015, 1014, 1000, kBgnField}));
+    EXPECT_EQ(m_host.Text(kBgnField), "250,00");
 }
 
 TEST_F(ChosenRowsTest, TheLaterSwitchAddsAndRemovesTheNine) {
@@ -162,8 +160,8 @@ TEST_F(ChosenRowsTest, TheLaterSwitchAddsAndRemovesTheNine) {
     EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
     EXPECT_EQ(StoredText("Waehrungen"), "HRK,EUR,SIT,CYP,MTL,SKK,EEK,LVL,LTL,BGN");
     EXPECT_EQ(StoredInt("Spaetere"), 1u);
-    EXPECT_EQ(m_host.Text(kBgn), "195,58");
-    EXPECT_EQ(m_host.Text(kHrk), "753,45");
+    EXPECT_EQ(m_host.Text(kBgnField), "195,58");
+    EXPECT_EQ(m_host.Text(kHrkField), "753,45");
 
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_EQ(StoredText("Waehrungen"), "EUR");

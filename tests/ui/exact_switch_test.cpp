@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr tarvex::NumericConv kGerman{",", "."};
 
 class ExactSwitchTest : public HandlerTest {
   protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric_conv.h"
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
@@ -21,6 +22,14 @@ inline constexpr int kEspField = tarvex::kIdEuroField + 3;
 inline constexpr int kItlField = tarvex::kIdEuroField + 6;
 inline constexpr int kLufField = tarvex::kIdEuroField + 7;
 inline constexpr int kGrdField = tarvex::kIdLastAmountField;
+inline constexpr int kDemField = tarvex::AmountFieldId(1);
+inline constexpr int kSitField = tarvex::AmountFieldId(13);
+inline constexpr int kCypField = tarvex::AmountFieldId(14);
+inline constexpr int kHrkField = tarvex::AmountFieldId(20);
+inline constexpr int kBgnField = tarvex::AmountFieldId(21);
+
+// German number conventions: comma for decimals, point between thousands.
+inline constexpr tarvex::NumericConv kGerman{",", "."};
 
 // The dialog's handlers over a dialog and settings held in memory.
 class HandlerTest : public ::testing::Test {

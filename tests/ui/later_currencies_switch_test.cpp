@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr tarvex::NumericConv kGerman{",", "."};
-constexpr int kSit = 1040, kCyp = 1041, kHrk = 1047, kBgn = 1048;
 
 class LaterCurrenciesTest : public HandlerTest {
   protected:
@@ -54,9 +52,9 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
     EXPECT_TRUE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 1u);
-    EXPECT_EQ(m_host.Text(kSit), "23.964,00");
-    EXPECT_EQ(m_host.Text(kHrk), "753,45");
-    EXPECT_EQ(m_host.Text(kBgn), "195,58");
+    EXPECT_EQ(m_host.Text(kSitField), "23.964,00");
+    EXPECT_EQ(m_host.Text(kHrkField), "753,45");
+    EXPECT_EQ(m_host.Text(kBgnField), "195,58");
     // The later fields come after GRD, in table order.
     std::vector<int> ids = WrittenIds();
     const auto grd = std::find(ids.begin(), ids.end(), 1012);
@@ -65,30 +63,30 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
               (std::vector<int>{1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048}));
 
     // Typing into a later field converts into every shown field and is remembered.
-    Type(kBgn, "100");
+    Type(kBgnField, "100");
     EXPECT_EQ(m_host.Text(1015), "BGN");
     EXPECT_EQ(m_host.Text(1014), "100,00");
     EXPECT_EQ(m_host.Text(1000), "51,13");
     EXPECT_EQ(m_host.Text(1001), "100,00");
-    EXPECT_EQ(m_host.Text(kHrk), "385,23");
-    EXPECT_EQ(m_host.Text(kCyp), "29,92");
+    EXPECT_EQ(m_host.Text(kHrkField), "385,23");
+    EXPECT_EQ(m_host.Text(kCypField), "29,92");
     EXPECT_EQ(StoredText("Betrag"), "100");
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgnField));
 
     // Hiding them again: the typed amount stays the one edited last, and
     // no shown amount changes. 250 BGN shows DEM 250,00 and BEF 5.156,37;
     // computed again from the rounded EUR 127,82 they would be 249,99 and
     // 5.156,25.
-    Type(kBgn, "250");
+    Type(kBgnField, "250");
     m_host.ClearRecords();
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
-    EXPECT_EQ(g_nLastEditId, kBgn);
+    EXPECT_EQ(g_nLastEditId, kBgnField);
     for (const int id : WrittenIds()) {
         EXPECT_LT(id, 1040) << "a hidden row was written";
     }
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgnField));
     EXPECT_EQ(StoredText("Betrag"), "250");
     EXPECT_EQ(m_host.Text(1000), "127,82");
     EXPECT_EQ(m_host.Text(1001), "250,00");
@@ -99,7 +97,7 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_EQ(m_host.Text(1015), "BGN");
     // Shown again, the field holds its amount once more.
     m_dlg.OnLaterCurrenciesClicked();
-    EXPECT_EQ(m_host.Text(kBgn), "250");
+    EXPECT_EQ(m_host.Text(kBgnField), "250");
     EXPECT_EQ(m_host.Text(1001), "250,000");
 }
 
@@ -110,7 +108,7 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
 TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
     m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
     m_dlg.OnInitDialog();
-    Type(kBgn, "250");
+    Type(kBgnField, "250");
     const auto expectShown = [this](const char* when) {
         EXPECT_EQ(m_host.Text(1000), "127,82") << when;
         EXPECT_EQ(m_host.Text(1001), "250,00") << when;
@@ -143,27 +141,27 @@ TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
     EXPECT_EQ(host.Text(1002), "5.156,37");
     EXPECT_EQ(host.Text(1014), "250,00");
     EXPECT_EQ(host.Text(1015), "BGN");
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgn));
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kBgnField));
     EXPECT_EQ(StoredText("Betrag"), "250");
 
     // Shown again, the typed amount is back in its own field.
     restarted.OnLaterCurrenciesClicked();
     EXPECT_TRUE(host.LaterCurrenciesShown());
-    EXPECT_EQ(host.Text(kBgn), "250");
+    EXPECT_EQ(host.Text(kBgnField), "250");
     EXPECT_EQ(host.Text(1001), "250,00");
-    EXPECT_EQ(host.Text(kHrk), "963,08");  // 127,82297... x 7,5345
+    EXPECT_EQ(host.Text(kHrkField), "963,08");  // 127,82297... x 7,5345
 }
 
 TEST_F(LaterCurrenciesTest, SwitchAndArithmeticsApplyToTheNewRows) {
     m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
     m_dlg.OnInitDialog();
-    Type(kBgn, "100");
-    EXPECT_EQ(m_host.Text(kSit), "12.252,60");
+    Type(kBgnField, "100");
+    EXPECT_EQ(m_host.Text(kSitField), "12.252,60");
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
-    EXPECT_EQ(m_host.Text(kSit), "12.252,55");  // from 51,129 EUR
+    EXPECT_EQ(m_host.Text(kSitField), "12.252,55");  // from 51,129 EUR
     m_dlg.OnExactArithmeticClicked();
-    EXPECT_EQ(m_host.Text(kSit), "12.252,55");
+    EXPECT_EQ(m_host.Text(kSitField), "12.252,55");
     EXPECT_EQ(m_host.Text(1000), "51,13");
 }
 
@@ -172,12 +170,12 @@ TEST_F(LaterCurrenciesTest, SwitchAndArithmeticsApplyToTheNewRows) {
 TEST_F(LaterCurrenciesTest, SurvivesARestart) {
     m_store.WriteProfileInt("Einstellungen", "Spaetere", 1);
     m_store.WriteProfileString("Einstellungen", "Betrag", "1.000");
-    m_store.WriteProfileInt("Einstellungen", "ID", kSit);
+    m_store.WriteProfileInt("Einstellungen", "ID", kSitField);
     m_dlg.OnInitDialog();
     EXPECT_TRUE(m_host.LaterCurrenciesShown());
-    EXPECT_EQ(m_host.Text(kSit), "1.000");
+    EXPECT_EQ(m_host.Text(kSitField), "1.000");
     EXPECT_EQ(m_host.Text(1000), "4,17");
-    EXPECT_EQ(m_host.FocusId(), kSit);
+    EXPECT_EQ(m_host.FocusId(), kSitField);
 }
 
 // With the rows hidden a stored later ID keeps its amount: the shown rows
@@ -185,18 +183,18 @@ TEST_F(LaterCurrenciesTest, SurvivesARestart) {
 // the amount returns into its field when the rows are shown.
 TEST_F(LaterCurrenciesTest, AHiddenRowsIdKeepsItsAmount) {
     m_store.WriteProfileString("Einstellungen", "Betrag", "100");
-    m_store.WriteProfileInt("Einstellungen", "ID", kHrk);
+    m_store.WriteProfileInt("Einstellungen", "ID", kHrkField);
     EXPECT_TRUE(m_dlg.OnInitDialog());
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
-    EXPECT_EQ(g_nLastEditId, kHrk);
+    EXPECT_EQ(g_nLastEditId, kHrkField);
     EXPECT_EQ(m_host.Text(1000), "13,27");
     EXPECT_EQ(m_host.Text(1001), "25,96");
-    EXPECT_EQ(m_host.Text(kHrk), "");
+    EXPECT_EQ(m_host.Text(kHrkField), "");
     EXPECT_EQ(m_host.FocusId(), 0);
     EXPECT_EQ(StoredText("Betrag"), "100");
-    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kHrk));
+    EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kHrkField));
     m_dlg.OnLaterCurrenciesClicked();
-    EXPECT_EQ(m_host.Text(kHrk), "100");
+    EXPECT_EQ(m_host.Text(kHrkField), "100");
     EXPECT_EQ(m_host.Text(1000), "13,27");
 }
 

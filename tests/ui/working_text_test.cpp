@@ -16,13 +16,13 @@ namespace {
 using tarvex::Arithmetic;
 using Lines = std::vector<std::string>;
 
-constexpr int kEur = 0;
-constexpr int kDem = 1;
-constexpr int kBef = 2;
-constexpr int kGrd = 12;
-constexpr int kSit = 13;
-constexpr int kEek = 17;
-constexpr int kBgn = 21;
+constexpr int kRowEur = 0;
+constexpr int kRowDem = 1;
+constexpr int kRowBef = 2;
+constexpr int kRowGrd = 12;
+constexpr int kRowSit = 13;
+constexpr int kRowEek = 17;
+constexpr int kRowBgn = 21;
 
 tarvex::RecalcSettings Settings(bool german, bool roundEuro, Arithmetic arithmetic,
                                 int places = 2, int rowCount = tarvex::kCurrencyCount) {
@@ -66,71 +66,71 @@ const char* const kEllipsis = "…";
 const WorkingCase kCases[] = {
     {"BefFromDemSwitchOnGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      true,
      Arithmetic::kDouble,
-     kBef,
+     kRowBef,
      {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
       "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
       "51,129 EUR × 40,3399 = 2.062,5387471 BEF", "auf 2 Dezimalstellen gerundet: 2.062,54 BEF"}},
     {"BefFromDemSwitchOnEnglish",
      "100",
-     kDem,
+     kRowDem,
      false,
      true,
      Arithmetic::kDouble,
-     kBef,
+     kRowBef,
      {std::string("100 DEM ÷ 1.95583 = 51.129188119621851") + kEllipsis + " EUR",
       "(EC) 1103/97: rounded to 3 decimal places: 51.129 EUR",
       "51.129 EUR × 40.3399 = 2,062.5387471 BEF", "rounded to 2 decimal places: 2,062.54 BEF"}},
     {"BefFromDemSwitchOffGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      false,
      Arithmetic::kDouble,
-     kBef,
+     kRowBef,
      {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
       "51,129188119621851 EUR × 40,3399 = 2.062,5463358267334 BEF",
       "auf 2 Dezimalstellen gerundet: 2.062,55 BEF"}},
     {"GrdFromDemSwitchOffEnglish",
      "100",
-     kDem,
+     kRowDem,
      false,
      false,
      Arithmetic::kDouble,
-     kGrd,
+     kRowGrd,
      {std::string("100 DEM ÷ 1.95583 = 51.129188119621851") + kEllipsis + " EUR",
       "51.129188119621851 EUR × 340.75 = 17,422.270851761146 GRD",
       "rounded to 2 decimal places: 17,422.27 GRD"}},
     {"EurFromDemSwitchOnGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      true,
      Arithmetic::kDouble,
-     kEur,
+     kRowEur,
      {std::string("100 DEM ÷ 1,95583 = 51,129188119621851") + kEllipsis + " EUR",
       "auf 2 Dezimalstellen gerundet: 51,13 EUR"}},
     // Exact arithmetic: the euro amount as its exact digits, cut after 16.
     {"BefFromDemSwitchOnExactGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      true,
      Arithmetic::kExact,
-     kBef,
+     kRowBef,
      {std::string("100 DEM ÷ 1,95583 = 51,1291881196218485") + kEllipsis + " EUR",
       "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
       "51,129 EUR × 40,3399 = 2.062,5387471 BEF", "auf 2 Dezimalstellen gerundet: 2.062,54 BEF"}},
     {"GrdFromDemSwitchOffExactEnglish",
      "100",
-     kDem,
+     kRowDem,
      false,
      false,
      Arithmetic::kExact,
-     kGrd,
+     kRowGrd,
      {std::string("100 DEM ÷ 1.95583 = 51.1291881196218485") + kEllipsis + " EUR",
       std::string("51.1291881196218485") + kEllipsis + " EUR × 340.75 = 17,422.2708517611448847" +
           kEllipsis + " GRD",
@@ -138,15 +138,15 @@ const WorkingCase kCases[] = {
     // The typed field and the value field.
     {"TypedDemGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      false,
      Arithmetic::kDouble,
-     kDem,
+     kRowDem,
      {"ausgewertet: 100 = 100"}},
     {"ValueFieldGerman",
      "100",
-     kDem,
+     kRowDem,
      true,
      false,
      Arithmetic::kDouble,
@@ -154,23 +154,23 @@ const WorkingCase kCases[] = {
      {"ausgewertet: 100 = 100 DEM", "auf 2 Dezimalstellen gerundet: 100,00 DEM"}},
     {"TypedWithRejectedCharacterEnglish",
      "12a3",
-     kDem,
+     kRowDem,
      false,
      false,
      Arithmetic::kDouble,
-     kDem,
+     kRowDem,
      {"ignored (beep): \"a\"", "evaluated: 123 = 123"}},
     {"TypedThatFailsGerman",
      "5/0",
-     kDem,
+     kRowDem,
      true,
      false,
      Arithmetic::kDouble,
-     kDem,
+     kRowDem,
      {"nicht auswertbar (Division durch null): 5/0; weiter mit 5"}},
     {"ValueFieldThatFailsEnglish",
      "5/0",
-     kDem,
+     kRowDem,
      false,
      false,
      Arithmetic::kDouble,
@@ -179,50 +179,50 @@ const WorkingCase kCases[] = {
     // EUR typed: the euro amount goes on as typed.
     {"GrdFromEurGerman",
      "100",
-     kEur,
+     kRowEur,
      true,
      true,
      Arithmetic::kDouble,
-     kGrd,
+     kRowGrd,
      {"100 EUR × 340,75 = 34.075 GRD", "auf 2 Dezimalstellen gerundet: 34.075,00 GRD"}},
     {"TypedEurExpressionEnglish",
      "12,5*4",
-     kEur,
+     kRowEur,
      false,
      false,
      Arithmetic::kDouble,
-     kEur,
+     kRowEur,
      {"evaluated: 125*4 = 500"}},
     // The exact note: 0.42 x 340.75 = 143.115 exactly, the doubles show 143,11.
     {"ExactNoteOnGrdGerman",
      "0,42",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kDouble,
-     kGrd,
+     kRowGrd,
      {"0,42 EUR × 340,75 = 143,11499999999998 GRD", "auf 2 Dezimalstellen gerundet: 143,11 GRD",
       "exakt: 143,115 → 143,12 (mit „Exakt rechnen (Dezimalarithmetik)“)"}},
     {"ExactNoteOnGrdEnglish",
      "0.42",
-     kEur,
+     kRowEur,
      false,
      false,
      Arithmetic::kDouble,
-     kGrd,
+     kRowGrd,
      {"0.42 EUR × 340.75 = 143.11499999999998 GRD", "rounded to 2 decimal places: 143.11 GRD",
       "exact: 143.115 → 143.12 (with \"Exact decimal arithmetic\")"}},
     {"NoExactNoteInExactMode",
      "0,42",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kExact,
-     kGrd,
+     kRowGrd,
      {"0,42 EUR × 340,75 = 143,115 GRD", "auf 2 Dezimalstellen gerundet: 143,12 GRD"}},
     {"ExactNoteOnTheValueField",
      "2,675",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kDouble,
@@ -234,30 +234,30 @@ const WorkingCase kCases[] = {
     // nothing to note.
     {"EekFromEurLaterRowsEnglish",
      "25",
-     kEur,
+     kRowEur,
      false,
      false,
      Arithmetic::kDouble,
-     kEek,
+     kRowEek,
      {"25 EUR × 15.6466 = 391.16499999999996 EEK", "rounded to 2 decimal places: 391.16 EEK",
       "exact: 391.165 → 391.17 (with \"Exact decimal arithmetic\")"},
      tarvex::kAllCurrencyCount},
     {"SitFromEurLaterRowsGerman",
      "25",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kDouble,
-     kSit,
+     kRowSit,
      {"25 EUR × 239,64 = 5.991 SIT", "auf 2 Dezimalstellen gerundet: 5.991,00 SIT"},
      tarvex::kAllCurrencyCount},
     {"EekFromEurLaterRowsExactGerman",
      "25",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kExact,
-     kEek,
+     kRowEek,
      {"25 EUR × 15,6466 = 391,165 EEK", "auf 2 Dezimalstellen gerundet: 391,17 EEK"},
      tarvex::kAllCurrencyCount},
     // Typed into a later currency: 250 / 1.95583 = 127.82297029905462131...,
@@ -265,34 +265,34 @@ const WorkingCase kCases[] = {
     // quotient's 17 significant digits, and the doubles agree to the cent.
     {"BefFromBgnLaterRowsGerman",
      "250",
-     kBgn,
+     kRowBgn,
      true,
      false,
      Arithmetic::kDouble,
-     kBef,
+     kRowBef,
      {std::string("250 BGN ÷ 1,95583 = 127,82297029905462") + kEllipsis + " EUR",
       "127,82297029905462 EUR × 40,3399 = 5.156,3658395668335 BEF",
       "auf 2 Dezimalstellen gerundet: 5.156,37 BEF"},
      tarvex::kAllCurrencyCount},
     // An empty field (the first start) has no working, nor have the fields
     // filled from it.
-    {"EmptyEurFieldItself", "", kEur, true, false, Arithmetic::kDouble, kEur, {}},
-    {"EmptyEurFieldOnDem", "", kEur, true, false, Arithmetic::kDouble, kDem, {}},
-    {"EmptyEurFieldOnValue", "", kEur, true, false, Arithmetic::kDouble, tarvex::kValueFieldRow,
+    {"EmptyEurFieldItself", "", kRowEur, true, false, Arithmetic::kDouble, kRowEur, {}},
+    {"EmptyEurFieldOnDem", "", kRowEur, true, false, Arithmetic::kDouble, kRowDem, {}},
+    {"EmptyEurFieldOnValue", "", kRowEur, true, false, Arithmetic::kDouble, tarvex::kValueFieldRow,
      {}},
     // Only rejected characters: nothing left to evaluate, named in words.
     {"OnlyRejectedCharactersEnglish",
      "abc",
-     kEur,
+     kRowEur,
      false,
      false,
      Arithmetic::kDouble,
-     kEur,
+     kRowEur,
      {"ignored (beep): \"a\", \"b\", \"c\"",
       "does not evaluate (not a complete expression); carried on with 0"}},
     {"IncompleteExpressionValueGerman",
      "12+",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kDouble,
@@ -301,16 +301,16 @@ const WorkingCase kCases[] = {
     // A failed euro text goes on as its leading number: 12 x 1.95583 = 23.46996.
     {"DemFromIncompleteEurEnglish",
      "12+",
-     kEur,
+     kRowEur,
      false,
      false,
      Arithmetic::kDouble,
-     kDem,
+     kRowDem,
      {"12 EUR × 1.95583 = 23.46996 DEM", "rounded to 2 decimal places: 23.47 DEM"}},
     // The exact amount keeps its minus sign below the last decimal shown.
     {"ExactNoteKeepsTheMinusSign",
      "-0,00000000000000001",
-     kEur,
+     kRowEur,
      true,
      false,
      Arithmetic::kDouble,
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldWorking, ::testing::ValuesIn(kCases),
 // Where the two arithmetics agree, no field carries the note.
 TEST(FieldWorkingNote, AbsentWhereTheDoublesAgreeWithTheExactResult) {
     tarvex::RecalcRecord record;
-    tarvex::Recalculate("100", kDem, Settings(true, true, Arithmetic::kDouble), &record);
+    tarvex::Recalculate("100", kRowDem, Settings(true, true, Arithmetic::kDouble), &record);
     const tarvex::RecalcWorking working(record, true);
     for (int row = tarvex::kValueFieldRow; row < tarvex::kCurrencyCount; ++row) {
         for (const std::string& line : working.Lines(row)) {
@@ -347,10 +347,10 @@ TEST(FieldWorkingNote, LaterRowsNoteOnlyTrueDifferences) {
         const auto exactSettings =
             Settings(true, false, Arithmetic::kExact, 2, tarvex::kAllCurrencyCount);
         tarvex::RecalcRecord record;
-        const tarvex::Recalculation doubles = tarvex::Recalculate(typed, kEur, settings, &record);
-        const tarvex::Recalculation exact = tarvex::Recalculate(typed, kEur, exactSettings);
+        const tarvex::Recalculation doubles = tarvex::Recalculate(typed, kRowEur, settings, &record);
+        const tarvex::Recalculation exact = tarvex::Recalculate(typed, kRowEur, exactSettings);
         const tarvex::RecalcWorking working(record, true);
-        for (int row = kSit; row < tarvex::kAllCurrencyCount; ++row) {
+        for (int row = kRowSit; row < tarvex::kAllCurrencyCount; ++row) {
             const auto i = static_cast<std::size_t>(row);
             const Lines lines = working.Lines(row);
             ASSERT_FALSE(lines.empty()) << typed << " row " << row;
@@ -369,7 +369,7 @@ TEST(FieldWorkingNote, LaterRowsNoteOnlyTrueDifferences) {
 TEST(RecalcRecord, KeepsItsSettingsWhole) {
     tarvex::RecalcSettings settings = Settings(true, true, Arithmetic::kExact, 12, 99);
     tarvex::RecalcRecord record;
-    tarvex::Recalculate("1", kDem, settings, &record);
+    tarvex::Recalculate("1", kRowDem, settings, &record);
     EXPECT_EQ(record.settings.places, 9);
     EXPECT_EQ(record.settings.rowCount, tarvex::kAllCurrencyCount);
     EXPECT_TRUE(record.settings.roundEuro);
@@ -381,7 +381,7 @@ TEST(RecalcRecord, KeepsItsSettingsWhole) {
 // The report holds every field with its text, the value field first.
 TEST(WorkingReport, ListsEveryFieldWithItsWorking) {
     tarvex::RecalcRecord record;
-    tarvex::Recalculate("100", kDem, Settings(true, true, Arithmetic::kDouble), &record);
+    tarvex::Recalculate("100", kRowDem, Settings(true, true, Arithmetic::kDouble), &record);
     const std::string report = tarvex::RecalcWorking(record, true).Report();
     EXPECT_EQ(report.rfind("Wert der Eingabe (DEM): 100,00\n    ausgewertet: 100 = 100 DEM\n", 0),
               0u)
@@ -398,12 +398,12 @@ TEST(RecalcRecord, LeavesTheComputedTextsAsTheyAre) {
         for (const char* typed : {"100", "0,42", "12a3", "5/0", "", "-0,001", "1/3"}) {
             const auto settings = Settings(true, true, arithmetic, 4);
             tarvex::RecalcRecord record;
-            const tarvex::Recalculation with = tarvex::Recalculate(typed, kDem, settings, &record);
-            const tarvex::Recalculation without = tarvex::Recalculate(typed, kDem, settings);
+            const tarvex::Recalculation with = tarvex::Recalculate(typed, kRowDem, settings, &record);
+            const tarvex::Recalculation without = tarvex::Recalculate(typed, kRowDem, settings);
             EXPECT_EQ(with.fields, without.fields) << typed;
             EXPECT_EQ(with.valueText, without.valueText) << typed;
             for (int row = 0; row < tarvex::kCurrencyCount; ++row) {
-                if (row == kDem) continue;
+                if (row == kRowDem) continue;
                 EXPECT_EQ(record.texts[static_cast<std::size_t>(row)],
                           with.fields[static_cast<std::size_t>(row)]);
             }

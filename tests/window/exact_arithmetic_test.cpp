@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kGermanEntry = QStringLiteral("Exakt rechnen (Dezimalarithmetik)");
+const QString kGermanExactEntry = QStringLiteral("Exakt rechnen (Dezimalarithmetik)");
 
 // The entry of the menu that pops up next, and whether it was checked; it is
 // chosen when `choose` is set, else the menu is closed.
@@ -29,7 +29,7 @@ void InspectNextPopup(SeenEntry& seen, bool choose) {
         for (QAction* action : popup->actions()) {
             if (!action->isSeparator()) seen.lastText = EntryText(action);
             seen.texts << EntryText(action);
-            if (EntryText(action) == kGermanEntry) entry = action;
+            if (EntryText(action) == kGermanExactEntry) entry = action;
         }
         seen.found = entry != nullptr;
         if (entry != nullptr) {
@@ -96,7 +96,7 @@ TEST_F(WindowTest, EnglishUsersGetTheEnglishEntry) {
     QApplication::sendEvent(Edit(1000), &event);
     EXPECT_TRUE(seen.texts.contains(QStringLiteral("Exact decimal arithmetic")))
         << seen.texts.join('|').toStdString();
-    EXPECT_FALSE(seen.texts.contains(kGermanEntry));
+    EXPECT_FALSE(seen.texts.contains(kGermanExactEntry));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kGermanEntry = QStringLiteral("Sp\u00e4tere Euro-W\u00e4hrungen anzeigen");
+const QString kGermanLaterEntry = QStringLiteral("Sp\u00e4tere Euro-W\u00e4hrungen anzeigen");
 constexpr int kFirstLater = 1040, kLastLater = 1048;
 
 // Chooses the entry of the menu that pops up next; found tells whether it was there.
@@ -35,7 +35,7 @@ class LaterCurrenciesWindowTest : public WindowTest {
   protected:
     void ChooseEntry(tarvex::TarvexDialogWindow& window) {
         bool found = false;
-        ChooseInNextPopup(kGermanEntry, found);
+        ChooseInNextPopup(kGermanLaterEntry, found);
         const QPoint where(window.width() - 3, 3);
         QContextMenuEvent event(QContextMenuEvent::Mouse, where, window.mapToGlobal(where));
         QApplication::sendEvent(&window, &event);
