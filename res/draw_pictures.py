@@ -123,6 +123,41 @@ def png_indexed_bytes(width, height, bits, palette, alphas, pixels):
 
 SUPERSAMPLE = 4
 
+# How far a shape's box reaches beyond the shape, in normal-size pixels. The
+# box only lets drawing skip pixels that cannot be hit; the margin keeps it
+# safe from rounding at the shape's edge.
+BOX_MARGIN = 1.0
+
+
+def bounded(inside, left, top, right, bottom):
+    """Gives the point test `inside` a box (x0, y0, x1, y1) in normal-size
+    coordinates outside which it is never true, widened by BOX_MARGIN. Pixels
+    beyond the box are not sampled at all; a test without a box is sampled
+    over the whole picture."""
+    inside.bbox = (left - BOX_MARGIN, top - BOX_MARGIN, right + BOX_MARGIN, bottom + BOX_MARGIN)
+    return inside
+
+
+def pixel_span(box, scale, size):
+    """The pixels 0 <= p < size of a `scale` times drawing that reach into
+    [box_low, box_high] along one axis: pixel p covers p/scale .. (p+1)/scale."""
+    low, high = box
+    return range(max(0, math.floor(low * scale) - 1), min(size, math.ceil(high * scale) + 1))
+
+
+def pixel_box(inside, scale, width, height):
+    """The columns and rows of a width x height picture that `inside` can hit."""
+    box = getattr(inside, "bbox", None)
+    if box is None:
+        return range(width), range(height)
+    x0, y0, x1, y1 = box
+    return pixel_span((x0, x1), scale, width), pixel_span((y0, y1), scale, height)
+
+
+def sample_offsets(samples):
+    """Where the samples sit inside a pixel, as fractions of it."""
+    return [(i + 0.5) / samples for i in range(samples)]
+
 
 def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
     """Share of pixel (x, y) that the shape `inside` covers, by supersampling
@@ -130,11 +165,19 @@ def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
 
     Shapes are given in the coordinates of the picture at its normal size; a
     picture drawn `scale` times as large asks for its pixel (x, y), which
-    covers 1/scale of a normal pixel each way."""
+    covers 1/scale of a normal pixel each way. A pixel outside the shape's
+    box is not sampled: it is not covered."""
+    box = getattr(inside, "bbox", None)
+    if box is not None and not (box[0] * scale - 1 <= x <= box[2] * scale and
+                                box[1] * scale - 1 <= y <= box[3] * scale):
+        return 0.0
+    offsets = sample_offsets(samples)
+    xs = [(x + o) / scale for o in offsets]
     hits = 0
-    for j in range(samples):
-        for i in range(samples):
-            if inside((x + (i + 0.5) / samples) / scale, (y + (j + 0.5) / samples) / scale):
+    for o in offsets:
+        py = (y + o) / scale
+        for px in xs:
+            if inside(px, py):
                 hits += 1
     return hits / (samples * samples)
 
@@ -144,6 +187,8 @@ def euro_sign(cx, cy, r):
     inner = r * 0.68
     bar = r * 0.17
     bar_offsets = (-r * 0.2, r * 0.2)
+    bar_reach = bar / 2 + 0.35
+    bars_left, top_bar_right, bottom_bar_right = cx - r * 1.22, cx + r * 0.45, cx + r * 0.32
 
     def inside(x, y):
         dx, dy = x - cx, y - cy
@@ -153,12 +198,15 @@ def euro_sign(cx, cy, r):
             if not -42 < angle < 42:
                 return True
         for off in bar_offsets:
-            if abs(dy - off) <= bar / 2 + 0.35 and cx - r * 1.22 <= x <= cx + r * 0.45:
-                if off < 0 or x <= cx + r * 0.32:
+            if abs(dy - off) <= bar_reach and bars_left <= x <= top_bar_right:
+                if off < 0 or x <= bottom_bar_right:
                     return True
         return False
 
-    return inside
+    # The C reaches r from the centre, the bars reach left of it and up and
+    # down by their offset and half width.
+    half_height = max(r, r * 0.2 + bar_reach)
+    return bounded(inside, bars_left, cy - half_height, cx + r, cy + half_height)
 
 
 def ellipse(cx, cy, a, b, angle_deg=0.0):
@@ -172,7 +220,10 @@ def ellipse(cx, cy, a, b, angle_deg=0.0):
         v = -dx * s + dy * c
         return (u / a) ** 2 + (v / b) ** 2 <= 1.0
 
-    return inside
+    # The half width and half height of the turned ellipse's upright box.
+    half_w = math.hypot(a * c, b * s)
+    half_h = math.hypot(a * s, b * c)
+    return bounded(inside, cx - half_w, cy - half_h, cx + half_w, cy + half_h)
 
 
 def star(cx, cy, r_outer, r_inner=None, rotation=-90.0):
@@ -202,7 +253,9 @@ def polygon(points):
                     result = not result
         return result
 
-    return inside
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return bounded(inside, min(xs), min(ys), max(xs), max(ys))
 
 
 def fill(pixels, inside, index, threshold=0.5, scale=1):
@@ -211,8 +264,10 @@ def fill(pixels, inside, index, threshold=0.5, scale=1):
     At a scale above 1 each pixel is tested at its centre only: such a drawing
     is a master that downsample() smooths."""
     samples = SUPERSAMPLE if scale == 1 else 1
-    for y, row in enumerate(pixels):
-        for x in range(len(row)):
+    columns, rows = pixel_box(inside, scale, len(pixels[0]), len(pixels))
+    for y in rows:
+        row = pixels[y]
+        for x in columns:
             if coverage(inside, x, y, scale, samples) >= threshold:
                 row[x] = index
 
@@ -289,9 +344,9 @@ def flag_portugal(k=1):
     cx, cy = split, FLAG_H / 2
     # The armillary sphere: a yellow ring with an equator band.
     ring = lambda x, y: 4.6 <= math.hypot(x - cx, y - cy) <= 6.6
-    fill(pixels, ring, YELLOW, scale=k)
+    fill(pixels, bounded(ring, cx - 6.6, cy - 6.6, cx + 6.6, cy + 6.6), YELLOW, scale=k)
     band = lambda x, y: abs(y - cy) <= 0.9 and abs(x - cx) <= 6
-    fill(pixels, band, YELLOW, scale=k)
+    fill(pixels, bounded(band, cx - 6, cy - 0.9, cx + 6, cy + 0.9), YELLOW, scale=k)
     # The shield in front: red edge, white field, five blue shields in a cross.
     shield = polygon([(cx - 3.5, cy - 4.5), (cx + 3.5, cy - 4.5), (cx + 3.5, cy + 1.5),
                       (cx, cy + 5), (cx - 3.5, cy + 1.5)])
@@ -383,10 +438,14 @@ def flag_malta(k=1):
     pixels = vertical([WHITE, RED], k)
     # The George Cross at the upper hoist, grey edged in red.
     cx, cy = 7, 7
-    fill(pixels, lambda x, y: (abs(x - cx) <= 4 and abs(y - cy) <= 1.6) or
-         (abs(y - cy) <= 4 and abs(x - cx) <= 1.6), RED, scale=k)
-    fill(pixels, lambda x, y: (abs(x - cx) <= 3.2 and abs(y - cy) <= 0.9) or
-         (abs(y - cy) <= 3.2 and abs(x - cx) <= 0.9), GREY, scale=k)
+
+    def cross(arm, half_width):
+        inside = lambda x, y: ((abs(x - cx) <= arm and abs(y - cy) <= half_width) or
+                               (abs(y - cy) <= arm and abs(x - cx) <= half_width))
+        return bounded(inside, cx - arm, cy - arm, cx + arm, cy + arm)
+
+    fill(pixels, cross(4, 1.6), RED, scale=k)
+    fill(pixels, cross(3.2, 0.9), GREY, scale=k)
     return pixels
 
 
@@ -397,10 +456,13 @@ def flag_slovakia(k=1):
     fill(pixels, shield(10, 5, 13, 18), WHITE, scale=k)
     fill(pixels, shield(11, 6, 11, 16), RED, scale=k)
     hills = lambda x, y: y >= 16.5 and y <= 22 - abs(x - 16.5) * 0.45 and 11 <= x <= 22
-    fill(pixels, hills, BLUE, scale=k)
-    fill(pixels, lambda x, y: abs(x - 16.5) <= 0.8 and 7.5 <= y <= 17, WHITE, scale=k)
-    fill(pixels, lambda x, y: abs(y - 10) <= 0.7 and abs(x - 16.5) <= 2.6, WHITE, scale=k)
-    fill(pixels, lambda x, y: abs(y - 13) <= 0.7 and abs(x - 16.5) <= 3.6, WHITE, scale=k)
+    fill(pixels, bounded(hills, 11, 16.5, 22, 22), BLUE, scale=k)
+    upright = lambda x, y: abs(x - 16.5) <= 0.8 and 7.5 <= y <= 17
+    fill(pixels, bounded(upright, 15.7, 7.5, 17.3, 17), WHITE, scale=k)
+    upper_bar = lambda x, y: abs(y - 10) <= 0.7 and abs(x - 16.5) <= 2.6
+    fill(pixels, bounded(upper_bar, 13.9, 9.3, 19.1, 10.7), WHITE, scale=k)
+    lower_bar = lambda x, y: abs(y - 13) <= 0.7 and abs(x - 16.5) <= 3.6
+    fill(pixels, bounded(lower_bar, 12.9, 12.3, 20.1, 13.7), WHITE, scale=k)
     return pixels
 
 
@@ -416,6 +478,7 @@ def flag_croatia(k=1):
             return False
         return (int((x - x0) // size) + int((y - y0) // size)) % 2 == 0
 
+    red_square.bbox = board.bbox  # a square is only ever red on the board
     fill(pixels, red_square, RED, scale=k)
     return pixels
 
