@@ -306,12 +306,9 @@ def horizontal(colours, weights=None, k=1):
 
 def vertical(colours, k=1):
     width, height = FLAG_W * k, FLAG_H * k
-    pixels = blank(width, height, WHITE)
     n = len(colours)
-    for y in range(height):
-        for x in range(width):
-            pixels[y][x] = colours[min(n - 1, int((x + 0.5) * n / width))]
-    return pixels
+    row = [colours[min(n - 1, int((x + 0.5) * n / width))] for x in range(width)]
+    return [list(row) for _ in range(height)]
 
 
 def with_border(pixels, k=1):
@@ -328,19 +325,17 @@ def with_border(pixels, k=1):
 def flag_ireland(k=1):
     pixels = vertical([DARK_GREEN, WHITE, None], k)
     # Orange is not among the sixteen colours: a red and yellow checkerboard stands for it.
-    for y in range(FLAG_H * k):
-        for x in range(FLAG_W * k):
-            if pixels[y][x] is None:
-                pixels[y][x] = RED if (x + y) % 2 == 0 else YELLOW
-    return pixels
+    width = FLAG_W * k
+    checkers = [[RED if (x + y) % 2 == 0 else YELLOW for x in range(width)] for y in (0, 1)]
+    return [[checker if c is None else c for c, checker in zip(row, checkers[y % 2])]
+            for y, row in enumerate(pixels)]
 
 
 def flag_portugal(k=1):
     split = 20  # the green part takes two fifths
     pixels = blank(FLAG_W * k, FLAG_H * k, RED)
-    for y in range(FLAG_H * k):
-        for x in range(split * k):
-            pixels[y][x] = DARK_GREEN
+    for row in pixels:
+        row[:split * k] = [DARK_GREEN] * (split * k)
     cx, cy = split, FLAG_H / 2
     # The armillary sphere: a yellow ring with an equator band.
     ring = lambda x, y: 4.6 <= math.hypot(x - cx, y - cy) <= 6.6
@@ -364,10 +359,11 @@ def flag_portugal(k=1):
 
 def flag_finland(k=1):
     pixels = blank(FLAG_W * k, FLAG_H * k, WHITE)
-    for y in range(FLAG_H * k):
-        for x in range(FLAG_W * k):
-            if 14 * k <= x < 22 * k or 10 * k <= y < 18 * k:
-                pixels[y][x] = DARK_BLUE
+    for y, row in enumerate(pixels):
+        if 10 * k <= y < 18 * k:
+            row[:] = [DARK_BLUE] * len(row)
+        else:
+            row[14 * k:22 * k] = [DARK_BLUE] * (8 * k)
     return pixels
 
 
@@ -381,9 +377,10 @@ def flag_greece(k=1):
     pixels = horizontal([BLUE, WHITE] * 4 + [BLUE], k=k)
     canton = 16 * k  # five stripes high, and square
     for y in range(canton):
-        for x in range(canton):
-            cross = 6 * k <= x < 10 * k or 6 * k <= y < 10 * k
-            pixels[y][x] = WHITE if cross else BLUE
+        if 6 * k <= y < 10 * k:
+            pixels[y][:canton] = [WHITE] * canton
+        else:
+            pixels[y][:canton] = [BLUE] * (6 * k) + [WHITE] * (4 * k) + [BLUE] * (6 * k)
     return pixels
 
 
@@ -498,21 +495,26 @@ LATER_FLAGS = [
 
 def downsample(pixels, factor):
     """Averages factor x factor blocks of palette indices into RGB colours."""
-    h, w = len(pixels) // factor, len(pixels[0]) // factor
+    h = len(pixels) // factor
     area = factor * factor
+    # One table per colour channel: palette index -> that channel's level.
+    levels = [[colour[c] for colour in PALETTE16] for c in range(3)]
+    # A flag repeats the same lines down a stripe: each distinct band of
+    # lines is averaged once.
+    averaged = {}
     out = []
     for y in range(h):
-        row = []
-        for x in range(w):
-            sums = [0, 0, 0]
-            for j in range(factor):
-                line = pixels[y * factor + j]
-                for i in range(factor):
-                    colour = PALETTE16[line[x * factor + i]]
-                    for c in range(3):
-                        sums[c] += colour[c]
-            row.append(tuple((v + area // 2) // area for v in sums))
-        out.append(row)
+        lines = tuple(tuple(line) for line in pixels[y * factor:(y + 1) * factor])
+        row = averaged.get(lines)
+        if row is None:
+            # Every i-th pixel of every line of the band: zipped together,
+            # these give each block's factor x factor indices.
+            strands = [line[i::factor] for line in lines for i in range(factor)]
+            sums = [list(map(sum, zip(*(map(level.__getitem__, strand) for strand in strands))))
+                    for level in levels]
+            row = averaged[lines] = [tuple((v + area // 2) // area for v in block)
+                                     for block in zip(*sums)]
+        out.append(list(row))
     return out
 
 
