@@ -13,6 +13,8 @@ and checked against the script.
     python3 res/draw_pictures.py [output directory]
 """
 
+import functools
+import itertools
 import math
 import os
 import struct
@@ -88,8 +90,7 @@ def png_rgb_bytes(width, height, pixels):
     raw = bytearray()
     for row in pixels:
         raw.append(0)  # filter: none
-        for (r, g, b) in row:
-            raw.extend((r, g, b))
+        raw.extend(itertools.chain.from_iterable(row))
     out = b"\x89PNG\r\n\x1a\n"
     out += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
     out += png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
@@ -154,6 +155,7 @@ def pixel_box(inside, scale, width, height):
     return pixel_span((x0, x1), scale, width), pixel_span((y0, y1), scale, height)
 
 
+@functools.lru_cache(maxsize=None)
 def sample_offsets(samples):
     """Where the samples sit inside a pixel, as fractions of it."""
     return [(i + 0.5) / samples for i in range(samples)]
@@ -173,12 +175,8 @@ def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
         return 0.0
     offsets = sample_offsets(samples)
     xs = [(x + o) / scale for o in offsets]
-    hits = 0
-    for o in offsets:
-        py = (y + o) / scale
-        for px in xs:
-            if inside(px, py):
-                hits += 1
+    ys = [(y + o) / scale for o in offsets]
+    hits = sum([inside(px, py) for py in ys for px in xs])
     return hits / (samples * samples)
 
 
@@ -239,18 +237,26 @@ def star(cx, cy, r_outer, r_inner=None, rotation=-90.0):
 
 
 def polygon(points):
-    """Point test for a simple polygon (even-odd rule)."""
+    """Point test for a simple polygon (even-odd rule).
+
+    The samples of a picture come in rows, so where the edges cross each
+    sample row is worked out once and kept."""
+    n = len(points)
+    edges = [points[i] + points[(i + 1) % n] for i in range(n)]
+    crossings_at = {}
+
+    def crossings(y):
+        return [x1 + (y - y1) * (x2 - x1) / (y2 - y1)
+                for x1, y1, x2, y2 in edges if (y1 > y) != (y2 > y)]
 
     def inside(x, y):
+        xs = crossings_at.get(y)
+        if xs is None:
+            xs = crossings_at[y] = crossings(y)
         result = False
-        n = len(points)
-        for i in range(n):
-            x1, y1 = points[i]
-            x2, y2 = points[(i + 1) % n]
-            if (y1 > y) != (y2 > y):
-                xi = x1 + (y - y1) * (x2 - x1) / (y2 - y1)
-                if x < xi:
-                    result = not result
+        for xi in xs:
+            if x < xi:
+                result = not result
         return result
 
     xs = [x for x, _ in points]
@@ -263,12 +269,21 @@ def fill(pixels, inside, index, threshold=0.5, scale=1):
 
     At a scale above 1 each pixel is tested at its centre only: such a drawing
     is a master that downsample() smooths."""
-    samples = SUPERSAMPLE if scale == 1 else 1
     columns, rows = pixel_box(inside, scale, len(pixels[0]), len(pixels))
+    if scale == 1:
+        for y in rows:
+            row = pixels[y]
+            for x in columns:
+                if coverage(inside, x, y) >= threshold:
+                    row[x] = index
+        return
+    # The one sample of a pixel at its centre, where coverage() puts it.
+    centres = [(x, (x + 0.5) / scale) for x in columns]
     for y in rows:
         row = pixels[y]
-        for x in columns:
-            if coverage(inside, x, y, scale, samples) >= threshold:
+        py = (y + 0.5) / scale
+        for x, px in centres:
+            if (1.0 if inside(px, py) else 0.0) >= threshold:
                 row[x] = index
 
 
@@ -686,8 +701,16 @@ def draw_large_icon(size):
     # At 128 pixels and above a pixel is small enough for four samples.
     samples = 2 if size >= 128 else SUPERSAMPLE
     blue, yellow = PALETTE16[DARK_BLUE], PALETTE16[YELLOW]
-    return [[mix(blue, yellow, coverage(sign, x, y, scale, samples)) for x in range(size)]
-            for y in range(size)]
+    # A pixel's colour depends only on how many of its samples hit.
+    count = samples * samples
+    tints = {hits / count: mix(blue, yellow, hits / count) for hits in range(count + 1)}
+    pixels = [[blue] * size for _ in range(size)]
+    columns, rows = pixel_box(sign, scale, size, size)
+    for y in rows:
+        row = pixels[y]
+        for x in columns:
+            row[x] = tints[coverage(sign, x, y, scale, samples)]
+    return pixels
 
 
 # ---------------------------------------------------------------- the pointer
