@@ -180,6 +180,29 @@ def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
     return hits / (samples * samples)
 
 
+@functools.lru_cache(maxsize=None)
+def sample_columns(columns, scale, samples):
+    """The x of every sample across the pixels `columns`, as coverage() takes them."""
+    return [(x + o) / scale for x in columns for o in sample_offsets(samples)]
+
+
+def row_coverage(inside, y, columns, scale=1, samples=SUPERSAMPLE):
+    """coverage() of the pixels `columns` of row y, all at once: the same
+    samples, taken a line of samples across the row at a time."""
+    xs = sample_columns(columns, scale, samples)
+    if samples == 1:
+        # A master's pixels are sampled once, at their centres.
+        py = (y + 0.5) / scale
+        return [1.0 if inside(px, py) else 0.0 for px in xs]
+    strands = []
+    for o in sample_offsets(samples):
+        py = (y + o) / scale
+        line = [inside(px, py) for px in xs]
+        # A pixel's samples on the line sit next to each other.
+        strands.extend(line[i::samples] for i in range(samples))
+    return [sum(hits) / (samples * samples) for hits in zip(*strands)]
+
+
 def euro_sign(cx, cy, r):
     """The euro sign as a point test: an open C crossed by two bars."""
     inner = r * 0.68
@@ -269,21 +292,12 @@ def fill(pixels, inside, index, threshold=0.5, scale=1):
 
     At a scale above 1 each pixel is tested at its centre only: such a drawing
     is a master that downsample() smooths."""
+    samples = SUPERSAMPLE if scale == 1 else 1
     columns, rows = pixel_box(inside, scale, len(pixels[0]), len(pixels))
-    if scale == 1:
-        for y in rows:
-            row = pixels[y]
-            for x in columns:
-                if coverage(inside, x, y) >= threshold:
-                    row[x] = index
-        return
-    # The one sample of a pixel at its centre, where coverage() puts it.
-    centres = [(x, (x + 0.5) / scale) for x in columns]
     for y in rows:
         row = pixels[y]
-        py = (y + 0.5) / scale
-        for x, px in centres:
-            if (1.0 if inside(px, py) else 0.0) >= threshold:
+        for x, share in zip(columns, row_coverage(inside, y, columns, scale, samples)):
+            if share >= threshold:
                 row[x] = index
 
 
@@ -707,9 +721,8 @@ def draw_large_icon(size):
     pixels = [[blue] * size for _ in range(size)]
     columns, rows = pixel_box(sign, scale, size, size)
     for y in rows:
-        row = pixels[y]
-        for x in columns:
-            row[x] = tints[coverage(sign, x, y, scale, samples)]
+        pixels[y][columns.start:columns.stop] = [
+            tints[share] for share in row_coverage(sign, y, columns, scale, samples)]
     return pixels
 
 
