@@ -566,22 +566,27 @@ def draw_logo(scale=1):
     # A corner of the European flag, seen at the coin's slant.
     field = polygon([(40, 10), (61, 6), (61, 31), (35, 31)])
     field_blue = (0, 51, 153)
-    for y in range(height):
-        for x in range(width):
-            if coverage(field, x, y, scale) >= 0.5:
+    columns, rows = pixel_box(field, scale, width, height)
+    for y in rows:
+        for x, share in zip(columns, row_coverage(field, y, columns, scale)):
+            if share >= 0.5:
                 img[y][x] = field_blue
     star_yellow = (255, 204, 0)
     stars = []
     for k in range(12):
         a = math.radians(k * 30)
         stars.append(star(56 + 13 * math.cos(a), 31 + 11 * math.sin(a), 2.7))
-    for y in range(height):
-        for x in range(width):
-            if img[y][x] != field_blue:
-                continue
-            c = max(coverage(s, x, y, scale) for s in stars)
-            if c > 0:
-                img[y][x] = snap(mix(field_blue, star_yellow, c))
+    # Each pixel of the field takes the largest share any star covers of it.
+    shine = {}
+    for s in stars:
+        columns, rows = pixel_box(s, scale, width, height)
+        for y in rows:
+            for x, c in zip(columns, row_coverage(s, y, columns, scale)):
+                if c > shine.get((x, y), 0):
+                    shine[x, y] = c
+    for (x, y), c in shine.items():
+        if img[y][x] == field_blue:
+            img[y][x] = snap(mix(field_blue, star_yellow, c))
 
     # The coin, tilted; its rim shows as a darker band below and to the right.
     cx, cy, a, b, tilt = 18.0, 13.2, 17.0, 12.0, 30.0
@@ -591,22 +596,33 @@ def draw_logo(scale=1):
     centre_edge = ellipse(cx, cy, a * 0.73, b * 0.73, tilt)
     # The sign on the centre, squashed along the same slant.
     t = math.radians(tilt)
+    cos_t, sin_t = math.cos(t), math.sin(t)
     sign_shape = euro_sign(0, 0, 6.2)
 
     def sign(x, y):
         dx, dy = x - cx, y - cy
-        u = dx * math.cos(t) + dy * math.sin(t)
-        v = -dx * math.sin(t) + dy * math.cos(t)
+        u = dx * cos_t + dy * sin_t
+        v = -dx * sin_t + dy * cos_t
         v = v * a / b  # undo the squash of the slant, then turn back upright
-        return sign_shape(u * math.cos(t) - v * math.sin(t), u * math.sin(t) + v * math.cos(t))
+        return sign_shape(u * cos_t - v * sin_t, u * sin_t + v * cos_t)
 
     gold_light, gold, gold_dark = (255, 224, 96), (216, 168, 32), (136, 96, 16)
     silver_light, silver_dark = (248, 248, 248), (144, 144, 152)
-    for y in range(height):
-        for x in range(width):
+    # Only pixels the face or the rim can reach are drawn.
+    face_columns, face_rows = pixel_box(face, scale, width, height)
+    rim_columns, rim_rows = pixel_box(rim, scale, width, height)
+    columns = range(min(face_columns.start, rim_columns.start),
+                    max(face_columns.stop, rim_columns.stop))
+    rows = range(min(face_rows.start, rim_rows.start), max(face_rows.stop, rim_rows.stop))
+    for y in rows:
+        shares = zip(columns, row_coverage(face, y, columns, scale),
+                     row_coverage(rim, y, columns, scale),
+                     row_coverage(centre, y, columns, scale),
+                     row_coverage(centre_edge, y, columns, scale))
+        for x, c_face, c_rim, c_in, c_edge in shares:
             px, py = (x + 0.5) / scale, (y + 0.5) / scale
-            on_face = coverage(face, x, y, scale) >= 0.5
-            on_rim = coverage(rim, x, y, scale) >= 0.5
+            on_face = c_face >= 0.5
+            on_rim = c_rim >= 0.5
             if not on_face and not on_rim:
                 continue
             if not on_face:
@@ -616,8 +632,6 @@ def draw_logo(scale=1):
             shade = max(0.0, min(1.0, ((px - cx) + (py - cy)) / (a + b) + 0.5))
             ring_colour = snap(mix(gold_light, gold, shade) if shade < 0.5 else
                                mix(gold, gold_dark, (shade - 0.5) * 1.2))
-            c_in = coverage(centre, x, y, scale)
-            c_edge = coverage(centre_edge, x, y, scale)
             if c_in >= 0.5:
                 # The silver centre is plain light grey with a highlight and a
                 # sunken sign, so some of it has the background's colour.
