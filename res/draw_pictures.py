@@ -13,6 +13,8 @@ and checked against the script.
     python3 res/draw_pictures.py [output directory]
 """
 
+import functools
+import itertools
 import math
 import os
 import struct
@@ -88,8 +90,7 @@ def png_rgb_bytes(width, height, pixels):
     raw = bytearray()
     for row in pixels:
         raw.append(0)  # filter: none
-        for (r, g, b) in row:
-            raw.extend((r, g, b))
+        raw.extend(itertools.chain.from_iterable(row))
     out = b"\x89PNG\r\n\x1a\n"
     out += png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
     out += png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
@@ -123,6 +124,42 @@ def png_indexed_bytes(width, height, bits, palette, alphas, pixels):
 
 SUPERSAMPLE = 4
 
+# How far a shape's box reaches beyond the shape, in normal-size pixels. The
+# box only lets drawing skip pixels that cannot be hit; the margin keeps it
+# safe from rounding at the shape's edge.
+BOX_MARGIN = 1.0
+
+
+def bounded(inside, left, top, right, bottom):
+    """Gives the point test `inside` a box (x0, y0, x1, y1) in normal-size
+    coordinates outside which it is never true, widened by BOX_MARGIN. Pixels
+    beyond the box are not sampled at all; a test without a box is sampled
+    over the whole picture."""
+    inside.bbox = (left - BOX_MARGIN, top - BOX_MARGIN, right + BOX_MARGIN, bottom + BOX_MARGIN)
+    return inside
+
+
+def pixel_span(box, scale, size):
+    """The pixels 0 <= p < size of a `scale` times drawing that reach into
+    [box_low, box_high] along one axis: pixel p covers p/scale .. (p+1)/scale."""
+    low, high = box
+    return range(max(0, math.floor(low * scale) - 1), min(size, math.ceil(high * scale) + 1))
+
+
+def pixel_box(inside, scale, width, height):
+    """The columns and rows of a width x height picture that `inside` can hit."""
+    box = getattr(inside, "bbox", None)
+    if box is None:
+        return range(width), range(height)
+    x0, y0, x1, y1 = box
+    return pixel_span((x0, x1), scale, width), pixel_span((y0, y1), scale, height)
+
+
+@functools.lru_cache(maxsize=None)
+def sample_offsets(samples):
+    """Where the samples sit inside a pixel, as fractions of it."""
+    return [(i + 0.5) / samples for i in range(samples)]
+
 
 def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
     """Share of pixel (x, y) that the shape `inside` covers, by supersampling
@@ -130,13 +167,40 @@ def coverage(inside, x, y, scale=1, samples=SUPERSAMPLE):
 
     Shapes are given in the coordinates of the picture at its normal size; a
     picture drawn `scale` times as large asks for its pixel (x, y), which
-    covers 1/scale of a normal pixel each way."""
-    hits = 0
-    for j in range(samples):
-        for i in range(samples):
-            if inside((x + (i + 0.5) / samples) / scale, (y + (j + 0.5) / samples) / scale):
-                hits += 1
+    covers 1/scale of a normal pixel each way. A pixel outside the shape's
+    box is not sampled: it is not covered."""
+    box = getattr(inside, "bbox", None)
+    if box is not None and not (box[0] * scale - 1 <= x <= box[2] * scale and
+                                box[1] * scale - 1 <= y <= box[3] * scale):
+        return 0.0
+    offsets = sample_offsets(samples)
+    xs = [(x + o) / scale for o in offsets]
+    ys = [(y + o) / scale for o in offsets]
+    hits = sum([inside(px, py) for py in ys for px in xs])
     return hits / (samples * samples)
+
+
+@functools.lru_cache(maxsize=None)
+def sample_columns(columns, scale, samples):
+    """The x of every sample across the pixels `columns`, as coverage() takes them."""
+    return [(x + o) / scale for x in columns for o in sample_offsets(samples)]
+
+
+def row_coverage(inside, y, columns, scale=1, samples=SUPERSAMPLE):
+    """coverage() of the pixels `columns` of row y, all at once: the same
+    samples, taken a line of samples across the row at a time."""
+    xs = sample_columns(columns, scale, samples)
+    if samples == 1:
+        # A master's pixels are sampled once, at their centres.
+        py = (y + 0.5) / scale
+        return [1.0 if inside(px, py) else 0.0 for px in xs]
+    strands = []
+    for o in sample_offsets(samples):
+        py = (y + o) / scale
+        line = [inside(px, py) for px in xs]
+        # A pixel's samples on the line sit next to each other.
+        strands.extend(line[i::samples] for i in range(samples))
+    return [sum(hits) / (samples * samples) for hits in zip(*strands)]
 
 
 def euro_sign(cx, cy, r):
@@ -144,6 +208,8 @@ def euro_sign(cx, cy, r):
     inner = r * 0.68
     bar = r * 0.17
     bar_offsets = (-r * 0.2, r * 0.2)
+    bar_reach = bar / 2 + 0.35
+    bars_left, top_bar_right, bottom_bar_right = cx - r * 1.22, cx + r * 0.45, cx + r * 0.32
 
     def inside(x, y):
         dx, dy = x - cx, y - cy
@@ -153,12 +219,15 @@ def euro_sign(cx, cy, r):
             if not -42 < angle < 42:
                 return True
         for off in bar_offsets:
-            if abs(dy - off) <= bar / 2 + 0.35 and cx - r * 1.22 <= x <= cx + r * 0.45:
-                if off < 0 or x <= cx + r * 0.32:
+            if abs(dy - off) <= bar_reach and bars_left <= x <= top_bar_right:
+                if off < 0 or x <= bottom_bar_right:
                     return True
         return False
 
-    return inside
+    # The C reaches r from the centre, the bars reach left of it and up and
+    # down by their offset and half width.
+    half_height = max(r, r * 0.2 + bar_reach)
+    return bounded(inside, bars_left, cy - half_height, cx + r, cy + half_height)
 
 
 def ellipse(cx, cy, a, b, angle_deg=0.0):
@@ -172,7 +241,10 @@ def ellipse(cx, cy, a, b, angle_deg=0.0):
         v = -dx * s + dy * c
         return (u / a) ** 2 + (v / b) ** 2 <= 1.0
 
-    return inside
+    # The half width and half height of the turned ellipse's upright box.
+    half_w = math.hypot(a * c, b * s)
+    half_h = math.hypot(a * s, b * c)
+    return bounded(inside, cx - half_w, cy - half_h, cx + half_w, cy + half_h)
 
 
 def star(cx, cy, r_outer, r_inner=None, rotation=-90.0):
@@ -188,21 +260,31 @@ def star(cx, cy, r_outer, r_inner=None, rotation=-90.0):
 
 
 def polygon(points):
-    """Point test for a simple polygon (even-odd rule)."""
+    """Point test for a simple polygon (even-odd rule).
+
+    The samples of a picture come in rows, so where the edges cross each
+    sample row is worked out once and kept."""
+    n = len(points)
+    edges = [points[i] + points[(i + 1) % n] for i in range(n)]
+    crossings_at = {}
+
+    def crossings(y):
+        return [x1 + (y - y1) * (x2 - x1) / (y2 - y1)
+                for x1, y1, x2, y2 in edges if (y1 > y) != (y2 > y)]
 
     def inside(x, y):
+        xs = crossings_at.get(y)
+        if xs is None:
+            xs = crossings_at[y] = crossings(y)
         result = False
-        n = len(points)
-        for i in range(n):
-            x1, y1 = points[i]
-            x2, y2 = points[(i + 1) % n]
-            if (y1 > y) != (y2 > y):
-                xi = x1 + (y - y1) * (x2 - x1) / (y2 - y1)
-                if x < xi:
-                    result = not result
+        for xi in xs:
+            if x < xi:
+                result = not result
         return result
 
-    return inside
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return bounded(inside, min(xs), min(ys), max(xs), max(ys))
 
 
 def fill(pixels, inside, index, threshold=0.5, scale=1):
@@ -211,9 +293,11 @@ def fill(pixels, inside, index, threshold=0.5, scale=1):
     At a scale above 1 each pixel is tested at its centre only: such a drawing
     is a master that downsample() smooths."""
     samples = SUPERSAMPLE if scale == 1 else 1
-    for y, row in enumerate(pixels):
-        for x in range(len(row)):
-            if coverage(inside, x, y, scale, samples) >= threshold:
+    columns, rows = pixel_box(inside, scale, len(pixels[0]), len(pixels))
+    for y in rows:
+        row = pixels[y]
+        for x, share in zip(columns, row_coverage(inside, y, columns, scale, samples)):
+            if share >= threshold:
                 row[x] = index
 
 
@@ -251,12 +335,9 @@ def horizontal(colours, weights=None, k=1):
 
 def vertical(colours, k=1):
     width, height = FLAG_W * k, FLAG_H * k
-    pixels = blank(width, height, WHITE)
     n = len(colours)
-    for y in range(height):
-        for x in range(width):
-            pixels[y][x] = colours[min(n - 1, int((x + 0.5) * n / width))]
-    return pixels
+    row = [colours[min(n - 1, int((x + 0.5) * n / width))] for x in range(width)]
+    return [list(row) for _ in range(height)]
 
 
 def with_border(pixels, k=1):
@@ -273,25 +354,23 @@ def with_border(pixels, k=1):
 def flag_ireland(k=1):
     pixels = vertical([DARK_GREEN, WHITE, None], k)
     # Orange is not among the sixteen colours: a red and yellow checkerboard stands for it.
-    for y in range(FLAG_H * k):
-        for x in range(FLAG_W * k):
-            if pixels[y][x] is None:
-                pixels[y][x] = RED if (x + y) % 2 == 0 else YELLOW
-    return pixels
+    width = FLAG_W * k
+    checkers = [[RED if (x + y) % 2 == 0 else YELLOW for x in range(width)] for y in (0, 1)]
+    return [[checker if c is None else c for c, checker in zip(row, checkers[y % 2])]
+            for y, row in enumerate(pixels)]
 
 
 def flag_portugal(k=1):
     split = 20  # the green part takes two fifths
     pixels = blank(FLAG_W * k, FLAG_H * k, RED)
-    for y in range(FLAG_H * k):
-        for x in range(split * k):
-            pixels[y][x] = DARK_GREEN
+    for row in pixels:
+        row[:split * k] = [DARK_GREEN] * (split * k)
     cx, cy = split, FLAG_H / 2
     # The armillary sphere: a yellow ring with an equator band.
     ring = lambda x, y: 4.6 <= math.hypot(x - cx, y - cy) <= 6.6
-    fill(pixels, ring, YELLOW, scale=k)
+    fill(pixels, bounded(ring, cx - 6.6, cy - 6.6, cx + 6.6, cy + 6.6), YELLOW, scale=k)
     band = lambda x, y: abs(y - cy) <= 0.9 and abs(x - cx) <= 6
-    fill(pixels, band, YELLOW, scale=k)
+    fill(pixels, bounded(band, cx - 6, cy - 0.9, cx + 6, cy + 0.9), YELLOW, scale=k)
     # The shield in front: red edge, white field, five blue shields in a cross.
     shield = polygon([(cx - 3.5, cy - 4.5), (cx + 3.5, cy - 4.5), (cx + 3.5, cy + 1.5),
                       (cx, cy + 5), (cx - 3.5, cy + 1.5)])
@@ -309,10 +388,11 @@ def flag_portugal(k=1):
 
 def flag_finland(k=1):
     pixels = blank(FLAG_W * k, FLAG_H * k, WHITE)
-    for y in range(FLAG_H * k):
-        for x in range(FLAG_W * k):
-            if 14 * k <= x < 22 * k or 10 * k <= y < 18 * k:
-                pixels[y][x] = DARK_BLUE
+    for y, row in enumerate(pixels):
+        if 10 * k <= y < 18 * k:
+            row[:] = [DARK_BLUE] * len(row)
+        else:
+            row[14 * k:22 * k] = [DARK_BLUE] * (8 * k)
     return pixels
 
 
@@ -326,9 +406,10 @@ def flag_greece(k=1):
     pixels = horizontal([BLUE, WHITE] * 4 + [BLUE], k=k)
     canton = 16 * k  # five stripes high, and square
     for y in range(canton):
-        for x in range(canton):
-            cross = 6 * k <= x < 10 * k or 6 * k <= y < 10 * k
-            pixels[y][x] = WHITE if cross else BLUE
+        if 6 * k <= y < 10 * k:
+            pixels[y][:canton] = [WHITE] * canton
+        else:
+            pixels[y][:canton] = [BLUE] * (6 * k) + [WHITE] * (4 * k) + [BLUE] * (6 * k)
     return pixels
 
 
@@ -383,10 +464,14 @@ def flag_malta(k=1):
     pixels = vertical([WHITE, RED], k)
     # The George Cross at the upper hoist, grey edged in red.
     cx, cy = 7, 7
-    fill(pixels, lambda x, y: (abs(x - cx) <= 4 and abs(y - cy) <= 1.6) or
-         (abs(y - cy) <= 4 and abs(x - cx) <= 1.6), RED, scale=k)
-    fill(pixels, lambda x, y: (abs(x - cx) <= 3.2 and abs(y - cy) <= 0.9) or
-         (abs(y - cy) <= 3.2 and abs(x - cx) <= 0.9), GREY, scale=k)
+
+    def cross(arm, half_width):
+        inside = lambda x, y: ((abs(x - cx) <= arm and abs(y - cy) <= half_width) or
+                               (abs(y - cy) <= arm and abs(x - cx) <= half_width))
+        return bounded(inside, cx - arm, cy - arm, cx + arm, cy + arm)
+
+    fill(pixels, cross(4, 1.6), RED, scale=k)
+    fill(pixels, cross(3.2, 0.9), GREY, scale=k)
     return pixels
 
 
@@ -397,10 +482,13 @@ def flag_slovakia(k=1):
     fill(pixels, shield(10, 5, 13, 18), WHITE, scale=k)
     fill(pixels, shield(11, 6, 11, 16), RED, scale=k)
     hills = lambda x, y: y >= 16.5 and y <= 22 - abs(x - 16.5) * 0.45 and 11 <= x <= 22
-    fill(pixels, hills, BLUE, scale=k)
-    fill(pixels, lambda x, y: abs(x - 16.5) <= 0.8 and 7.5 <= y <= 17, WHITE, scale=k)
-    fill(pixels, lambda x, y: abs(y - 10) <= 0.7 and abs(x - 16.5) <= 2.6, WHITE, scale=k)
-    fill(pixels, lambda x, y: abs(y - 13) <= 0.7 and abs(x - 16.5) <= 3.6, WHITE, scale=k)
+    fill(pixels, bounded(hills, 11, 16.5, 22, 22), BLUE, scale=k)
+    upright = lambda x, y: abs(x - 16.5) <= 0.8 and 7.5 <= y <= 17
+    fill(pixels, bounded(upright, 15.7, 7.5, 17.3, 17), WHITE, scale=k)
+    upper_bar = lambda x, y: abs(y - 10) <= 0.7 and abs(x - 16.5) <= 2.6
+    fill(pixels, bounded(upper_bar, 13.9, 9.3, 19.1, 10.7), WHITE, scale=k)
+    lower_bar = lambda x, y: abs(y - 13) <= 0.7 and abs(x - 16.5) <= 3.6
+    fill(pixels, bounded(lower_bar, 12.9, 12.3, 20.1, 13.7), WHITE, scale=k)
     return pixels
 
 
@@ -416,6 +504,7 @@ def flag_croatia(k=1):
             return False
         return (int((x - x0) // size) + int((y - y0) // size)) % 2 == 0
 
+    red_square.bbox = board.bbox  # a square is only ever red on the board
     fill(pixels, red_square, RED, scale=k)
     return pixels
 
@@ -435,21 +524,26 @@ LATER_FLAGS = [
 
 def downsample(pixels, factor):
     """Averages factor x factor blocks of palette indices into RGB colours."""
-    h, w = len(pixels) // factor, len(pixels[0]) // factor
+    h = len(pixels) // factor
     area = factor * factor
+    # One table per colour channel: palette index -> that channel's level.
+    levels = [[colour[c] for colour in PALETTE16] for c in range(3)]
+    # A flag repeats the same lines down a stripe: each distinct band of
+    # lines is averaged once.
+    averaged = {}
     out = []
     for y in range(h):
-        row = []
-        for x in range(w):
-            sums = [0, 0, 0]
-            for j in range(factor):
-                line = pixels[y * factor + j]
-                for i in range(factor):
-                    colour = PALETTE16[line[x * factor + i]]
-                    for c in range(3):
-                        sums[c] += colour[c]
-            row.append(tuple((v + area // 2) // area for v in sums))
-        out.append(row)
+        lines = tuple(tuple(line) for line in pixels[y * factor:(y + 1) * factor])
+        row = averaged.get(lines)
+        if row is None:
+            # Every i-th pixel of every line of the band: zipped together,
+            # these give each block's factor x factor indices.
+            strands = [line[i::factor] for line in lines for i in range(factor)]
+            sums = [list(map(sum, zip(*(map(level.__getitem__, strand) for strand in strands))))
+                    for level in levels]
+            row = averaged[lines] = [tuple((v + area // 2) // area for v in block)
+                                     for block in zip(*sums)]
+        out.append(list(row))
     return out
 
 
@@ -472,22 +566,27 @@ def draw_logo(scale=1):
     # A corner of the European flag, seen at the coin's slant.
     field = polygon([(40, 10), (61, 6), (61, 31), (35, 31)])
     field_blue = (0, 51, 153)
-    for y in range(height):
-        for x in range(width):
-            if coverage(field, x, y, scale) >= 0.5:
+    columns, rows = pixel_box(field, scale, width, height)
+    for y in rows:
+        for x, share in zip(columns, row_coverage(field, y, columns, scale)):
+            if share >= 0.5:
                 img[y][x] = field_blue
     star_yellow = (255, 204, 0)
     stars = []
     for k in range(12):
         a = math.radians(k * 30)
         stars.append(star(56 + 13 * math.cos(a), 31 + 11 * math.sin(a), 2.7))
-    for y in range(height):
-        for x in range(width):
-            if img[y][x] != field_blue:
-                continue
-            c = max(coverage(s, x, y, scale) for s in stars)
-            if c > 0:
-                img[y][x] = snap(mix(field_blue, star_yellow, c))
+    # Each pixel of the field takes the largest share any star covers of it.
+    shine = {}
+    for s in stars:
+        columns, rows = pixel_box(s, scale, width, height)
+        for y in rows:
+            for x, c in zip(columns, row_coverage(s, y, columns, scale)):
+                if c > shine.get((x, y), 0):
+                    shine[x, y] = c
+    for (x, y), c in shine.items():
+        if img[y][x] == field_blue:
+            img[y][x] = snap(mix(field_blue, star_yellow, c))
 
     # The coin, tilted; its rim shows as a darker band below and to the right.
     cx, cy, a, b, tilt = 18.0, 13.2, 17.0, 12.0, 30.0
@@ -497,22 +596,33 @@ def draw_logo(scale=1):
     centre_edge = ellipse(cx, cy, a * 0.73, b * 0.73, tilt)
     # The sign on the centre, squashed along the same slant.
     t = math.radians(tilt)
+    cos_t, sin_t = math.cos(t), math.sin(t)
     sign_shape = euro_sign(0, 0, 6.2)
 
     def sign(x, y):
         dx, dy = x - cx, y - cy
-        u = dx * math.cos(t) + dy * math.sin(t)
-        v = -dx * math.sin(t) + dy * math.cos(t)
+        u = dx * cos_t + dy * sin_t
+        v = -dx * sin_t + dy * cos_t
         v = v * a / b  # undo the squash of the slant, then turn back upright
-        return sign_shape(u * math.cos(t) - v * math.sin(t), u * math.sin(t) + v * math.cos(t))
+        return sign_shape(u * cos_t - v * sin_t, u * sin_t + v * cos_t)
 
     gold_light, gold, gold_dark = (255, 224, 96), (216, 168, 32), (136, 96, 16)
     silver_light, silver_dark = (248, 248, 248), (144, 144, 152)
-    for y in range(height):
-        for x in range(width):
+    # Only pixels the face or the rim can reach are drawn.
+    face_columns, face_rows = pixel_box(face, scale, width, height)
+    rim_columns, rim_rows = pixel_box(rim, scale, width, height)
+    columns = range(min(face_columns.start, rim_columns.start),
+                    max(face_columns.stop, rim_columns.stop))
+    rows = range(min(face_rows.start, rim_rows.start), max(face_rows.stop, rim_rows.stop))
+    for y in rows:
+        shares = zip(columns, row_coverage(face, y, columns, scale),
+                     row_coverage(rim, y, columns, scale),
+                     row_coverage(centre, y, columns, scale),
+                     row_coverage(centre_edge, y, columns, scale))
+        for x, c_face, c_rim, c_in, c_edge in shares:
             px, py = (x + 0.5) / scale, (y + 0.5) / scale
-            on_face = coverage(face, x, y, scale) >= 0.5
-            on_rim = coverage(rim, x, y, scale) >= 0.5
+            on_face = c_face >= 0.5
+            on_rim = c_rim >= 0.5
             if not on_face and not on_rim:
                 continue
             if not on_face:
@@ -522,8 +632,6 @@ def draw_logo(scale=1):
             shade = max(0.0, min(1.0, ((px - cx) + (py - cy)) / (a + b) + 0.5))
             ring_colour = snap(mix(gold_light, gold, shade) if shade < 0.5 else
                                mix(gold, gold_dark, (shade - 0.5) * 1.2))
-            c_in = coverage(centre, x, y, scale)
-            c_edge = coverage(centre_edge, x, y, scale)
             if c_in >= 0.5:
                 # The silver centre is plain light grey with a highlight and a
                 # sunken sign, so some of it has the background's colour.
@@ -621,8 +729,15 @@ def draw_large_icon(size):
     # At 128 pixels and above a pixel is small enough for four samples.
     samples = 2 if size >= 128 else SUPERSAMPLE
     blue, yellow = PALETTE16[DARK_BLUE], PALETTE16[YELLOW]
-    return [[mix(blue, yellow, coverage(sign, x, y, scale, samples)) for x in range(size)]
-            for y in range(size)]
+    # A pixel's colour depends only on how many of its samples hit.
+    count = samples * samples
+    tints = {hits / count: mix(blue, yellow, hits / count) for hits in range(count + 1)}
+    pixels = [[blue] * size for _ in range(size)]
+    columns, rows = pixel_box(sign, scale, size, size)
+    for y in rows:
+        pixels[y][columns.start:columns.stop] = [
+            tints[share] for share in row_coverage(sign, y, columns, scale, samples)]
+    return pixels
 
 
 # ---------------------------------------------------------------- the pointer
