@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/recalculation.h"
+#include "core/text_bytes.h"
 #include "layer/cp1252.h"
 
 namespace tarvex::cli {
@@ -82,8 +83,6 @@ std::string RejectedCharacters(std::string_view utf8, char separator) {
     return rejected;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Every separator stands after a digit and before exactly three digits.
 bool GroupsOfThree(std::string_view text, char separator) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -94,11 +93,6 @@ bool GroupsOfThree(std::string_view text, char separator) {
         if (digits != 3) return false;
     }
     return true;
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cli/text_escape.h"
 #include "core/expression.h"
 #include "core/numeric_conv.h"
+#include "core/text_bytes.h"
 #include "layer/cp1252.h"
 #include "ui/working_text.h"
 
@@ -64,11 +65,6 @@ std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace

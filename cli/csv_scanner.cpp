@@ -1,9 +1,9 @@
 #include "cli/csv_scanner.h"
+#include "core/text_bytes.h"
 
 namespace tarvex::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCarriageReturns = "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r";
 
 }  // namespace

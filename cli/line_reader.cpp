@@ -1,4 +1,5 @@
 #include "cli/line_reader.h"
+#include "core/text_bytes.h"
 
 #include <unistd.h>
 
@@ -7,8 +8,6 @@
 
 namespace tarvex::cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view WithoutTrailingCarriageReturns(std::string_view line) {
     while (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -5,6 +5,7 @@
 
 #include "cli/conversion_notes.h"
 #include "cli/text_escape.h"
+#include "core/text_bytes.h"
 #include "layer/cp1252.h"
 
 namespace tarvex::cli {
@@ -18,11 +19,6 @@ std::size_t Columns(const std::string& utf8) {
 }
 
 std::string Utf8(const std::string& text) { return Cp1252ToUtf8(text); }
-
-bool IsAscii(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // The amounts are mostly plain ASCII; only those need no conversion.
 void AppendUtf8(std::string& out, const std::string& cp1252) {

@@ -1,4 +1,5 @@
 #include "core/exact_number.h"
+#include "core/text_bytes.h"
 
 #include <array>
 #include <charconv>
@@ -9,8 +10,6 @@
 
 namespace tarvex {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // An exponent this large has no business in an amount: the largest double is
 // below 10^309 and the smallest above 10^-324.

@@ -8,6 +8,7 @@
 #include "core/expression_scan.h"
 #include "core/number_text.h"
 #include "core/numeric_conv.h"
+#include "core/text_bytes.h"
 
 namespace tarvex::expr {
 
@@ -15,7 +16,6 @@ namespace {
 
 // Byte tests of our own: <cctype> depends on the C locale and is undefined for
 // negative chars, and only ASCII letters and digits belong to the language.
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

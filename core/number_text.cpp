@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/numeric_conv.h"
+#include "core/text_bytes.h"
 
 namespace tarvex {
 namespace {
@@ -199,8 +200,6 @@ std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::siz
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
