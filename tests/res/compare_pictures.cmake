@@ -11,10 +11,12 @@ list(SORT committed)
 if(NOT drawn STREQUAL committed)
   message(FATAL_ERROR "drawn files ${drawn} differ from committed files ${committed}")
 endif()
+# Compared by their hashes in this process: a child process per file cost
+# more than drawing them.
 foreach(f IN LISTS drawn)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${f} ${COMMITTED}/${f}
-                  RESULT_VARIABLE same)
-  if(NOT same EQUAL 0)
+  file(SHA256 ${OUT}/${f} drawn_hash)
+  file(SHA256 ${COMMITTED}/${f} committed_hash)
+  if(NOT drawn_hash STREQUAL committed_hash)
     message(FATAL_ERROR "${f} differs from what draw_pictures.py draws")
   endif()
 endforeach()
