@@ -13,23 +13,14 @@
 
 namespace {
 
-
 std::vector<int> FirstRows(int count) {
     std::vector<int> rows;
     for (int row = 0; row < count; ++row) rows.push_back(row);
     return rows;
 }
 
-class ChosenRowsTest : public HandlerTest {
+class ChosenRowsTest : public GermanLaterRowsTest {
   protected:
-    ChosenRowsTest() {
-        tarvex::SetTemplateLabels(m_host);
-        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
-        for (int k = 0; k < 9; ++k) m_host.SetInitialText(1056 + k, codes[k]);
-        m_host.SetUserDefaultLangID(0x0407);
-        m_host.SetUserNumericConv(&kGerman);
-    }
-    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
     std::vector<int> Shown() const {
         return {g_aShownRows.Rows().begin(), g_aShownRows.Rows().end()};
     }

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 class ExactSwitchTest : public HandlerTest {
   protected:
     ExactSwitchTest() {

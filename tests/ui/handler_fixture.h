@@ -10,6 +10,7 @@
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
+#include "ui/memory_converter.h"
 #include "ui/tarvex_dlg.h"
 
 using tarvex::kIdLogoFrame;
@@ -57,4 +58,18 @@ class HandlerTest : public ::testing::Test {
     tarvex::MemoryDialogHost m_host;
     tarvex::MemoryProfileStore m_store;
     CTarvexDlg m_dlg;
+};
+
+// A German window whose later currencies' rows are labelled as the window
+// labels them, for the tests that show those rows.
+class GermanLaterRowsTest : public HandlerTest {
+  protected:
+    GermanLaterRowsTest() {
+        tarvex::SetTemplateLabels(m_host);
+        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
+        for (int k = 0; k < 9; ++k) m_host.SetInitialText(tarvex::CodeLabelId(13 + k), codes[k]);
+        m_host.SetUserDefaultLangID(0x0407);
+        m_host.SetUserNumericConv(&kGerman);
+    }
+    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
 };

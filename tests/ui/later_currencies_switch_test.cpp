@@ -12,19 +12,7 @@
 
 namespace {
 
-
-class LaterCurrenciesTest : public HandlerTest {
-  protected:
-    LaterCurrenciesTest() {
-        tarvex::SetTemplateLabels(m_host);
-        // The later rows' code labels, as the window makes them.
-        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
-        for (int k = 0; k < 9; ++k) m_host.SetInitialText(1056 + k, codes[k]);
-        m_host.SetUserDefaultLangID(0x0407);
-        m_host.SetUserNumericConv(&kGerman);
-    }
-    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
-};
+using LaterCurrenciesTest = GermanLaterRowsTest;
 
 TEST_F(LaterCurrenciesTest, OffByDefaultTheWritesAreTheThirteenAlone) {
     m_dlg.OnInitDialog();
