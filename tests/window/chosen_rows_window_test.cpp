@@ -48,24 +48,8 @@ std::map<std::string, std::string> Geometries(const tarvex::DialogControls& cont
 
 class ChosenRowsWindowTest : public WindowTest {
   protected:
-    std::vector<int> TabStopIds() const {
-        std::vector<int> ids;
-        for (const QWidget* stop : m_window->Controls().TabStops()) {
-            ids.push_back(stop->property("tarvexControlId").toInt());
-        }
-        return ids;
-    }
     std::vector<int> QtTabChain() const {
-        std::vector<int> ids;
-        QWidget* start = m_window->Controls().TabStops().front();
-        QWidget* w = start;
-        do {
-            if (w->isVisibleTo(m_window.get()) && (w->focusPolicy() & Qt::TabFocus) != 0) {
-                ids.push_back(w->property("tarvexControlId").toInt());
-            }
-            w = w->nextInFocusChain();
-        } while (w != start && ids.size() < 40);
-        return ids;
+        return QtTabChainFrom(m_window->Controls().TabStops().front());
     }
     // The window's own widgets that must be reachable: every shown row's
     // field, label and flag, the places text, the arrows and the check box.

@@ -41,26 +41,7 @@ class LaterCurrenciesWindowTest : public WindowTest {
         QApplication::sendEvent(&window, &event);
         EXPECT_TRUE(found);
     }
-    std::vector<int> TabStopIds() const {
-        std::vector<int> ids;
-        for (const QWidget* stop : m_window->Controls().TabStops()) {
-            ids.push_back(stop->property("tarvexControlId").toInt());
-        }
-        return ids;
-    }
-    std::vector<int> QtTabChain() const {
-        // Qt's own chain from the EUR field, visible stops only, once round.
-        std::vector<int> ids;
-        QWidget* start = Edit(1000);
-        QWidget* w = start;
-        do {
-            if (w->isVisibleTo(m_window.get()) && w->focusPolicy() & Qt::TabFocus) {
-                ids.push_back(w->property("tarvexControlId").toInt());
-            }
-            w = w->nextInFocusChain();
-        } while (w != start && ids.size() < 40);
-        return ids;
-    }
+    std::vector<int> QtTabChain() const { return QtTabChainFrom(Edit(1000)); }
 };
 
 const std::vector<int> kTodaysTabOrder = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,

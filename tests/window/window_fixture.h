@@ -73,6 +73,27 @@ class WindowTest : public ::testing::Test {
     }
 
     QLineEdit* Edit(int id) const { return m_window->Controls().Edit(id); }
+
+    // The window's tab order, by control id.
+    std::vector<int> TabStopIds() const {
+        std::vector<int> ids;
+        for (const QWidget* stop : m_window->Controls().TabStops()) {
+            ids.push_back(stop->property("tarvexControlId").toInt());
+        }
+        return ids;
+    }
+    // Qt's own focus chain from `start`, visible tab stops only, once round.
+    std::vector<int> QtTabChainFrom(QWidget* start) const {
+        std::vector<int> ids;
+        QWidget* w = start;
+        do {
+            if (w->isVisibleTo(m_window.get()) && (w->focusPolicy() & Qt::TabFocus) != 0) {
+                ids.push_back(w->property("tarvexControlId").toInt());
+            }
+            w = w->nextInFocusChain();
+        } while (w != start && ids.size() < 40);
+        return ids;
+    }
     QString Text(int id) const { return tarvex::ControlText(m_window->Controls().Item(id)); }
     QCheckBox* RoundBox() const { return m_window->Controls().CheckBox(tarvex::kIdRoundCheckBox); }
 
