@@ -6,11 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <algorithm>
 
 #include "app/platform/oversized_settings.h"
@@ -41,33 +38,22 @@ void SyncFolder(const QString& folder) {
     ::close(fd);
 }
 
-// A folder of the program's own (mkdtemp, 0700) for QSettings to work in:
-// nobody else can put a lock file, a fifo or a link there. The system's
-// temporary folder first, the user's runtime folder when that fails.
-std::optional<QTemporaryDir> ScratchFolder() {
-    std::optional<QTemporaryDir> scratch;
-    scratch.emplace();
-    if (scratch->isValid()) return scratch;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
-        scratch.emplace(runtime + QStringLiteral("/tarvex-settings-XXXXXX"));
-        if (scratch->isValid()) return scratch;
-    }
-    return std::nullopt;
-}
-
-bool PutText(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
-}
-
 }  // namespace
 
 SettingsRead ReadSettingsBytes(const QString& path, QByteArray* bytes) {
     bytes->clear();
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? SettingsRead::kMissing : SettingsRead::kNotAFile;
+    if (fd < 0) {
+        if (errno == ENOENT) return SettingsRead::kMissing;
+        // Refused: a regular file of someone else's is told apart from
+        // anything else at the path, which is never to be replaced.
+        struct stat there {};
+        const bool regular = (errno == EACCES || errno == EPERM) &&
+                             ::stat(QFile::encodeName(path).constData(), &there) == 0 &&
+                             S_ISREG(there.st_mode);
+        return regular ? SettingsRead::kUnreadable : SettingsRead::kNotAFile;
+    }
     struct stat opened {};
     SettingsRead result = SettingsRead::kRead;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -128,36 +114,6 @@ bool ReplaceSettingsFile(const QString& target, const QByteArray& bytes) {
     }
     SyncFolder(QFileInfo(target).absolutePath());
     return true;
-}
-
-std::optional<QVariantMap> ParseSettingsText(const QByteArray& text) {
-    QVariantMap values;
-    if (text.isEmpty()) return values;
-    std::optional<QTemporaryDir> scratch = ScratchFolder();
-    if (!scratch) return std::nullopt;
-    const QString copy = scratch->filePath(QStringLiteral("settings.conf"));
-    if (!PutText(copy, text)) return std::nullopt;
-    const QSettings file(copy, QSettings::IniFormat);
-    for (const QString& key : file.allKeys()) values.insert(key, file.value(key));
-    return values;
-}
-
-std::optional<QByteArray> ChangeSettingsText(const QByteArray& text, const QVariantMap& changes) {
-    std::optional<QTemporaryDir> scratch = ScratchFolder();
-    if (!scratch) return std::nullopt;
-    const QString copy = scratch->filePath(QStringLiteral("settings.conf"));
-    if (!PutText(copy, text)) return std::nullopt;
-    {
-        QSettings file(copy, QSettings::IniFormat);
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
-            file.setValue(it.key(), it.value());
-        }
-        file.sync();
-        if (file.status() != QSettings::NoError) return std::nullopt;
-    }
-    QFile changed(copy);
-    if (!changed.open(QIODevice::ReadOnly)) return std::nullopt;
-    return changed.readAll();
 }
 
 }  // namespace tarvex

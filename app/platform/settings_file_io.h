@@ -2,25 +2,22 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QVariantMap>
 #include <optional>
 
 // The settings file's bytes in and out, with nothing at the path trusted:
 // what is there is looked at before every read and every write, a read never
 // waits (a fifo swapped in is seen, not opened for a writer that never
 // comes), and a write goes to a fresh file of the program's own that is then
-// renamed over the path. The INI text is read and written by QSettings, but
-// only on a copy in a private folder of its own: QSettings waits without
-// limit for its lock file beside the file it writes, and a lock file beside
-// the real settings (a folder, a fifo, a dangling link) is nothing this
-// program made.
+// renamed over the path. The INI text itself is read and changed in memory
+// (IniDocument): no lock file, no scratch copy, no temporary folder.
 
 namespace tarvex {
 
 enum class SettingsRead {
     kRead,       // the bytes of a regular file, at most kMaxSettingsFileSize
     kMissing,    // nothing at the path: no settings yet
-    kNotAFile,   // a fifo, a folder, a device, or unreadable: nothing to read
+    kNotAFile,   // a fifo, a folder, a device: nothing to read
+    kUnreadable, // a regular file the user may not read (another user's 0600 file)
     kOversized,  // a regular file larger than any settings file this program writes
 };
 
@@ -39,10 +36,5 @@ std::optional<QString> SettingsWriteTarget(const QString& path);
 // `target`, the folder flushed. The rename replaces whatever is at `target`
 // by name and never writes through it.
 bool ReplaceSettingsFile(const QString& target, const QByteArray& bytes);
-
-// The values of an INI text, as QSettings reads them.
-std::optional<QVariantMap> ParseSettingsText(const QByteArray& text);
-// The INI text with `changes` set in it, as QSettings writes it.
-std::optional<QByteArray> ChangeSettingsText(const QByteArray& text, const QVariantMap& changes);
 
 }  // namespace tarvex

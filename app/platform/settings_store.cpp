@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
+#include <QtGlobal>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -12,12 +14,13 @@
 #include "app/platform/settings_file_check.h"
 #include "app/platform/settings_file_io.h"
 #include "app/platform/settings_file_update.h"
+#include "app/platform/settings_ini.h"
 #include "app/platform/settings_writer.h"
+#include "app/platform/stale_settings_copies.h"
 #include "layer/cp1252.h"
 
 namespace tarvex {
 namespace {
-
 
 // "section/entry", with the slashes QSettings would drop dropped here too,
 // so a value reads back under the name it was written with.
@@ -49,6 +52,8 @@ SettingsStore::SettingsStore(const QString& filePath) : m_path(filePath) {
     if (!m_usesFile) return;
     Load();
     m_writer = std::make_unique<SettingsWriter>(SettingsFileUpdate(m_path, m_values));
+    // Off the calling thread, which is the window's: the folders are read.
+    QThreadPool::globalInstance()->start([path = m_path] { RemoveStaleSettingsCopies(path); });
 }
 
 // The writer's own end writes what is still pending and waits for it.
@@ -72,28 +77,26 @@ QString SettingsStore::UserConfigDir() {
 // the check at the open saw a moment ago.
 void SettingsStore::Load() {
     QByteArray text;
-    if (ReadSettingsBytes(m_path, &text) != SettingsRead::kRead) return;
-    if (std::optional<QVariantMap> values = ParseSettingsText(text)) m_values = std::move(*values);
-}
-
-unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
-    const QVariant value = m_values.value(KeyOf(section, entry));
-    // A number written in this run is held as one; a number read from the
-    // file arrives as its text.
-    bool ok = false;
-    qlonglong number = 0;
-    switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-            number = value.toLongLong(&ok);
+    switch (ReadSettingsBytes(m_path, &text)) {
+        case SettingsRead::kRead:
+            m_values = IniDocument::Parse(text).Values();
             break;
-        case QMetaType::QString:
-            number = value.toString().trimmed().toLongLong(&ok, 10);
+        case SettingsRead::kUnreadable:
+            qWarning("Settings file %s cannot be read: starting from the defaults; the first "
+                     "change keeps it aside and writes the settings anew",
+                     qUtf8Printable(m_path));
             break;
         default:
             break;
     }
+}
+
+unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+    const auto held = m_values.constFind(KeyOf(section, entry));
+    const std::optional<QString> text =
+        held == m_values.cend() ? std::nullopt : IniStringOf(held.value());
+    bool ok = false;
+    const qlonglong number = text ? text->trimmed().toLongLong(&ok, 10) : 0;
     // A 32-bit number, whether it was written signed or unsigned.
     if (!ok || number < std::numeric_limits<int>::min() ||
         number > std::numeric_limits<unsigned>::max()) {
@@ -104,29 +107,29 @@ unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, in
 
 std::string SettingsStore::GetProfileString(const char* section, const char* entry,
                                             const char* defaultValue) {
-    const QVariant value = m_values.value(KeyOf(section, entry));
-    if (value.typeId() != QMetaType::QString) return defaultValue != nullptr ? defaultValue : "";
-    return FromUnicode(value.toString());
+    const auto held = m_values.constFind(KeyOf(section, entry));
+    const std::optional<QString> text =
+        held == m_values.cend() ? std::nullopt : IniStringOf(held.value());
+    if (!text) return defaultValue != nullptr ? defaultValue : "";
+    return FromUnicode(*text);
 }
 
 bool SettingsStore::WriteProfileInt(const char* section, const char* entry, int value) {
-    return Store(KeyOf(section, entry), static_cast<qlonglong>(static_cast<unsigned>(value)));
+    return Store(KeyOf(section, entry), IniNumberValue(static_cast<unsigned>(value)));
 }
 
 bool SettingsStore::WriteProfileString(const char* section, const char* entry, const char* value) {
-    return Store(KeyOf(section, entry), ToUnicode(value));
+    return Store(KeyOf(section, entry), IniStringValue(ToUnicode(value)));
 }
 
-bool SettingsStore::Store(const QString& key, const QVariant& value) {
+bool SettingsStore::Store(const QString& key, const QByteArray& value) {
     // "ID" is written at every keystroke but seldom changes. Handing over the
     // value the store already holds would only cost a write of the same
     // file, unless the last write failed and this is a chance to try again.
     const bool writable = m_writer != nullptr && !m_writer->LastWriteFailed();
     if (writable) {
-        const QVariant held = m_values.value(key);
-        const bool plain =
-            held.typeId() == QMetaType::QString || held.typeId() == QMetaType::LongLong;
-        if (plain && held.toString() == value.toString()) return true;
+        const auto held = m_values.constFind(key);
+        if (held != m_values.cend() && held.value() == value) return true;
     }
     m_values.insert(key, value);
     if (m_writer == nullptr) return false;

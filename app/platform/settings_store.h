@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
 #include <memory>
 
+#include "app/platform/settings_writer.h"
 #include "layer/profile_store.h"
 
-// The per-user settings on QSettings: organisation "Pellmor", the
+// The per-user settings in QSettings' INI form: organisation "Pellmor", the
 // application named after the program file's base name, so on Linux the
 // values live in $XDG_CONFIG_HOME/Pellmor/<name>.conf, section
 // "Einstellungen" as an INI group.
@@ -15,7 +15,9 @@
 // Numbers are stored as numbers and texts as texts (Windows-1252 bytes
 // become Unicode, so the file reads as ordinary UTF-8). A value that does not
 // read as its type gives the default. The file is read once, when the store
-// opens; from then on the store answers from the values it holds.
+// opens; from then on the store answers from the values it holds. Values are
+// held as their text in the file and decoded only when read, so a value the
+// program does not own (a large one of another program's) costs no decoding.
 //
 // Writes go behind: a write changes the held value at once (every later read
 // sees it) and hands it to a writer thread, which puts it on disk within a
@@ -33,8 +35,6 @@
 // swapped while the program runs (see SettingsFileUpdate).
 
 namespace tarvex {
-
-class SettingsWriter;
 
 class SettingsStore : public ProfileStore {
   public:
@@ -78,14 +78,15 @@ class SettingsStore : public ProfileStore {
     void Load();
     // True when the value is held and on its way to the file; false when the
     // store knows it cannot get there (in memory only, or the last write failed).
-    bool Store(const QString& key, const QVariant& value);
+    bool Store(const QString& key, const QByteArray& value);
 
     QString m_path;
     bool m_usesFile = true;
-    // Every value this run knows, as read from the file or written since.
-    QVariantMap m_values;
+    // Every value this run knows, as its text in the file, as read from the
+    // file or written since.
+    SettingsValues m_values;
     // Values written between BeginWrites and EndWrites, handed over together.
-    QVariantMap m_batch;
+    SettingsValues m_batch;
     int m_batchDepth = 0;
     // Null when the settings live in memory only.
     std::unique_ptr<SettingsWriter> m_writer;

@@ -13,7 +13,7 @@ struct SettingsWriter::Shared {
     std::condition_variable wake;     // to the thread: a change, a flush, the end
     std::condition_variable written;  // from the thread: a flush has been served
     // Guarded by mutex.
-    QVariantMap pending;
+    SettingsValues pending;
     std::chrono::steady_clock::time_point firstPendingAt;
     std::uint64_t flushesAsked = 0;
     std::uint64_t flushesServed = 0;
@@ -21,7 +21,7 @@ struct SettingsWriter::Shared {
     bool givenUp = false;  // the owner stopped waiting: end after the pass under way
 
     // The thread's own: changes taken whose write failed.
-    QVariantMap unsaved;
+    SettingsValues unsaved;
     std::atomic<bool> failed{false};
 };
 
@@ -41,7 +41,7 @@ void SettingsWriter::StartThread() {
     m_thread = std::thread([shared = m_shared] { Run(shared); });
 }
 
-void SettingsWriter::Submit(const QVariantMap& changes) {
+void SettingsWriter::Submit(const SettingsValues& changes) {
     if (changes.isEmpty() || m_givenUp) return;
     Shared& s = *m_shared;
     std::unique_lock lock(s.mutex);
@@ -103,7 +103,7 @@ void SettingsWriter::Run(const std::shared_ptr<Shared>& shared) {
         s.wake.wait_until(lock, s.firstPendingAt + kWriteBehindDelay,
                           [&] { return s.stop || s.flushesAsked > s.flushesServed; });
         const std::uint64_t serving = s.flushesAsked;
-        QVariantMap changes = std::exchange(s.pending, {});
+        SettingsValues changes = std::exchange(s.pending, {});
         lock.unlock();
 
         for (auto it = changes.cbegin(); it != changes.cend(); ++it) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
-#include <QVariant>
-#include <QVariantMap>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -32,6 +32,10 @@
 
 namespace tarvex {
 
+// Settings as the file writes them: each value's text by its key path
+// ("Einstellungen/Betrag" -> "\"1,5\"").
+using SettingsValues = QMap<QString, QByteArray>;
+
 // How long a change may wait for the ones that follow it before it is written.
 inline constexpr std::chrono::milliseconds kWriteBehindDelay{100};
 // How long the end of the program waits for the last write.
@@ -40,7 +44,7 @@ inline constexpr std::chrono::milliseconds kFinalFlushLimit{2000};
 class SettingsWriter {
   public:
     // One pass: puts the changes on disk; true when they got there.
-    using WritePass = std::function<bool(const QVariantMap& changes)>;
+    using WritePass = std::function<bool(const SettingsValues& changes)>;
 
     explicit SettingsWriter(WritePass write);
     // Writes what is still pending and waits for it, within the limit.
@@ -49,7 +53,7 @@ class SettingsWriter {
     SettingsWriter& operator=(const SettingsWriter&) = delete;
 
     // Hands over changed values, all in the same pass; returns at once.
-    void Submit(const QVariantMap& changes);
+    void Submit(const SettingsValues& changes);
 
     // Writes every change handed over so far without the delay, waits until
     // the write has finished or `limit` has passed, and ends the thread (a

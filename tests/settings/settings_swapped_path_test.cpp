@@ -194,17 +194,17 @@ TEST(SettingsWriterLimit, AHangingWriteIsGivenUpOnAtTheLimit) {
     std::shared_future<void> released = release.get_future().share();
     auto passes = std::make_shared<std::atomic<int>>(0);
     {
-        SettingsWriter writer([released, passes](const QVariantMap&) {
+        SettingsWriter writer([released, passes](const SettingsValues&) {
             ++*passes;
             released.wait();
             return true;
         });
-        writer.Submit({{QStringLiteral("Einstellungen/Betrag"), QStringLiteral("67")}});
+        writer.Submit({{QStringLiteral("Einstellungen/Betrag"), QByteArray("67")}});
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(writer.FlushAndStop(std::chrono::milliseconds(300)));
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
         // Given up: later changes and flushes start nothing new.
-        writer.Submit({{QStringLiteral("Einstellungen/ID"), 1003}});
+        writer.Submit({{QStringLiteral("Einstellungen/ID"), QByteArray("1003")}});
         EXPECT_FALSE(writer.FlushAndStop(std::chrono::milliseconds(300)));
     }
     release.set_value();

@@ -1,0 +1,88 @@
+#include "app/platform/stale_settings_copies.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tarvex {
+namespace {
+
+// The six characters mkstemp and QTemporaryDir put in place of "XXXXXX".
+const QString kSixRandom = QStringLiteral("[A-Za-z0-9]{6}");
+
+// lstat: a link is never followed, so only the user's own entry qualifies.
+bool IsOwnAndOld(const QString& path, bool folder, const QDateTime& now) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return false;
+    if (info.st_uid != ::geteuid()) return false;
+    if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) return false;
+    const QDateTime changed = QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec, Qt::UTC);
+    return changed.secsTo(now) >= kStaleCopyAge.count();
+}
+
+int RemoveCopiesBeside(const QString& file, const QDateTime& now) {
+    const QFileInfo info(file);
+    const QRegularExpression name(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(info.fileName()) + QLatin1Char('.') + kSixRandom));
+    int removed = 0;
+    const QDir folder = info.absoluteDir();
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = folder.filePath(entry);
+        if (name.match(entry).hasMatch() && IsOwnAndOld(path, false, now) && QFile::remove(path)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+// A scratch folder of an earlier build: nothing in it but the copy and its lock.
+bool HoldsOnlyASettingsCopy(const QDir& folder) {
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry != QLatin1String("settings.conf") && entry != QLatin1String("settings.conf.lock")) {
+            return false;
+        }
+        if (!QFileInfo(folder.filePath(entry)).isFile()) return false;
+    }
+    return true;
+}
+
+int RemoveScratchFolders(const QString& parent, const QString& prefix, const QDateTime& now) {
+    if (parent.isEmpty() || !QDir::isAbsolutePath(parent)) return 0;
+    const QRegularExpression name(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(prefix) + kSixRandom));
+    int removed = 0;
+    const QDir folder(parent);
+    for (const QString& entry : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!name.match(entry).hasMatch()) continue;
+        const QString path = folder.filePath(entry);
+        QDir scratch(path);
+        if (IsOwnAndOld(path, true, now) && HoldsOnlyASettingsCopy(scratch) &&
+            scratch.removeRecursively()) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+int RemoveStaleSettingsCopies(const QString& settingsPath, const QDateTime& now) {
+    int removed = RemoveCopiesBeside(settingsPath, now);
+    const QFileInfo info(settingsPath);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) removed += RemoveCopiesBeside(target, now);
+    }
+    removed += RemoveScratchFolders(QDir::tempPath(), info.completeBaseName() + QLatin1Char('-'), now);
+    removed += RemoveScratchFolders(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                    QStringLiteral("tarvex-settings-"), now);
+    return removed;
+}
+
+}  // namespace tarvex
