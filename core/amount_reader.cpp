@@ -1,0 +1,338 @@
+#include "core/amount_reader.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tarvex {
+namespace {
+
+// The common symbols and abbreviations of each currency, besides its code.
+// Left out because several of the 22 share them: "£" (IEP, CYP), "₤" (ITL,
+// MTL), "F" (FRF, BEF, LUF), "L", "S", "$".
+struct CurrencySymbols {
+    std::string_view code;
+    std::array<std::string_view, 5> symbols;
+};
+
+constexpr CurrencySymbols kCurrencySymbols[] = {
+    {"EUR", {"€"}},
+    {"DEM", {"DM"}},
+    {"BEF", {"BF", "FB"}},
+    {"ESP", {"Ptas", "Pta", "Pts", "₧"}},
+    {"FRF", {"FF"}},
+    {"IEP", {"IR£"}},
+    {"ITL", {"Lit.", "Lit"}},
+    {"LUF", {"LF", "Flux"}},
+    {"NLG", {"hfl", "Hfl", "fl.", "fl", "ƒ"}},
+    {"ATS", {"öS"}},
+    {"PTE", {"Esc.", "Esc"}},
+    {"FIM", {"mk", "Mk", "smk"}},
+    {"GRD", {"Δρχ.", "Δρχ", "δρχ.", "δρχ", "₯"}},
+    {"SIT", {}},
+    {"CYP", {"C£", "£C"}},
+    {"MTL", {"Lm"}},
+    {"SKK", {"Sk"}},
+    {"EEK", {"kr"}},
+    {"LVL", {"Ls"}},
+    {"LTL", {"Lt"}},
+    {"HRK", {"kn"}},
+    {"BGN", {"лв.", "лв"}},
+};
+
+struct CodePoint {
+    char32_t value;
+    std::size_t offset;  // of its first byte
+    std::size_t length;  // in bytes
+};
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+
+// UTF-8 decoded strictly: an overlong form, a surrogate or a stray byte is
+// one invalid code point of one byte.
+std::vector<CodePoint> Decode(std::string_view text) {
+    std::vector<CodePoint> points;
+    points.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                                           : lead >= 0xE0 && lead < 0xF0  ? 3
+                                           : lead >= 0xF0 && lead < 0xF5  ? 4
+                                                                          : 0;
+        char32_t value = length == 1 ? lead : length == 2 ? lead & 0x1F
+                                          : length == 3   ? lead & 0x0F
+                                                          : lead & 0x07;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+            if ((next & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            value = (value << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
+        if (length == 0 || overlong || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+            points.push_back({kInvalid, i, 1});
+            ++i;
+        } else {
+            points.push_back({value, i, length});
+            i += length;
+        }
+    }
+    return points;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsSpace(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x202F; }
+bool IsLineSpace(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0xD7 &&
+                                                                     c != 0xF7 && c != kInvalid &&
+                                                                     c != 0x2212 && !IsSpace(c));
+}
+
+std::optional<char> OperatorOf(char32_t c) {
+    switch (c) {
+        case U'+':
+        case U'-':
+        case U'*':
+        case U'/':
+            return static_cast<char>(c);
+        case 0x2212:  // the minus sign
+            return '-';
+        default:
+            return std::nullopt;
+    }
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameCode(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+    }
+    return true;
+}
+
+// A code or symbol found at one end of the text.
+struct CurrencyMark {
+    std::string_view text;
+    bool ofSource = false;
+};
+
+// The longest code or symbol that `text` begins with (atStart) or ends with,
+// standing apart from letters beside it: "DM12" and "12DM" have one, "DMX12"
+// has none.
+std::optional<CurrencyMark> CurrencyAtEnd(std::string_view text, bool atStart,
+                                          std::string_view sourceCode) {
+    std::optional<CurrencyMark> best;
+    auto consider = [&](std::string_view token, bool isCode, bool ofSource) {
+        if (token.empty() || token.size() > text.size() ||
+            (best && best->text.size() >= token.size())) {
+            return;
+        }
+        const std::string_view there =
+            atStart ? text.substr(0, token.size()) : text.substr(text.size() - token.size());
+        if (isCode ? !SameCode(there, token) : there != token) return;
+        // The character beside it must not continue a word.
+        const std::string_view rest =
+            atStart ? text.substr(token.size()) : text.substr(0, text.size() - token.size());
+        if (!rest.empty()) {
+            const std::vector<CodePoint> beside =
+                Decode(atStart ? rest.substr(0, std::min<std::size_t>(4, rest.size()))
+                               : rest.substr(rest.size() - std::min<std::size_t>(4, rest.size())));
+            const char32_t c = atStart ? beside.front().value : beside.back().value;
+            if (IsLetter(c) && IsLetter(atStart ? Decode(token).back().value
+                                                : Decode(token).front().value)) {
+                return;
+            }
+        }
+        best = CurrencyMark{there, ofSource};
+    };
+    for (const CurrencySymbols& currency : kCurrencySymbols) {
+        const bool ofSource = !sourceCode.empty() && SameCode(currency.code, sourceCode);
+        consider(currency.code, true, ofSource);
+        for (const std::string_view symbol : currency.symbols) consider(symbol, false, ofSource);
+    }
+    return best;
+}
+
+class Reader {
+  public:
+    Reader(std::string_view text, const std::vector<CodePoint>& points, const NumberMarks& marks)
+        : m_text(text), m_points(points), m_marks(marks),
+          m_spaceGroups(marks.group == 0xA0 || marks.group == 0x202F) {}
+
+    // Reads the code points [from, to) as numbers and operators.
+    void Read(std::size_t from, std::size_t to) {
+        m_end = to;
+        std::size_t i = from;
+        bool afterNumber = false;
+        while (i < to && m_result.kind != AmountReading::Kind::kRefused) {
+            const char32_t c = m_points[i].value;
+            if (IsSpace(c)) {
+                ++i;
+                continue;
+            }
+            if (IsLineSpace(c)) {
+                Refuse(AmountRefusal::kLineBreak, i);
+                break;
+            }
+            if (const std::optional<char> op = OperatorOf(c)) {
+                m_result.plain += *op;
+                afterNumber = false;
+                ++i;
+                continue;
+            }
+            if (IsDigit(c) || c == m_marks.decimal) {
+                if (afterNumber) {
+                    Refuse(AmountRefusal::kSecondNumber, i);
+                    break;
+                }
+                i = ReadNumber(i);
+                ++m_numbers;
+                afterNumber = true;
+                continue;
+            }
+            Refuse(c == m_marks.group                ? AmountRefusal::kMisplacedGroupMark
+                   : c == U'.' || c == U','          ? AmountRefusal::kForeignMark
+                                                     : AmountRefusal::kForeignText,
+                   i);
+        }
+        if (m_result.kind == AmountReading::Kind::kRefused) return;
+        // One number, with a leading minus at most, is an amount.
+        std::string_view body = m_result.plain;
+        if (!body.empty() && body.front() == '-') body.remove_prefix(1);
+        const bool oneNumber = m_numbers == 1 && body.find_first_of("+-*/") == std::string::npos;
+        m_result.kind = oneNumber ? AmountReading::Kind::kAmount : AmountReading::Kind::kExpression;
+    }
+
+    AmountReading& Result() { return m_result; }
+
+    void Refuse(AmountRefusal why, std::size_t point) {
+        m_result.kind = AmountReading::Kind::kRefused;
+        m_result.refusal = why;
+        m_result.refusedAt = point < m_points.size() ? m_points[point].offset : m_text.size();
+    }
+
+  private:
+    char32_t At(std::size_t i) const { return i < m_end ? m_points[i].value : 0; }
+
+    std::size_t DigitsFrom(std::size_t i) const {
+        std::size_t n = 0;
+        while (IsDigit(At(i + n))) ++n;
+        return n;
+    }
+
+    void AppendDigits(std::size_t from, std::size_t count) {
+        for (std::size_t k = 0; k < count; ++k) m_result.plain += static_cast<char>(At(from + k));
+    }
+
+    // Reads one number from i; returns where it ends. Refuses within it.
+    std::size_t ReadNumber(std::size_t i) {
+        const std::size_t first = DigitsFrom(i);
+        AppendDigits(i, first);
+        i += first;
+        // Groups: a group mark (or a space standing for it) and three digits.
+        for (;;) {
+            const char32_t c = At(i);
+            const bool mark = m_marks.group != 0 && c == m_marks.group;
+            const bool space = m_spaceGroups && IsSpace(c) && c != m_marks.group;
+            if (!mark && !space) break;
+            const bool fits = first >= 1 && first <= 3 && DigitsFrom(i + 1) == 3;
+            if (!fits) {
+                // A space that does not fit a group only ends the number.
+                if (space) return i;
+                Refuse(AmountRefusal::kMisplacedGroupMark, i);
+                return i;
+            }
+            AppendDigits(i + 1, 3);
+            i += 4;
+        }
+        if (At(i) == m_marks.decimal) {
+            m_result.plain += PlainDecimalMark(m_marks);
+            ++i;
+            const std::size_t decimals = DigitsFrom(i);
+            AppendDigits(i, decimals);
+            i += decimals;
+            const char32_t c = At(i);
+            if (c == m_marks.decimal) {
+                Refuse(AmountRefusal::kSecondDecimalMark, i);
+            } else if (m_marks.group != 0 && c == m_marks.group) {
+                Refuse(AmountRefusal::kMisplacedGroupMark, i);
+            }
+        }
+        return i;
+    }
+
+    std::string_view m_text;
+    const std::vector<CodePoint>& m_points;
+    NumberMarks m_marks;
+    bool m_spaceGroups;
+    std::size_t m_end = 0;
+    int m_numbers = 0;
+    AmountReading m_result;
+};
+
+bool IsOuterSpace(char32_t c) { return IsSpace(c) || IsLineSpace(c); }
+
+}  // namespace
+
+char PlainDecimalMark(const NumberMarks& marks) {
+    return marks.decimal < 0x80 ? static_cast<char>(marks.decimal) : '.';
+}
+
+AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
+                             std::string_view sourceCode) {
+    // Spaces and line ends around the whole text.
+    const std::vector<CodePoint> points = Decode(text);
+    std::size_t from = 0;
+    std::size_t to = points.size();
+    while (from < to && IsOuterSpace(points[from].value)) ++from;
+    while (to > from && IsOuterSpace(points[to - 1].value)) --to;
+    if (from == to) return {};
+
+    // A code or symbol before or after the numbers, once.
+    Reader reader(text, points, marks);
+    std::string currency;
+    auto bytesOf = [&](std::size_t a, std::size_t b) {
+        return a == b ? std::string_view()
+                      : text.substr(points[a].offset,
+                                    points[b - 1].offset + points[b - 1].length - points[a].offset);
+    };
+    auto takeCurrency = [&](bool atStart) -> bool {
+        const std::optional<CurrencyMark> found = CurrencyAtEnd(bytesOf(from, to), atStart, sourceCode);
+        if (!found) return true;
+        if (!found->ofSource) {
+            reader.Refuse(AmountRefusal::kOtherCurrency, atStart ? from : to - 1);
+            return false;
+        }
+        if (!currency.empty()) {
+            reader.Refuse(AmountRefusal::kSecondCurrency, atStart ? from : to - 1);
+            return false;
+        }
+        currency = std::string(found->text);
+        const std::size_t length = Decode(found->text).size();
+        if (atStart) {
+            from += length;
+        } else {
+            to -= length;
+        }
+        while (from < to && IsSpace(points[from].value)) ++from;
+        while (to > from && IsSpace(points[to - 1].value)) --to;
+        return true;
+    };
+    if (takeCurrency(true) && (from == to || takeCurrency(false))) {
+        if (from == to) {
+            reader.Refuse(AmountRefusal::kForeignText, from);  // a code alone is no amount
+        } else {
+            reader.Read(from, to);
+        }
+    }
+    AmountReading result = std::move(reader.Result());
+    result.currency = std::move(currency);
+    return result;
+}
+
+}  // namespace tarvex

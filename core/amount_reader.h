@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The one reader of an amount text: what is typed or pasted into a field, an
+// operand of tarvex-convert, a line of --batch, a CSV cell. It decides
+// whether the text is an amount (or an expression of amounts) read whole
+// under the number conventions in force, and gives the evaluator its plain
+// form; a text it does not take whole is refused with the reason, never
+// read as some other number.
+//
+// A number, under the decimal mark d and the group mark g:
+// - digits, at most one d, and digits after it;
+// - g only between groups of exactly three digits before d, the first group
+//   one to three digits long;
+// - where g is a no-break space (U+00A0) or a narrow no-break space (U+202F),
+//   an ordinary space between such groups is read as g.
+// Around the whole text: spaces (leading and trailing line ends too), and
+// once, before or after it, the source currency's code (any case) or one of
+// its symbols (kCurrencySymbols in amount_reader.cpp): "DM", "€", "лв.".
+// Between numbers: the evaluator's operators + - * / (U+2212 reads as -),
+// with spaces around them. Anything else is refused.
+//
+// Under de_DE (d ",", g "."), source DEM:
+//   "1.234.567,89"  -> amount "1234567,89"      "12,5*4"    -> expression "12,5*4"
+//   "  DM 1.234,56" -> amount "1234,56"         "-5 DM"     -> amount "-5"
+//   "12.99"         -> refused, misplaced group mark (plain "12")
+//   "1234.567"      -> refused, misplaced group mark (a first group of four)
+//   "1,234.56"      -> refused, misplaced group mark (after the decimal mark)
+//   "12,34,56"      -> refused, second decimal mark
+//   "Rechnung 4711: 1.234,56 DM" -> refused, foreign text
+//   "1.450,00\n312,48" -> refused, line break
+//   "12,99 лв."     -> refused, another currency
+// Under bg_BG (d ",", g U+00A0), source BGN: "1 234,56 лв." -> amount "1234,56";
+// "12 34" -> refused, second number.
+// Under en_US (d ".", g ","): "12345678,000" -> refused, misplaced group mark.
+//
+// The plain text holds ASCII digits, "+-*/" and the decimal mark as the
+// evaluator reads it (d itself when it is ASCII, else "."); a text that begins
+// with d (",5") passes to the evaluator as it is, which decides.
+
+namespace tarvex {
+
+struct NumberMarks {
+    char32_t decimal = U'.';
+    char32_t group = 0;  // none
+};
+
+enum class AmountRefusal {
+    kNone,
+    kSecondDecimalMark,    // "12,34,56"
+    kMisplacedGroupMark,   // "12.99", "1234.567", "1,234.56" under de_DE
+    kLineBreak,            // a line break or a tab inside the text
+    kSecondNumber,         // "12 34": two numbers with no operator between
+    kOtherCurrency,        // another currency's code or symbol
+    kSecondCurrency,       // a code or symbol both before and after
+    kForeignMark,          // "," or "." that these conventions do not use ("1,5" under C)
+    kForeignText,          // letters, signs, invalid UTF-8: no part of an amount
+};
+
+struct AmountReading {
+    enum class Kind {
+        kEmpty,       // nothing but spaces
+        kAmount,      // one number, with a leading minus at most
+        kExpression,  // numbers and operators; the evaluator decides the rest
+        kRefused,
+    };
+    Kind kind = Kind::kEmpty;
+    AmountRefusal refusal = AmountRefusal::kNone;
+    // Read whole: the evaluator's text. Refused: the plain text of what came
+    // before the refusal, so that the number the text begins with can still
+    // be shown as provisional ("12.99" -> "12").
+    std::string plain;
+    // Refused: where, in bytes of the text, the refusal was found.
+    std::size_t refusedAt = 0;
+    // The code or symbol found around the amount, as it stood; empty for none.
+    std::string currency;
+
+    bool ReadWhole() const { return kind == Kind::kAmount || kind == Kind::kExpression; }
+};
+
+// `text` is UTF-8; `sourceCode` the code of the currency the amount is in
+// ("DEM"); an empty code accepts no code or symbol.
+AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
+                             std::string_view sourceCode);
+
+// The decimal mark as the plain text writes it.
+char PlainDecimalMark(const NumberMarks& marks);
+
+}  // namespace tarvex
