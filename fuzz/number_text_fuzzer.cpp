@@ -2,7 +2,7 @@
 // doubles, decimals, capacities and texts. Input layout: 8 bytes of a double,
 // one byte of decimals (signed, so clamping is exercised), one byte of
 // destination capacity, one byte choosing the conventions, and the rest as a
-// text for ReadNumber.
+// text for ReadNumber and the amount reader.
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/amount_format.h"
+#include "core/amount_reader.h"
 #include "core/number_text.h"
 
 namespace {
@@ -175,6 +176,35 @@ void CheckReadNumber(const std::uint8_t* data, std::size_t size, char point) {
     Check(SameBits(fromView, fromText));
 }
 
+// The amount reader on any bytes: its plain text holds only what the
+// evaluator reads, keeps the digits of the text in order (all of them when
+// the text is read whole), and a refusal points into the text.
+void CheckAmountReader(const std::uint8_t* data, std::size_t size, Conventions conv) {
+    const std::unique_ptr<char[]> bytes(new char[size == 0 ? 1 : size]);
+    if (size > 0) std::memcpy(bytes.get(), data, size);
+    const std::string_view text(bytes.get(), size);
+    tarvex::NumberMarks marks;
+    marks.decimal = static_cast<unsigned char>(conv.decimalPoint);
+    marks.group = conv.separator == ' ' ? U'\u00A0' : static_cast<unsigned char>(conv.separator);
+    const tarvex::AmountReading reading = tarvex::ReadAmountText(text, marks, "DEM");
+    std::string digits;
+    for (const char c : text) {
+        if (IsDigit(c)) digits += c;
+    }
+    std::string plainDigits;
+    for (const char c : reading.plain) {
+        Check(IsDigit(c) || (c != '\0' && std::strchr("+-*/", c) != nullptr) ||
+              c == conv.decimalPoint);
+        if (IsDigit(c)) plainDigits += c;
+    }
+    if (reading.ReadWhole()) {
+        Check(plainDigits == digits);
+    } else {
+        Check(digits.compare(0, plainDigits.size(), plainDigits) == 0);
+        Check(reading.kind == tarvex::AmountReading::Kind::kEmpty || reading.refusedAt <= size);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -192,5 +222,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t rest = size > sizeof head ? size - sizeof head : 0;
     CheckReadNumber(data + (size - rest), rest, conv.decimalPoint);
+    CheckAmountReader(data + (size - rest), rest, conv);
     return 0;
 }
