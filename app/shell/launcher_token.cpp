@@ -48,4 +48,13 @@ std::optional<quint32> StartupTimeOf(const QByteArray& startupId) {
     return static_cast<quint32>(time);
 }
 
+std::optional<quint32> UsableStartupTime(const QByteArray& startupId, quint32 serverTime) {
+    const std::optional<quint32> time = StartupTimeOf(startupId);
+    if (!time) return std::nullopt;
+    // Unsigned difference: how far the startup time lies ahead, modulo 2^32.
+    const quint32 ahead = *time - serverTime;
+    if (ahead != 0 && ahead < (quint32{1} << 31)) return std::nullopt;
+    return time;
+}
+
 }  // namespace tarvex
