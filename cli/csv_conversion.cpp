@@ -159,7 +159,7 @@ void CsvConversion::FieldEnd(const CsvField& field) {
     }
 }
 
-std::string CsvConversion::ColumnLabel(int column) const {
+std::string CsvConversion::ColumnLabel(CsvColumnNumber column) const {
     std::string label = "column " + std::to_string(column);
     const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
     if (m_options.header) label += " (" + Printable(name) + ")";
@@ -189,7 +189,8 @@ void CsvConversion::AddEmptyFields() {
 
 bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     m_inHeader = false;
-    const auto missing = [&](const CsvColumn& column, int found) -> std::optional<std::string> {
+    const auto missing = [&](const CsvColumn& column,
+                             CsvColumnNumber found) -> std::optional<std::string> {
         if (column.number > 0 && column.number > end.fields) {
             return "the header has " + std::to_string(end.fields) + " column" +
                    (end.fields == 1 ? "" : "s") + ", no column " + std::to_string(column.number);
@@ -217,7 +218,8 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     return true;
 }
 
-bool CsvConversion::Bad(const CsvRecordEnd& end, int column, const std::string& problem) {
+bool CsvConversion::Bad(const CsvRecordEnd& end, CsvColumnNumber column,
+                        const std::string& problem) {
     ++m_badRows;
     std::string message =
         "record " + std::to_string(end.record) + ", line " + std::to_string(end.line);
@@ -283,7 +285,7 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
         // New fields would land inside the open quote: none are added.
         return Bad(end, 0, "a quoted field is not closed before the end of the input");
     }
-    const auto tooShort = [&](int column) {
+    const auto tooShort = [&](CsvColumnNumber column) {
         AddEmptyFields();
         return Bad(end, column,
                    "the record has only " + std::to_string(end.fields) +

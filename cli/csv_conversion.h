@@ -82,8 +82,8 @@ class CsvConversion : private CsvHandler {
     bool RecordEnd(const CsvRecordEnd& end) override;
     bool DataRecordEnd(const CsvRecordEnd& end);
     bool HeaderEnd(const CsvRecordEnd& end);
-    bool Bad(const CsvRecordEnd& end, int column, const std::string& problem);
-    std::string ColumnLabel(int column) const;
+    bool Bad(const CsvRecordEnd& end, CsvColumnNumber column, const std::string& problem);
+    std::string ColumnLabel(CsvColumnNumber column) const;
     void AddField(std::string_view text);
     void AddEmptyFields();
     // The new fields of a row, or the problem that left them empty.
@@ -98,8 +98,8 @@ class CsvConversion : private CsvHandler {
     std::string m_start;  // the input until the delimiter is known
     DelimiterWatch m_delimiterWatch;
     bool m_inHeader = false;
-    int m_amountColumn = 0;
-    int m_codeColumn = 0;
+    CsvColumnNumber m_amountColumn = 0;
+    CsvColumnNumber m_codeColumn = 0;
     std::string m_amountName;
     std::string m_codeName;
     Cell m_amount;
