@@ -31,7 +31,7 @@ QByteArray TokenForTheFirstCopy() {
     const QByteArray launcher =
         LauncherTokenFor(QGuiApplication::platformName(), g_activationToken, g_startupId);
     if (!launcher.isEmpty() || !RunsOnWayland()) return launcher;
-    return XdgActivation().RequestToken(nullptr);
+    return XdgActivation::OfThisConnection().RequestToken(nullptr);
 }
 
 std::optional<quint32> StartupTimeOf(const QByteArray& startupId) {

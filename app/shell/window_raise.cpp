@@ -59,7 +59,7 @@ bool LendStartupTime(QWidget& window, const QByteArray& startupId) {
 }
 
 const char* ActivateThroughCompositor(QWidget& window, const QByteArray& token) {
-    XdgActivation activation;
+    XdgActivation& activation = XdgActivation::OfThisConnection();
     QWindow* handle = window.windowHandle();
     if (!activation.IsAvailable()) return "not activated: the compositor offers no activation";
     if (handle == nullptr) return "not activated: the window has no surface";
