@@ -100,8 +100,7 @@ int RunCsvConversion(const CsvConversionOptions& options, const std::string& pat
         }
     }
     if (conversion.MissingColumn()) {
-        // Nothing of the header goes out when its columns do not fit the options.
-        io.Output().Buffer().clear();
+        // Nothing went out: the conversion holds the header until its columns are found.
         std::fprintf(stderr, "tarvex-convert: %s\n", conversion.MissingColumn()->c_str());
         return kExitUsage;
     }

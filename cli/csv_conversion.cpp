@@ -59,6 +59,11 @@ std::string Shown(std::string_view cell, bool cut) {
     return "'" + text + "'";
 }
 
+// A column as a message names it: 'Preis' by its name, 3 by its number.
+std::string ColumnName(const CsvColumn& column) {
+    return column.number > 0 ? std::to_string(column.number) : "'" + Printable(column.name) + "'";
+}
+
 // A code cell may have blanks around it.
 std::string_view TrimBlanks(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\r\n";
@@ -83,6 +88,7 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
     m_recalc.rowMask = 0;
     for (const int row : m_options.toRows) m_recalc.rowMask |= std::uint32_t{1} << row;
     m_inHeader = m_options.header;
+    m_holdingHeader = m_options.header;
     if (!m_options.header) {
         m_amountColumn = m_options.amountColumn.number;
         if (m_options.codeColumn) m_codeColumn = m_options.codeColumn->number;
@@ -111,30 +117,65 @@ bool CsvConversion::Feed(std::string_view piece) {
         Start(m_start);
         std::string start;
         start.swap(m_start);
-        m_stopped = !m_scanner->Feed(start);
+        m_stopped = !m_scanner->Feed(start) || m_missingColumn;
         return !m_stopped;
     }
-    m_stopped = !m_scanner->Feed(piece);
+    // A header too long to hold stops the run as soon as it is seen.
+    m_stopped = !m_scanner->Feed(piece) || m_missingColumn;
     return !m_stopped;
 }
 
 void CsvConversion::Finish() {
+    if (m_stopped) return;
     if (!m_scanner) {
         Start(m_start);
         std::string start;
         start.swap(m_start);
-        m_stopped = !m_scanner->Feed(start);
+        m_stopped = !m_scanner->Feed(start) || m_missingColumn;
         if (m_stopped) return;
     }
     m_scanner->Finish();
+    // No header record came (an empty input, a byte order mark alone): what
+    // was held is the whole input.
+    if (m_holdingHeader && !m_missingColumn) ReleaseHeader();
 }
 
 void CsvConversion::Original(std::string_view bytes) {
-    if (!bytes.empty()) m_output.Original(bytes);
+    if (bytes.empty() || m_missingColumn) return;
+    if (!m_holdingHeader) {
+        m_output.Original(bytes);
+        return;
+    }
+    if (m_heldHeader.size() + bytes.size() > kMaxHeldHeader) {
+        const CsvColumn& lacking = !HeaderColumnFound(m_options.amountColumn, m_amountColumn)
+                                       ? m_options.amountColumn
+                                       : *m_options.codeColumn;
+        m_missingColumn = "the first " + std::to_string(kMaxHeldHeader >> 20) +
+                          " MiB of the header have no column " + ColumnName(lacking);
+        std::string().swap(m_heldHeader);
+        return;
+    }
+    m_heldHeader.append(bytes);
+}
+
+bool CsvConversion::HeaderColumnFound(const CsvColumn& column, CsvColumnNumber found) const {
+    return column.number > 0 ? m_headerFields >= column.number : found != 0;
+}
+
+bool CsvConversion::HeaderColumnsFound() const {
+    return HeaderColumnFound(m_options.amountColumn, m_amountColumn) &&
+           (!m_options.codeColumn || HeaderColumnFound(*m_options.codeColumn, m_codeColumn));
+}
+
+void CsvConversion::ReleaseHeader() {
+    m_holdingHeader = false;
+    if (!m_heldHeader.empty()) m_output.Original(m_heldHeader);
+    std::string().swap(m_heldHeader);
 }
 
 void CsvConversion::FieldEnd(const CsvField& field) {
     if (m_inHeader) {
+        if (m_missingColumn) return;
         // The first column of each name counts.
         if (m_amountColumn == 0 && m_options.amountColumn.number == 0 && !field.cut &&
             field.value == m_options.amountColumn.name) {
@@ -148,6 +189,8 @@ void CsvConversion::FieldEnd(const CsvField& field) {
         if (m_options.codeColumn && field.column == m_options.codeColumn->number) {
             m_codeName = field.value;
         }
+        m_headerFields = field.column;
+        if (m_holdingHeader && HeaderColumnsFound()) ReleaseHeader();
         return;
     }
     for (Cell* cell : {field.column == m_amountColumn ? &m_amount : nullptr,
@@ -159,7 +202,7 @@ void CsvConversion::FieldEnd(const CsvField& field) {
     }
 }
 
-std::string CsvConversion::ColumnLabel(int column) const {
+std::string CsvConversion::ColumnLabel(CsvColumnNumber column) const {
     std::string label = "column " + std::to_string(column);
     const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
     if (m_options.header) label += " (" + Printable(name) + ")";
@@ -189,13 +232,16 @@ void CsvConversion::AddEmptyFields() {
 
 bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     m_inHeader = false;
-    const auto missing = [&](const CsvColumn& column, int found) -> std::optional<std::string> {
+    // Held past what may be held: the run has already stopped.
+    if (m_missingColumn) return false;
+    const auto missing = [&](const CsvColumn& column,
+                             CsvColumnNumber found) -> std::optional<std::string> {
         if (column.number > 0 && column.number > end.fields) {
             return "the header has " + std::to_string(end.fields) + " column" +
                    (end.fields == 1 ? "" : "s") + ", no column " + std::to_string(column.number);
         }
         if (column.number == 0 && found == 0) {
-            return "the header has no column '" + Printable(column.name) + "'";
+            return "the header has no column " + ColumnName(column);
         }
         return std::nullopt;
     };
@@ -207,7 +253,11 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     if (!m_missingColumn && m_options.codeColumn) {
         m_missingColumn = missing(*m_options.codeColumn, m_codeColumn);
     }
-    if (m_missingColumn) return false;
+    if (m_missingColumn) {
+        std::string().swap(m_heldHeader);
+        return false;
+    }
+    ReleaseHeader();
     if (m_options.amountColumn.number == 0) m_amountName = m_options.amountColumn.name;
     if (m_options.codeColumn && m_options.codeColumn->number == 0) {
         m_codeName = m_options.codeColumn->name;
@@ -217,7 +267,8 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     return true;
 }
 
-bool CsvConversion::Bad(const CsvRecordEnd& end, int column, const std::string& problem) {
+bool CsvConversion::Bad(const CsvRecordEnd& end, CsvColumnNumber column,
+                        const std::string& problem) {
     ++m_badRows;
     std::string message =
         "record " + std::to_string(end.record) + ", line " + std::to_string(end.line);
@@ -283,7 +334,7 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
         // New fields would land inside the open quote: none are added.
         return Bad(end, 0, "a quoted field is not closed before the end of the input");
     }
-    const auto tooShort = [&](int column) {
+    const auto tooShort = [&](CsvColumnNumber column) {
         AddEmptyFields();
         return Bad(end, column,
                    "the record has only " + std::to_string(end.fields) +

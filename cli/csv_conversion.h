@@ -19,6 +19,11 @@
 //   -> "Artikel;Preis;EUR;DEM\r\nBrot;\"2,50\";1,28;2,50\r\n"
 // A row whose cell is no amount keeps its new fields empty and is named as
 // a bad row; a blank line is copied with no new fields.
+// Nothing goes out before the header is known to be usable: its bytes are
+// held until every column asked for is found in it, then go out as they
+// come. A header that lacks one sends nothing at all; one that goes on for
+// more than kMaxHeldHeader bytes before its columns are found is taken as
+// lacking them, so that memory stays bounded.
 
 namespace tarvex::cli {
 
@@ -52,6 +57,8 @@ class CsvOutput {
 
 class CsvConversion : private CsvHandler {
   public:
+    static constexpr std::size_t kMaxHeldHeader = std::size_t{8} << 20;
+
     CsvConversion(const CsvConversionOptions& options, CsvOutput& output);
 
     // The next piece of the input; false when reading should stop (--strict
@@ -61,11 +68,12 @@ class CsvConversion : private CsvHandler {
     void Finish();
 
     long BadRows() const { return m_badRows; }
-    // Whether the run stopped before the end of the input (--strict, a
-    // missing column); the input's bytes went out only up to there.
-    bool Stopped() const { return m_stopped; }
+    // Whether the run stopped before the end of the input (--strict), and
+    // the input's bytes went out only up to there; or the header lacks a
+    // column, also one found lacking at the end of the input, and none went out.
+    bool Stopped() const { return m_stopped || m_missingColumn; }
     // Set when the header lacks a column asked for; nothing after the header
-    // was read then.
+    // was read then, and nothing went out.
     const std::optional<std::string>& MissingColumn() const { return m_missingColumn; }
     char Delimiter() const { return m_delimiter; }
 
@@ -82,8 +90,14 @@ class CsvConversion : private CsvHandler {
     bool RecordEnd(const CsvRecordEnd& end) override;
     bool DataRecordEnd(const CsvRecordEnd& end);
     bool HeaderEnd(const CsvRecordEnd& end);
-    bool Bad(const CsvRecordEnd& end, int column, const std::string& problem);
-    std::string ColumnLabel(int column) const;
+    // Whether every column asked for, or this one, has been found in the
+    // header so far (`found`: where it was found by name, 0 while it was not).
+    bool HeaderColumnsFound() const;
+    bool HeaderColumnFound(const CsvColumn& column, CsvColumnNumber found) const;
+    // Sends the held bytes of the header on; the rest of it follows as it comes.
+    void ReleaseHeader();
+    bool Bad(const CsvRecordEnd& end, CsvColumnNumber column, const std::string& problem);
+    std::string ColumnLabel(CsvColumnNumber column) const;
     void AddField(std::string_view text);
     void AddEmptyFields();
     // The new fields of a row, or the problem that left them empty.
@@ -98,8 +112,11 @@ class CsvConversion : private CsvHandler {
     std::string m_start;  // the input until the delimiter is known
     DelimiterWatch m_delimiterWatch;
     bool m_inHeader = false;
-    int m_amountColumn = 0;
-    int m_codeColumn = 0;
+    bool m_holdingHeader = false;
+    std::string m_heldHeader;
+    CsvColumnNumber m_headerFields = 0;  // of the header, so far
+    CsvColumnNumber m_amountColumn = 0;
+    CsvColumnNumber m_codeColumn = 0;
     std::string m_amountName;
     std::string m_codeName;
     Cell m_amount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,19 +31,24 @@
 
 namespace tarvex::cli {
 
+// A column's number or a record's count of fields. 64 bits: a record of 4 GiB
+// of delimiters has more than 2^32 fields, and a narrower count would wrap
+// around onto the columns asked for.
+using CsvColumnNumber = std::int64_t;
+
 struct CsvField {
     long record = 0;
-    int column = 0;          // 1-based
-    std::string_view value;  // without quoting, at most kMaxKeptLength bytes
-    bool cut = false;        // the value was longer than what is kept
+    CsvColumnNumber column = 0;  // 1-based
+    std::string_view value;      // without quoting, at most kMaxKeptLength bytes
+    bool cut = false;            // the value was longer than what is kept
 };
 
 struct CsvRecordEnd {
-    long record = 0;         // 1-based; blank records count
-    long line = 0;           // the line the record begins on, 1-based
-    int fields = 0;          // how many fields it has (1 for a blank record)
-    bool blank = false;      // no bytes before its line end
-    bool openQuote = false;  // the input ended inside a quoted field
+    long record = 0;             // 1-based; blank records count
+    long line = 0;               // the line the record begins on, 1-based
+    CsvColumnNumber fields = 0;  // how many fields it has (1 for a blank record)
+    bool blank = false;          // no bytes before its line end
+    bool openQuote = false;      // the input ended inside a quoted field
 };
 
 class CsvHandler {
@@ -67,7 +73,7 @@ class CsvScanner {
 
     // The columns whose values FieldEnd reports (1-based; 0 for none), or
     // every column. May change between records.
-    void KeepColumns(int first, int second) {
+    void KeepColumns(CsvColumnNumber first, CsvColumnNumber second) {
         m_keepFirst = first;
         m_keepSecond = second;
         m_keepAll = false;
@@ -83,7 +89,7 @@ class CsvScanner {
   private:
     enum class State { kRecordStart, kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted };
 
-    bool Keeps(int column) const {
+    bool Keeps(CsvColumnNumber column) const {
         return m_keepAll || column == m_keepFirst || column == m_keepSecond;
     }
     void Keep(char c);
@@ -105,7 +111,7 @@ class CsvScanner {
     long m_record = 0;
     long m_line = 1;
     long m_recordLine = 1;
-    int m_column = 0;
+    CsvColumnNumber m_column = 0;
     bool m_keeping = false;
     bool m_cut = false;
     std::string m_value;
@@ -113,8 +119,8 @@ class CsvScanner {
     // Those of earlier pieces have not gone out yet.
     long m_carriageReturns = 0;
     long m_heldCarriageReturns = 0;
-    int m_keepFirst = 0;
-    int m_keepSecond = 0;
+    CsvColumnNumber m_keepFirst = 0;
+    CsvColumnNumber m_keepSecond = 0;
     bool m_keepAll = false;
 };
 

@@ -1,7 +1,8 @@
 // tarvex-convert --csv over any input, cut into pieces of any size, with
 // any of its reading options. Besides the sanitizers' findings it checks the
 // promise of the mode: the input's bytes come out unchanged and in order (all
-// of them, unless the run stopped early, and then a beginning of them); every
+// of them, unless the run stopped early, and then a beginning of them, and
+// none when the header lacks a column); every
 // new field starts with the delimiter and holds it only inside quotes; each
 // record gets either no new fields or one per target; and cutting the input
 // differently changes nothing in the output.
@@ -118,5 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(pieces.output == whole.output);
     Check(pieces.badRows == whole.badRows);
     Check(pieces.missingColumn == whole.missingColumn);
+    // A header that lacks a column sends nothing, not even itself.
+    Check(!pieces.missingColumn || pieces.output.empty());
     return 0;
 }

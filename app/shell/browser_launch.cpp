@@ -52,7 +52,8 @@ void OpenInBrowser(const QUrl& url) {
         QDesktopServices::openUrl(url);
         return;
     }
-    const TokenInEnvironment token(XdgActivation().RequestToken(QGuiApplication::focusWindow()));
+    const TokenInEnvironment token(
+        XdgActivation::OfThisConnection().RequestToken(QGuiApplication::focusWindow()));
     QDesktopServices::openUrl(url);
 }
 

@@ -31,7 +31,7 @@ QByteArray TokenForTheFirstCopy() {
     const QByteArray launcher =
         LauncherTokenFor(QGuiApplication::platformName(), g_activationToken, g_startupId);
     if (!launcher.isEmpty() || !RunsOnWayland()) return launcher;
-    return XdgActivation().RequestToken(nullptr);
+    return XdgActivation::OfThisConnection().RequestToken(nullptr);
 }
 
 std::optional<quint32> StartupTimeOf(const QByteArray& startupId) {
@@ -46,6 +46,15 @@ std::optional<quint32> StartupTimeOf(const QByteArray& startupId) {
     }
     if (time > std::numeric_limits<quint32>::max()) return std::nullopt;
     return static_cast<quint32>(time);
+}
+
+std::optional<quint32> UsableStartupTime(const QByteArray& startupId, quint32 serverTime) {
+    const std::optional<quint32> time = StartupTimeOf(startupId);
+    if (!time) return std::nullopt;
+    // Unsigned difference: how far the startup time lies ahead, modulo 2^32.
+    const quint32 ahead = *time - serverTime;
+    if (ahead != 0 && ahead < (quint32{1} << 31)) return std::nullopt;
+    return time;
 }
 
 }  // namespace tarvex

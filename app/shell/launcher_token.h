@@ -30,4 +30,15 @@ QByteArray TokenForTheFirstCopy();
 // ("launcher-42-host-app-0_TIME1234" -> 1234); none when it has no such end.
 std::optional<quint32> StartupTimeOf(const QByteArray& startupId);
 
+// The startup time a second copy's startup id may lend the first copy's
+// raise: its time, unless that lies after `serverTime`, the X server's time
+// now. A time from the future would stay the time of every later request of
+// ours until the server's clock reached it, and the window manager would
+// hold them back (a copy to the clipboard among them). X times count
+// milliseconds and wrap around after 2^32; of two times, the later is the one
+// less than half that range ahead of the other.
+//   ("x_TIME900", 1000) -> 900    ("x_TIME1100", 1000) -> none
+//   ("x_TIME5", 4294967290) -> none (5 ms after the wrap-around)
+std::optional<quint32> UsableStartupTime(const QByteArray& startupId, quint32 serverTime);
+
 }  // namespace tarvex

@@ -30,11 +30,19 @@ void AppendTestLog(const char* line) {
 
 // Makes the X server time of the launch the time of our next requests, as
 // if the user's action that started the second copy had reached this one.
-// False when the startup id has no time or Qt's X11 platform offers no way.
+// False when the startup id has no time, a time after the server's own
+// (UsableStartupTime), or Qt's X11 platform offers no way.
 bool LendStartupTime(QWidget& window, const QByteArray& startupId) {
-    const std::optional<quint32> time = StartupTimeOf(startupId);
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!time || native == nullptr || window.screen() == nullptr) return false;
+    if (!StartupTimeOf(startupId) || native == nullptr || window.screen() == nullptr) {
+        return false;
+    }
+    // The server's time now, asked of the server (a round trip); 0 where the
+    // platform cannot tell it, and then no time is lent.
+    const auto serverTime = static_cast<quint32>(reinterpret_cast<quintptr>(
+        native->nativeResourceForScreen("gettimestamp", window.screen())));
+    const std::optional<quint32> time = UsableStartupTime(startupId, serverTime);
+    if (serverTime == 0 || !time) return false;
     using SetTime = void (*)(QScreen*, quint32);
     bool lent = false;
     for (const char* name : {"setapptime", "setappusertime"}) {
@@ -51,7 +59,7 @@ bool LendStartupTime(QWidget& window, const QByteArray& startupId) {
 }
 
 const char* ActivateThroughCompositor(QWidget& window, const QByteArray& token) {
-    XdgActivation activation;
+    XdgActivation& activation = XdgActivation::OfThisConnection();
     QWindow* handle = window.windowHandle();
     if (!activation.IsAvailable()) return "not activated: the compositor offers no activation";
     if (handle == nullptr) return "not activated: the window has no surface";

@@ -17,7 +17,8 @@ namespace tarvex {
 //
 // Under X11 the window is raised and activated; `token`, the second copy's
 // startup id, lends its launch time to the request, so a window manager that
-// guards against focus stealing lets it through. Under Wayland a client
+// guards against focus stealing lets it through. A launch time after the X
+// server's own is not lent (UsableStartupTime). Under Wayland a client
 // cannot raise itself: the window is activated through the compositor with
 // `token`, the second copy's activation token, or with a token of its own
 // when none came (then the compositor at least marks it urgent).

@@ -47,7 +47,24 @@ void OnTokenDone(void* data, xdg_activation_token_v1*, const char* token) {
 
 const xdg_activation_token_v1_listener kTokenListener = {OnTokenDone};
 
+XdgActivation* g_ofThisConnection = nullptr;
+
+void ForgetTheConnectionsClient() {
+    delete g_ofThisConnection;
+    g_ofThisConnection = nullptr;
+}
+
 }  // namespace
+
+XdgActivation& XdgActivation::OfThisConnection() {
+    if (g_ofThisConnection == nullptr) {
+        g_ofThisConnection = new XdgActivation;
+        // Post routines run as the application object goes, before Qt's
+        // platform closes the connection the client's objects belong to.
+        qAddPostRoutine(ForgetTheConnectionsClient);
+    }
+    return *g_ofThisConnection;
+}
 
 XdgActivation::XdgActivation() {
     QPlatformNativeInterface* native = NativeInterface();

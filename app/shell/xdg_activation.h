@@ -19,10 +19,15 @@ namespace tarvex {
 // marks it urgent.
 class XdgActivation {
   public:
-    // Binds the compositor's activation global; nothing is bound when Qt is
-    // not on Wayland or the compositor offers none (then IsAvailable is false
-    // and both calls below do nothing).
-    XdgActivation();
+    // The client of this process's connection, made on first use and kept
+    // until the application object goes. It binds the compositor's
+    // activation global once: the protocol has no request that frees a
+    // registry, so the compositor keeps each one a client asks for until the
+    // client disconnects, and a client per request would grow it every time.
+    // Nothing is bound when Qt is not on Wayland or the compositor offers no
+    // activation (then IsAvailable is false and both calls below do nothing).
+    static XdgActivation& OfThisConnection();
+
     ~XdgActivation();
     XdgActivation(const XdgActivation&) = delete;
     XdgActivation& operator=(const XdgActivation&) = delete;
@@ -41,6 +46,8 @@ class XdgActivation {
     bool Activate(QWindow& window, const QByteArray& token);
 
   private:
+    XdgActivation();
+
     wl_display* m_display = nullptr;
     wl_display* m_wrapper = nullptr;
     wl_event_queue* m_queue = nullptr;

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QToolTip>
 #include <QWindow>
 
 #include "app/window/accessible_controls.h"
@@ -25,7 +24,6 @@
 #include "app/window/qt_paint_context.h"
 #include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
-#include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
@@ -103,15 +101,12 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     m_copyWorkingAction = new QAction(this);
     connect(m_copyWorkingAction, &QAction::triggered, this, [this] { CopyWorking(); });
     // Tooltips that show the working are built when they show, not at each keystroke.
-    m_workingToolTip =
-        new WorkingToolTip([this](const QLineEdit& field) { return WorkingLinesOf(field); }, this);
+    m_host->FieldToolTips().SetProvider(
+        [this](const QLineEdit& field) { return WorkingLinesOf(field); });
 
     // The amount fields and the value field offer the About box in their own menus.
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
-        if (QLineEdit* edit = m_controls.Edit(id)) {
-            if (id <= kIdLastAmountField || id == kIdValueField) m_workingToolTip->Watch(*edit);
-            OfferFieldMenu(*edit);
-        }
+        if (QLineEdit* edit = m_controls.Edit(id)) OfferFieldMenu(*edit);
     }
     for (int row = 0; row < kCurrencyCount; ++row) m_rows.push_back(row);
     m_host->SetCurrencyRowsHandler([this](std::span<const int> rows) { ShowRows(rows); });
@@ -186,7 +181,6 @@ void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
         for (const ControlTemplate& control : LaterCurrencyRows().controls) {
             if (QLineEdit* edit = m_controls.Edit(control.id)) {
                 m_host->WatchAmountField(control.id);
-                m_workingToolTip->Watch(*edit);
                 OfferFieldMenu(*edit);
             }
         }
@@ -260,12 +254,8 @@ void TarvexDialogWindow::DescribeFocusedWorking() {
 void TarvexDialogWindow::ShowFocusedWorking() {
     auto* field = qobject_cast<QLineEdit*>(focusWidget());
     if (field == nullptr) return;
-    const QString text = m_workingToolTip->TextFor(*field);
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        return;
-    }
-    QToolTip::showText(field->mapToGlobal(KeyboardAnchor(*field)), text, field);
+    // The same tooltip, shown the same way, as the mouse's.
+    m_host->FieldToolTips().ShowFor(*field, field->mapToGlobal(KeyboardAnchor(*field)));
 }
 
 void TarvexDialogWindow::OpenMenuFromKeyboard() {
@@ -279,7 +269,7 @@ void TarvexDialogWindow::OpenMenuFromKeyboard() {
 
 QString TarvexDialogWindow::WorkingToolTipText(int id) const {
     const QLineEdit* edit = m_controls.Edit(id);
-    return edit != nullptr ? m_workingToolTip->TextFor(*edit) : QString();
+    return edit != nullptr ? m_host->FieldToolTips().TextFor(*edit) : QString();
 }
 
 void TarvexDialogWindow::CopyAllAmounts() {

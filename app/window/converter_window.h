@@ -121,7 +121,6 @@ class TarvexDialogWindow : public QDialog {
     std::unique_ptr<CTarvexDlg> m_handlers;
     QAction* m_copyAllAction = nullptr;
     QAction* m_copyWorkingAction = nullptr;
-    class WorkingToolTip* m_workingToolTip = nullptr;
     QMetaObject::Connection m_focusConnection;
     // The rows shown, in display order, and how many go in each column; 0
     // while the template's rows stand as built.

@@ -102,6 +102,7 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
         if (IsAmountOrValueField(id) && edit != nullptr) {
             QObject::connect(edit, &QLineEdit::textChanged, &dialog,
                              [this, id] { RefreshToolTip(id); });
+            m_fieldToolTips.Watch(*edit);
         }
     }
 }
@@ -110,6 +111,7 @@ void QtDialogHost::WatchAmountField(int id) {
     if (QLineEdit* edit = m_controls.Edit(id)) {
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { Notify(id); });
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { RefreshToolTip(id); });
+        m_fieldToolTips.Watch(*edit);
         RefreshToolTip(id);
     }
 }

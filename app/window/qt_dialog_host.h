@@ -14,6 +14,7 @@
 
 #include "app/platform/numeric_locale.h"
 #include "app/window/dialog_builder.h"
+#include "app/window/working_tooltip.h"
 #include "core/currency_selection.h"
 #include "layer/dialog_host.h"
 
@@ -101,6 +102,10 @@ class QtDialogHost : public DialogHost {
     // again whenever a field's text changes. The default shows the whole
     // text when it is wider than the field (WholeTextWhenClipped).
     void SetToolTipProvider(FieldToolTip provider);
+    // What shows those tooltips, always as plain text: the window adds the
+    // working of each amount to it and shows it from the keyboard.
+    WorkingToolTip& FieldToolTips() { return m_fieldToolTips; }
+    const WorkingToolTip& FieldToolTips() const { return m_fieldToolTips; }
 
     // The window's mouse moves start with the arrow, as a window class
     // cursor would; a handler may ask for another before the move ends.
@@ -160,6 +165,7 @@ class QtDialogHost : public DialogHost {
     std::function<void()> m_onChange;
     std::function<void(std::span<const int>)> m_onRows;
     FieldToolTip m_toolTip;
+    WorkingToolTip m_fieldToolTips;
     int m_currentId = 0;
     int m_notifications = 0;
 

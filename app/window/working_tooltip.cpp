@@ -6,9 +6,19 @@
 #include <QToolTip>
 
 namespace tarvex {
+namespace {
 
-WorkingToolTip::WorkingToolTip(Provider provider, QObject* parent)
-    : QObject(parent), m_provider(std::move(provider)) {}
+// What to hand QToolTip so that it shows `text` as it reads. The tooltip
+// guesses the format (Qt::mightBeRichText) and has no switch for it, so a
+// text that looks like markup goes as markup that shows exactly these
+// characters, its lines kept and unwrapped as a plain text's are.
+QString AsToolTipText(const QString& text) {
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text;
+}
+
+}  // namespace
+
+WorkingToolTip::WorkingToolTip(QObject* parent) : QObject(parent) {}
 
 void WorkingToolTip::Watch(QLineEdit& field) { field.installEventFilter(this); }
 
@@ -20,25 +30,23 @@ QString WorkingToolTip::TextFor(const QLineEdit& field) const {
     return whole + QLatin1Char('\n') + working;
 }
 
+bool WorkingToolTip::ShowFor(QLineEdit& field, const QPoint& globalPos) const {
+    const QString text = TextFor(field);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(globalPos, AsToolTipText(text), &field);
+    return true;
+}
+
 bool WorkingToolTip::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ToolTip) return false;
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field == nullptr) return false;
-    const QString text = TextFor(*field);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    if (text.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        // Shown as plain text: Qt keeps its lines as they are and does not
-        // wrap them. The tooltip guesses the format, so a typed or stored text
-        // that looks like markup ("<h1>", "<font color=red>") goes as markup
-        // that shows exactly these characters, lines unwrapped as before.
-        QToolTip::showText(
-            help->globalPos(),
-            Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text,
-            field);
-    }
+    // Qt's own handling would show the field's tooltip alone, guessing its
+    // format; a field with nothing to show leaves the event to its parent.
+    if (!ShowFor(*field, static_cast<const QHelpEvent*>(event)->globalPos())) event->ignore();
     return true;
 }
 

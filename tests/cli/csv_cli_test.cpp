@@ -115,6 +115,10 @@ const FailureCase kFailureCases[] = {
      "tarvex-convert: cannot read '/': Is a directory\n"},
     {"a column the header lacks", PriceArgs({}), "Artikel;Betrag\n1;2\n", 2,
      "tarvex-convert: the header has no column 'Preis'\n"},
+    // Longer than the output's blocks: none of it goes out before it is read whole.
+    {"a column a 200 KB header lacks", PriceArgs({}),
+     "Artikel;" + std::string(200'000, 'x') + "\n1;2\n", 2,
+     "tarvex-convert: the header has no column 'Preis'\n"},
     {"no column",
      {"--csv", "--from", "BGN", "--to", "EUR"},
      "",

@@ -69,6 +69,7 @@ struct Converted {
     std::vector<std::string> badRows;
     std::string missingColumn;
     long badRowCount = 0;
+    bool stopped = false;
 };
 
 class Capture : public CsvOutput {
@@ -95,6 +96,7 @@ Converted Convert(const std::string& input, const Options& options, std::size_t 
     }
     if (goOn) conversion.Finish();
     converted.badRowCount = conversion.BadRows();
+    converted.stopped = conversion.Stopped();
     if (conversion.MissingColumn()) converted.missingColumn = *conversion.MissingColumn();
     return converted;
 }
@@ -106,6 +108,7 @@ Options With(void (*change)(Options&)) {
 }
 
 const std::string kMegabyte(1 << 20, 'x');
+constexpr std::size_t kMaxHeldHeader = CsvConversion::kMaxHeldHeader;
 
 struct CsvCase {
     const char* name;
@@ -194,18 +197,46 @@ const CsvCase kCsvCases[] = {
      "Preis;EUR;DEM\n5/0;;\n",
      {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"},
      ""},
-    {"a missing column",
-     "Artikel;Betrag\n1;2\n",
+    {"a missing column", "Artikel;Betrag\n1;2\n", {}, "", {}, "the header has no column 'Preis'"},
+    {"a missing column in a header without a line end",
+     "Artikel;Betrag",
      {},
-     "Artikel;Betrag\n",
+     "",
      {},
      "the header has no column 'Preis'"},
     {"a column number beyond the header",
      "A;B\n1;2\n",
      With([](Options& o) { o.column = "3"; }),
-     "A;B\n",
+     "",
      {},
      "the header has 2 columns, no column 3"},
+    {"a missing currency column",
+     "Preis;Betrag\n1;2\n",
+     With([](Options& o) { o.fromColumn = "W\xC3\xA4hrung"; }),
+     "",
+     {},
+     "the header has no column 'W\xC3\xA4hrung'"},
+    // The header goes out once its columns are found, so what is held stays
+    // small however long the header goes on after them.
+    {"a megabyte header after its column",
+     "Preis;\"" + kMegabyte + "\"\n2,50;x\n",
+     {},
+     "Preis;\"" + kMegabyte + "\";EUR;DEM\n2,50;x;1,28;2,50\n",
+     {},
+     ""},
+    {"a megabyte header before its column",
+     "\"" + kMegabyte + "\";Preis\nx;2,50\n",
+     {},
+     "\"" + kMegabyte + "\";Preis;EUR;DEM\nx;2,50;1,28;2,50\n",
+     {},
+     ""},
+    {"a header longer than what is held before its column",
+     std::string(kMaxHeldHeader, 'x') + ";Preis\n2,50\n",
+     {},
+     "",
+     {},
+     "the first 8 MiB of the header have no column 'Preis'"},
+    {"a byte order mark alone", "\xEF\xBB\xBF", {}, "\xEF\xBB\xBF", {}, ""},
     {"a column by number",
      "A;B\n1;2,50\n",
      With([](Options& o) { o.column = "2"; }),
@@ -294,6 +325,9 @@ TEST_P(CsvFiles, KeepEveryByteAndAppendTheAmounts) {
         EXPECT_EQ(converted.badRows, c.badRows);
         EXPECT_EQ(converted.badRowCount, static_cast<long>(c.badRows.size()));
         EXPECT_EQ(converted.missingColumn, c.missingColumn);
+        if (!c.missingColumn.empty()) {
+            EXPECT_TRUE(converted.stopped);
+        }
         // Whatever stops early, what went out of the input is its beginning.
         EXPECT_EQ(c.input.substr(0, converted.original.size()), converted.original);
         if (c.missingColumn.empty() && !c.options.strict) {
@@ -304,6 +338,32 @@ TEST_P(CsvFiles, KeepEveryByteAndAppendTheAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(Hostile, CsvFiles, ::testing::ValuesIn(kCsvCases),
                          [](const auto& info) { return TestNameOf(info.param.name); });
+
+// Nothing of the header goes out until every column asked for is found in
+// it; from then on its bytes go out as they come.
+TEST(CsvHeader, GoesOutOnceItsColumnsAreFound) {
+    Converted converted;
+    Capture capture(converted);
+    CsvConversion conversion(ConversionOptionsOf(With([](Options& o) {
+                                 o.fromColumn = "Code";
+                                 o.delimiter = ';';
+                             })),
+                             capture);
+    const struct {
+        const char* piece;
+        const char* output;  // all that went out after it
+    } steps[] = {
+        {"Preis;Notiz;", ""},
+        {"Co", ""},
+        {"de;Rest", "Preis;Notiz;Code;Rest"},
+        {";More\n", "Preis;Notiz;Code;Rest;More;EUR;DEM\n"},
+        {"2,50;;BGN;;\n", "Preis;Notiz;Code;Rest;More;EUR;DEM\n2,50;;BGN;;;1,28;2,50\n"},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(conversion.Feed(step.piece));
+        EXPECT_EQ(converted.output, step.output) << "after " << step.piece;
+    }
+}
 
 // ---- exact amounts against a rational reference ----
 

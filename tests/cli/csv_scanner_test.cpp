@@ -3,6 +3,7 @@
 // into pieces.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -166,7 +167,7 @@ TEST(Scanning, MegabyteFieldIsCopiedWholeAndCutWhenKept) {
 // Only the columns asked for are reported.
 TEST(Scanning, KeepsOnlyTheColumnsAskedFor) {
     struct Fields : CsvHandler {
-        std::vector<int> columns;
+        std::vector<CsvColumnNumber> columns;
         void Original(std::string_view) override {}
         void FieldEnd(const CsvField& field) override { columns.push_back(field.column); }
         bool RecordEnd(const CsvRecordEnd&) override { return true; }
@@ -175,7 +176,28 @@ TEST(Scanning, KeepsOnlyTheColumnsAskedFor) {
     scanner.KeepColumns(3, 1);
     scanner.Feed("a,b,c,d\n1,2\n");
     scanner.Finish();
-    EXPECT_EQ(fields.columns, (std::vector<int>{1, 3, 1}));
+    EXPECT_EQ(fields.columns, (std::vector<CsvColumnNumber>{1, 3, 1}));
+}
+
+// Columns are counted in 64 bits. A record of more than 2^31 fields is
+// gigabytes of delimiters, more than a test should scan, so the width shows
+// in the types the scanner reports columns in and is asked for them in, and
+// a column asked for past 32 bits is not taken for a small one.
+TEST(Scanning, CountsColumnsInSixtyFourBits) {
+    static_assert(std::numeric_limits<decltype(CsvField::column)>::digits >= 63);
+    static_assert(std::numeric_limits<decltype(CsvRecordEnd::fields)>::digits >= 63);
+    struct Fields : CsvHandler {
+        std::vector<std::string> values;
+        void Original(std::string_view) override {}
+        void FieldEnd(const CsvField& field) override { values.emplace_back(field.value); }
+        bool RecordEnd(const CsvRecordEnd&) override { return true; }
+    } fields;
+    CsvScanner scanner(',', fields);
+    // Column 2 + 2^32: a 32-bit count would wrap around onto column 2.
+    scanner.KeepColumns((CsvColumnNumber{1} << 32) + 2, 0);
+    scanner.Feed("a,b,c\n");
+    scanner.Finish();
+    EXPECT_EQ(fields.values, std::vector<std::string>{});
 }
 
 // A record end that asks to stop: its line end still goes out, nothing after it.

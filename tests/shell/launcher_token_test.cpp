@@ -54,4 +54,34 @@ TEST(StartupTimeTest, IsTheNumberAfterTheLastTimeMark) {
     }
 }
 
+// A startup time is lent only when it is not after the X server's time now;
+// "after" as X counts it, modulo 2^32 milliseconds.
+TEST(StartupTimeTest, IsLentOnlyWhenNotAfterTheServersTime) {
+    constexpr quint32 kElevenDays = 11u * 24 * 60 * 60 * 1000;
+    constexpr quint32 kHalf = 1u << 31;
+    struct Case {
+        const char* name;
+        QByteArray id;
+        quint32 serverTime;
+        std::optional<quint32> lent;
+    };
+    const Case cases[] = {
+        {"a second ago", "x_TIME9000", 10000, 9000u},
+        {"the server's time itself", "x_TIME10000", 10000, 10000u},
+        {"a millisecond ahead", "x_TIME10001", 10000, std::nullopt},
+        {"eleven days ahead", "x_TIME" + QByteArray::number(10000 + kElevenDays), 10000,
+         std::nullopt},
+        {"just before the wrap-around, the server just after it", "x_TIME4294967290", 5,
+         4294967290u},
+        {"just after the wrap-around, the server just before it", "x_TIME5", 4294967290u,
+         std::nullopt},
+        {"almost half the range ahead", "x_TIME" + QByteArray::number(kHalf - 1), 0, std::nullopt},
+        {"half the range ahead counts as behind", "x_TIME" + QByteArray::number(kHalf), 0, kHalf},
+        {"no time", "an id without a time", 10000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tarvex::UsableStartupTime(c.id, c.serverTime), c.lent) << c.name;
+    }
+}
+
 }  // namespace

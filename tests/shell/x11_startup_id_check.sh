@@ -2,13 +2,14 @@
 # A second start under X11 (Xvfb) raises the first copy's window as before,
 # and a launcher's startup id (DESKTOP_STARTUP_ID, which Qt's X11 platform
 # takes out of the environment when it starts) reaches the first copy, whose
-# raise then carries the launch time. Anything missing fails the test.
+# raise then carries the launch time, unless that time lies after the X
+# server's own. Anything missing fails the test.
 #   x11_startup_id_check.sh <tarvex binary>
 set -euo pipefail
 tarvex=$1
 
 fail() { echo "x11_startup_id_check: $*" >&2; exit 1; }
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool xev xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
 done
 
@@ -53,7 +54,30 @@ second_start() {  # <startup id or empty> <expected log line>
   said=$(cat "$TARVEX_TEST_LOG" 2>/dev/null || true)
   [ "$said" = "$2" ] || fail "startup id '$1': the first copy says '$said', not '$2'"
 }
+# The X server's time now: the time of the event that a property change on
+# the root window sends to a client watching it.
+server_time() {
+  xev -root -event property >"$work/xev.txt" 2>&1 &
+  local xev=$! time=
+  for _ in $(seq 50); do
+    xprop -root -f _TARVEX_CHECK_NOW 8s -set _TARVEX_CHECK_NOW x
+    time=$(grep -o 'time [0-9]*' "$work/xev.txt" | tail -n 1 | cut -d' ' -f2)
+    [ -n "$time" ] && break
+    sleep 0.1
+  done
+  kill "$xev" 2>/dev/null || true
+  wait "$xev" 2>/dev/null || true
+  [ -n "$time" ] || fail "no property event told the server's time"
+  echo "$time"
+}
+
+# X times are milliseconds modulo 2^32.
+now=$(server_time)
 second_start "" "raised"
-second_start "launcher-7-host-tarvex-0_TIME4242" "raised with the startup time"
+second_start "launcher-7-host-tarvex-0_TIME$(( (now + 2**32 - 1000) % 2**32 ))" \
+  "raised with the startup time"
 second_start "an id without a time" "raised"
+# A launch 11 days from now would hold back every later request of the
+# first copy (its clipboard among them) until then: it lends nothing.
+second_start "launcher-8-host-tarvex-0_TIME$(( (now + 11 * 86400000) % 2**32 ))" "raised"
 echo "x11_startup_id_check: PASS"

@@ -11,7 +11,10 @@
    its launcher handed it, or with one it asked the compositor for. Sway, by
    its default policy, marks a window urgent when it asks to come forward on
    a workspace out of sight. A token the compositor never issued activates
-   nothing: the first copy uses the token it was handed, not one of its own;
+   nothing: the first copy uses the token it was handed, not one of its own.
+   However many tokens and activations it asks for, the first copy binds the
+   compositor's registry for them once: the compositor keeps every registry
+   a client binds until it disconnects;
 4. closing the window leaves the stored X11 position (WindowPosition1) as it
    was; the typed amount is stored as on X11.
 
@@ -53,6 +56,12 @@ def wait_for(what, predicate, timeout=15.0):
 def tarvex_view(session):
     views = [v for v in session.views() if v.get("app_id") == APP_ID]
     return views[0] if len(views) == 1 else None
+
+
+def registries_bound(output_path):
+    """How many registries the client has asked the compositor for so far."""
+    with open(output_path, errors="replace") as output:
+        return sum(".get_registry(" in line for line in output)
 
 
 def read_settings(path):
@@ -106,9 +115,11 @@ def check(session):
 
     # 1. The window appears and has the focus; no GL stack is loaded.
     # Its output goes to a file: a pipe nobody reads could fill and stall it.
+    # The client's Wayland requests are logged there too, to count registries.
     output_path = os.path.join(session.root, "first.txt")
     with open(output_path, "w") as output:
-        first = session.popen([program], env=env, stdout=output, stderr=subprocess.STDOUT)
+        first = session.popen([program], env=dict(env, WAYLAND_DEBUG="client"), stdout=output,
+                              stderr=subprocess.STDOUT)
     view = wait_for("the window to appear",
                     lambda: first.poll() is None and tarvex_view(session) or first.poll() is not None)
     if first.poll() is not None:
@@ -118,6 +129,7 @@ def check(session):
         fail(f"the window's title is {view.get('name')!r}")
     wait_for("the window to have the focus", lambda: (tarvex_view(session) or {}).get("focused"))
     pid = view["pid"]
+    registries_at_start = registries_bound(output_path)
     with open(f"/proc/{pid}/maps") as maps:
         gl = sorted({line.split()[-1] for line in maps if any(n in line for n in GL_STACK)})
     if gl:
@@ -185,6 +197,11 @@ def check(session):
         session.swaymsg("workspace", "1")
         wait_for("the window to be focused again",
                  lambda: (lambda v: v and v["focused"] and not v["urgent"])(tarvex_view(session)))
+
+    # The About box's token and the three activations: one registry between them.
+    more = registries_bound(output_path) - registries_at_start
+    if more > 1:
+        fail(f"the first copy bound {more} more registries for its tokens and activations")
 
     with open(f"/proc/{pid}/status") as status:
         peak = next(line.split()[1] for line in status if line.startswith("VmHWM"))

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "res/dialog_template.h"
 #include "tests/window/window_fixture.h"
 #include "ui/tarvex_dlg.h"
 
@@ -21,6 +22,25 @@ const QString kBefChainGerman = QString::fromUtf8(
     "51,129 EUR × 40,3399 = 2.062,5387471 BEF\n"
     "auf 2 Dezimalstellen gerundet: 2.062,54 BEF");
 
+// What a tooltip shows as the user reads it: Qt's tooltip takes a text that
+// looks like markup (Qt::mightBeRichText) for markup and renders it.
+QString AsRead(const QString& shown) {
+    QTextDocument rendered;
+    if (Qt::mightBeRichText(shown)) {
+        rendered.setHtml(shown);
+    } else {
+        rendered.setPlainText(shown);
+    }
+    return rendered.toPlainText();
+}
+
+// Sends the tooltip event the mouse resting on the field sends.
+void Hover(QLineEdit& field) {
+    const QPoint at = field.rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, field.mapToGlobal(at));
+    QApplication::sendEvent(&field, &help);
+}
+
 TEST_F(WorkingWindowTest, HoveringOverBefShowsTheChainThatComputedIt) {
     Open(true);
     RoundBox()->click();
@@ -30,9 +50,7 @@ TEST_F(WorkingWindowTest, HoveringOverBefShowsTheChainThatComputedIt) {
 
     // The tooltip event shows it: the text is built now, not at the keystroke.
     QLineEdit* bef = Edit(1002);
-    const QPoint at = bef->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, bef->mapToGlobal(at));
-    QApplication::sendEvent(bef, &help);
+    Hover(*bef);
     EXPECT_EQ(QToolTip::text(), kBefChainGerman);
     QToolTip::hideText();
     // The field's own tooltip stays what it was: none for a text that fits.
@@ -84,27 +102,79 @@ TEST_F(WorkingWindowTest, AClippedFieldKeepsItsWholeTextAsTheFirstLine) {
     EXPECT_TRUE(lines[1].startsWith("1.000.000.000 EUR")) << lines[1].toStdString();
 }
 
-// Typed characters that look like markup are shown as the characters they
-// are: the tooltip reads back, as the user sees it, exactly the working.
-TEST_F(WorkingWindowTest, MarkupTypedIntoAFieldShowsAsPlainText) {
-    Open(false);
-    Type(1001, "<h1><font color=red>12");
-    const QString working = m_window->WorkingToolTipText(1001);
-    ASSERT_TRUE(working.contains("<h1><font color=red>")) << working.toStdString();
+struct MarkupCase {
+    const char* name;
+    int field;
+    const char* text;  // typed, or stored as the remembered amount
+    bool stored;
+    bool keyboard;  // Shift+F1, else the mouse
+};
 
-    QLineEdit* dem = Edit(1001);
-    const QPoint at = dem->rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, dem->mapToGlobal(at));
-    QApplication::sendEvent(dem, &help);
+// Markup in a field's text, typed or remembered, is shown as the characters
+// it is on both ways to the tooltip: none of it is rendered. The text is
+// wider than the field, so the tooltip's first line is the whole text, as
+// it is (the working quotes rejected characters one by one, which reads as
+// no markup).
+const MarkupCase kMarkupCases[] = {
+    {"Hover", 1001, "<h1><font color=red>12", false, false},
+    {"ShiftF1", 1001, "<h1><font color=red>12", false, true},
+    {"HoverOverALongSum", 1006, "<b>1</b>+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18", false,
+     false},
+    {"ShiftF1OnALongSum", 1006, "<b>1</b>+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18", false, true},
+    {"ShiftF1OnTheRememberedAmount", 1006, "1<i>2</i>3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18",
+     true, true},
+};
+
+class MarkupToolTip : public WindowTest, public ::testing::WithParamInterface<MarkupCase> {};
+
+TEST_P(MarkupToolTip, ShowsAsPlainText) {
+    const MarkupCase& c = GetParam();
+    if (c.stored) {
+        Store("ID", c.field);
+        Store("Betrag", c.text);
+    }
+    Open(false);
+    if (!c.stored) Type(c.field, QString::fromUtf8(c.text));
+    QLineEdit* field = Edit(c.field);
+    ASSERT_EQ(field->text(), QString::fromUtf8(c.text));
+    ASSERT_EQ(field->toolTip(), field->text()) << "the text should be wider than the field";
+    const QString working = m_window->WorkingToolTipText(c.field);
+    ASSERT_TRUE(working.contains(QString::fromUtf8(c.text))) << working.toStdString();
+    ASSERT_TRUE(Qt::mightBeRichText(working)) << "the case should look like markup";
+
+    if (c.keyboard) {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_F1, Qt::ShiftModifier);
+    } else {
+        Hover(*field);
+    }
     const QString shown = QToolTip::text();
     QToolTip::hideText();
-    QTextDocument rendered;
-    if (Qt::mightBeRichText(shown)) {
-        rendered.setHtml(shown);
-    } else {
-        rendered.setPlainText(shown);
-    }
-    EXPECT_EQ(rendered.toPlainText(), working);
+    EXPECT_EQ(AsRead(shown).toStdString(), working.toStdString()) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MarkupToolTip, ::testing::ValuesIn(kMarkupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The host alone, without the window's working: the tooltip that tells a
+// clipped field's whole text shows it as it is.
+TEST(FieldToolTip, AClippedFieldsWholeTextIsPlainText) {
+    QDialog dialog;
+    const tarvex::DialogControls controls =
+        tarvex::BuildDialog(dialog, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    tarvex::HostOptions options;
+    options.numericLocaleName = "en_US";
+    tarvex::QtDialogHost host(dialog, controls, std::move(options));
+    dialog.show();
+    QLineEdit* field = controls.Edit(1006);
+    ASSERT_NE(field, nullptr);
+    const QString text = QStringLiteral("<h1>1</h1>+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17");
+    field->setText(text);
+    ASSERT_EQ(field->toolTip(), text) << "the text should not fit the field";
+    Hover(*field);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    EXPECT_EQ(AsRead(shown).toStdString(), text.toStdString()) << shown.toStdString();
 }
 
 struct ShortcutCase {
