@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QSettings>
+
+#include "tests/support/fresh_settings.h"
 #include <QTemporaryDir>
 #include <chrono>
 #include <random>
@@ -63,7 +65,7 @@ struct FileState {
 // Reads the file as the next start would; fails the test when it does not
 // parse or its "Betrag" is not whole.
 ::testing::AssertionResult ReadState(const QString& path, FileState* state) {
-    QSettings file(path, QSettings::IniFormat);
+    const FreshSettings file(path);
     if (file.status() != QSettings::NoError) return ::testing::AssertionFailure() << "no parse";
     const std::string amount =
         file.value(QStringLiteral("Einstellungen/Betrag")).toString().toStdString();

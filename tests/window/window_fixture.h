@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSettings>
+
+#include "tests/support/fresh_settings.h"
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -148,8 +150,8 @@ class WindowTest : public ::testing::Test {
     // store has put everything written on disk.
     QVariant Stored(const char* entry) const {
         m_store->FlushNow();
-        QSettings file(m_configPath, QSettings::IniFormat);
-        return file.value(QStringLiteral("Einstellungen/") + QString::fromLatin1(entry));
+        return FreshSettings(m_configPath)
+            .value(QStringLiteral("Einstellungen/") + QString::fromLatin1(entry));
     }
     void Store(const char* entry, int value) {
         m_store->WriteProfileInt("Einstellungen", entry, value);
