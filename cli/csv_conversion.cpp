@@ -5,7 +5,6 @@
 #include "cli/amount_cell.h"
 #include "cli/csv_delimiter.h"
 #include "cli/text_escape.h"
-#include "core/expression.h"
 #include "core/numeric_conv.h"
 #include "core/text_bytes.h"
 #include "layer/cp1252.h"

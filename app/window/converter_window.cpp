@@ -27,7 +27,6 @@
 #include "app/window/window_accessibility.h"
 #include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
-#include "layer/cp1252.h"
 #include "res/resource_ids.h"
 #include "ui/globals.h"
 #include "ui/language.h"
