@@ -220,7 +220,10 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         tarvex::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), kOptions);
     if (parsed.error) return UsageError(Printable(*parsed.error));
     QStringList arguments{QString::fromLocal8Bit(argv[0])};
-    for (const auto& [name, value] : parsed.options) {
+    for (const auto& option : parsed.options) {
+        // Named copies: Clang before 16 lets no lambda capture a structured binding.
+        const std::string& name = option.first;
+        const std::string& value = option.second;
         const bool takesValue = std::any_of(kOptions.begin(), kOptions.end(), [&](const auto& o) {
             return name == o.longName && o.takesValue;
         });
