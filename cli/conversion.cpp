@@ -32,17 +32,21 @@ int RowOfCode(const std::string& code) {
     return -1;
 }
 
+ConverterState ConverterStateOf(const ConversionSettings& settings) {
+    ConverterState state;
+    state.places = settings.places;
+    state.roundEuro = settings.round;
+    state.exact = settings.exact;
+    state.SetConventions(*settings.conv);
+    state.shownRows = CurrencySelection::FirstRows(
+        settings.all || !settings.toRows.empty() ? kAllCurrencyCount : kCurrencyCount);
+    return state;
+}
+
 ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
                          RecalcRecord* record) {
-    RecalcSettings recalc;
-    recalc.places = settings.places;
-    recalc.roundEuro = settings.round;
-    recalc.decimalPoint = DecimalPointOf(*settings.conv);
-    recalc.separator = ThousandsSeparatorOf(*settings.conv);
-    recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    // A later currency named by --to is converted without --all.
-    recalc.rowCount = settings.all || !settings.toRows.empty() ? kAllCurrencyCount : kCurrencyCount;
-    Recalculation computed = Recalculate(expression, row, recalc, record);
+    Recalculation computed =
+        Recalculate(expression, row, ConverterStateOf(settings).Recalc(), record);
 
     ConversionResult result;
     result.editedRow = row;

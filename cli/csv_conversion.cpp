@@ -70,17 +70,14 @@ std::string_view TrimBlanks(std::string_view text) {
 
 CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& output)
     : m_options(options), m_output(output) {
-    const ConversionSettings& settings = m_options.settings;
-    m_recalc.places = settings.places;
-    m_recalc.roundEuro = settings.round;
-    m_recalc.decimalPoint = DecimalPointOf(*settings.conv);
+    ConverterState state = ConverterStateOf(m_options.settings);
     // New fields are written without grouping; cells are read with it.
-    m_recalc.separator = '\0';
-    m_separator = ThousandsSeparatorOf(*settings.conv);
-    m_recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    m_recalc.rowCount = kAllCurrencyCount;
-    m_recalc.rowMask = 0;
-    for (const int row : m_options.toRows) m_recalc.rowMask |= std::uint32_t{1} << row;
+    m_separator = state.separator;
+    state.separator = '\0';
+    // Only the rows asked for are converted; the others would be formatted for nothing.
+    state.shownRows = CurrencySelection();
+    for (const int row : m_options.toRows) state.shownRows.Add(row);
+    m_recalc = state.Recalc();
     m_inHeader = m_options.header;
     if (!m_options.header) {
         m_amountColumn = m_options.amountColumn.number;

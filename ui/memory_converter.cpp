@@ -14,7 +14,7 @@ void SetTemplateLabels(MemoryDialogHost& host) {
 
 MemoryConverter::MemoryConverter(ProfileStore& profile) : dlg(host, profile) {
     SetTemplateLabels(host);
-    host.SetChangeHandler([this] { dlg.OnChangeAmount(); });
+    host.SetChangeHandler([this](int id, std::string_view text) { dlg.OnChangeAmount(id, text); });
 }
 
 }  // namespace tarvex

@@ -28,8 +28,6 @@
 #include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
-#include "ui/language.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/working_text.h"
 
@@ -80,8 +78,8 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     setBackgroundRole(QPalette::Button);
     setMouseTracking(true);
 
-    m_host->SetChangeHandler([this] {
-        m_handlers->OnChangeAmount();
+    m_host->SetChangeHandler([this](int id, std::string_view text) {
+        m_handlers->OnChangeAmount(id, text);
         DescribeFocusedWorking();
     });
     // A screen reader reads the focused field's description: its working.
@@ -89,6 +87,7 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
         connect(qApp, &QApplication::focusChanged, this, [this] { DescribeFocusedWorking(); });
     if (auto* scrollBar = dynamic_cast<ArrowScrollBar*>(m_controls.Item(kIdPlacesScrollBar))) {
         scrollBar->SetScrollHandler([this](unsigned code) { m_handlers->OnHScroll(code); });
+        scrollBar->SetValueSource([this] { return m_handlers->State().places; });
     }
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
@@ -196,7 +195,7 @@ void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
             }
         }
     }
-    NameAmountFields(m_controls);
+    NameAmountFields(m_controls, m_handlers->State().german);
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
@@ -218,7 +217,7 @@ void TarvexDialogWindow::showEvent(QShowEvent* event) {
 }
 
 void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
-    const bool german = GermanWindowTexts();
+    const bool german = m_handlers->State().german;
     m_copyAllAction->setText(WithMnemonic(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
                                                  : QStringLiteral("Copy all amounts")));
     m_copyWorkingAction->setText(WithMnemonic(german ? QStringLiteral("Rechenweg kopieren")
@@ -237,7 +236,7 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
         }
         if (id == 0) return {};
     }
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
@@ -293,17 +292,13 @@ void TarvexDialogWindow::CopyAllAmounts() {
 }
 
 void TarvexDialogWindow::CopyWorking() {
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
     QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report(m_rows)));
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
     // The fields go after this object, and their focus changes must not reach it.
     disconnect(m_focusConnection);
-    // The conventions live in the host; the process keeps the defaults after it.
-    if (g_pNumericConv == m_host->GetUserNumericConv()) {
-        g_pNumericConv = &kDefaultNumericConv;
-    }
 }
 
 void TarvexDialogWindow::Initialize() {
@@ -390,7 +385,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
     // German as the set-up chose it; before the set-up the window speaks English.
-    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, GermanWindowTexts());
+    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, m_handlers->State().german);
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddSwitchEntries(*menu, about);
