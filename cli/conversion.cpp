@@ -1,7 +1,5 @@
 #include "cli/conversion.h"
 
-#include <cctype>
-
 #include "core/recalculation.h"
 
 namespace tarvex::cli {
@@ -17,19 +15,6 @@ std::vector<int> ShownRows(const ConversionResult& result) {
         if (IsRowShown(result, row)) rows.push_back(row);
     }
     return rows;
-}
-
-int RowOfCode(const std::string& code) {
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        const std::string known = g_aCurrency[row].code;
-        if (known.size() != code.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < code.size() && same; ++i) {
-            same = std::toupper(static_cast<unsigned char>(code[i])) == known[i];
-        }
-        if (same) return row;
-    }
-    return -1;
 }
 
 ConverterState ConverterStateOf(const ConversionSettings& settings) {

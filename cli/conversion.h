@@ -52,9 +52,6 @@ std::vector<int> ShownRows(const ConversionResult& result);
 // --to (a later currency named by --to is converted without --all).
 ConverterState ConverterStateOf(const ConversionSettings& settings);
 
-// Row of a currency code in any case ("dem", "Dem" -> 1, "bgn" -> 21), or -1.
-int RowOfCode(const std::string& code);
-
 // expression is Windows-1252 text, as a field holds it; a zero byte in it
 // is one more rejected character. With a record, the recalculation notes its
 // working there (for --explain).

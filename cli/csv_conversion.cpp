@@ -208,7 +208,7 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     if (m_options.codeColumn && m_options.codeColumn->number == 0) {
         m_codeName = m_options.codeColumn->name;
     }
-    for (const int row : m_options.toRows) AddField(g_aCurrency[row].code);
+    for (const int row : m_options.toRows) AddField(kCurrencyTable[row].code);
     m_scanner->KeepColumns(m_amountColumn, m_codeColumn);
     return true;
 }
@@ -227,7 +227,7 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     // A cell longer than what is kept is longer than any amount the window reads.
     const AmountCell amount = m_amount.cut
                                   ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
-                                  : ReadAmountCell(cell, g_aCurrency[sourceRow].code, m_separator);
+                                  : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_separator);
     switch (amount.status) {
         case AmountCellStatus::kEmpty:
             return "no amount";

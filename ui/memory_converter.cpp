@@ -7,7 +7,7 @@ namespace tarvex {
 
 void SetTemplateLabels(MemoryDialogHost& host) {
     for (int row = 0; row < kCurrencyCount; ++row) {
-        host.SetInitialText(tarvex::CodeLabelId(row), g_aCurrency[row].code);
+        host.SetInitialText(tarvex::CodeLabelId(row), kCurrencyTable[row].code);
     }
     host.SetInitialText(kIdValueCodeLabel, "-");
 }

@@ -59,7 +59,7 @@ void CTarvexDlg::Recalculate() {
         } else {
             // The value's label shows the code of the row typed into, as the
             // row's own label does (hidden or not).
-            m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, g_aCurrency[editRow].code);
+            m_host.SetDlgItemText(tarvex::kIdValueCodeLabel, tarvex::kCurrencyTable[editRow].code);
             m_host.SetDlgItemText(tarvex::kIdValueField, amount.valueText.c_str());
         }
         carried = std::move(amount.carried);

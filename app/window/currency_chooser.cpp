@@ -68,7 +68,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     const qreal ratio = devicePixelRatioF();
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1  %2").arg(QString::fromLatin1(g_aCurrency[row].code),
+            QStringLiteral("%1  %2").arg(QString::fromLatin1(kCurrencyTable[row].code),
                                          CurrencyName(row, german)),
             m_list);
         item->setData(kRowRole, row);

@@ -149,7 +149,7 @@ void NameAmountFields(const DialogControls& controls, bool german) {
             continue;
         }
         field->setAccessibleName(QStringLiteral("%1 (%2)").arg(
-            CurrencyName(row, german), QString::fromLatin1(g_aCurrency[row].code)));
+            CurrencyName(row, german), QString::fromLatin1(kCurrencyTable[row].code)));
         field->setAccessibleDescription(QString::fromUtf8(texts.amountDescription));
         if (label != nullptr) {
             label->setBuddy(field);

@@ -22,11 +22,11 @@ TEST_P(FullRecalculation, FillsEveryFieldAndStoresTheTypedText) {
     Type(field, c.typed);
 
     EXPECT_EQ(host.Text(kValueField), c.valueField);
-    EXPECT_EQ(host.Text(kValueLabel), g_aCurrency[c.editedRow].code);
+    EXPECT_EQ(host.Text(kValueLabel), kCurrencyTable[c.editedRow].code);
     for (int row = 0; row < kCurrencyCount; ++row) {
         const int id = AmountFieldId(row);
         const char* expected = c.fields[row];
-        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << g_aCurrency[row].code;
+        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << kCurrencyTable[row].code;
     }
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, "unset"), c.typed);
     EXPECT_EQ(store.GetProfileInt(kSection, kEntryId, 0), static_cast<unsigned>(field));
