@@ -1,7 +1,5 @@
 #include "cli/conversion.h"
 
-#include <cctype>
-
 #include "core/recalculation.h"
 
 namespace tarvex::cli {
@@ -19,30 +17,21 @@ std::vector<int> ShownRows(const ConversionResult& result) {
     return rows;
 }
 
-int RowOfCode(const std::string& code) {
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        const std::string known = g_aCurrency[row].code;
-        if (known.size() != code.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < code.size() && same; ++i) {
-            same = std::toupper(static_cast<unsigned char>(code[i])) == known[i];
-        }
-        if (same) return row;
-    }
-    return -1;
+ConverterState ConverterStateOf(const ConversionSettings& settings) {
+    ConverterState state;
+    state.places = settings.places;
+    state.roundEuro = settings.round;
+    state.exact = settings.exact;
+    state.SetConventions(*settings.conv);
+    state.shownRows = CurrencySelection::FirstRows(
+        settings.all || !settings.toRows.empty() ? kAllCurrencyCount : kCurrencyCount);
+    return state;
 }
 
 ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
                          RecalcRecord* record) {
-    RecalcSettings recalc;
-    recalc.places = settings.places;
-    recalc.roundEuro = settings.round;
-    recalc.decimalPoint = DecimalPointOf(*settings.conv);
-    recalc.separator = ThousandsSeparatorOf(*settings.conv);
-    recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    // A later currency named by --to is converted without --all.
-    recalc.rowCount = settings.all || !settings.toRows.empty() ? kAllCurrencyCount : kCurrencyCount;
-    Recalculation computed = Recalculate(expression, row, recalc, record);
+    Recalculation computed =
+        Recalculate(expression, row, ConverterStateOf(settings).Recalc(), record);
 
     ConversionResult result;
     result.editedRow = row;

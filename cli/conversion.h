@@ -8,6 +8,7 @@
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "core/recalc_record.h"
+#include "ui/converter_state.h"
 
 // One conversion as the window makes it: the expression is typed into the
 // amount field of a currency, the window's own recalculation computes every
@@ -46,8 +47,10 @@ bool IsRowShown(const ConversionResult& result, int row);
 // table's rows that IsRowShown keeps.
 std::vector<int> ShownRows(const ConversionResult& result);
 
-// Row of a currency code in any case ("dem", "Dem" -> 1, "bgn" -> 21), or -1.
-int RowOfCode(const std::string& code);
+// The converter's state these options ask for: places, switches and
+// conventions, and the rows converted: EUR..GRD, or every row with --all or
+// --to (a later currency named by --to is converted without --all).
+ConverterState ConverterStateOf(const ConversionSettings& settings);
 
 // expression is Windows-1252 text, as a field holds it; a zero byte in it
 // is one more rejected character. With a record, the recalculation notes its

@@ -5,7 +5,6 @@
 #include "cli/amount_cell.h"
 #include "cli/csv_delimiter.h"
 #include "cli/text_escape.h"
-#include "core/expression.h"
 #include "core/numeric_conv.h"
 #include "core/text_bytes.h"
 #include "layer/cp1252.h"
@@ -76,17 +75,14 @@ std::string_view TrimBlanks(std::string_view text) {
 
 CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& output)
     : m_options(options), m_output(output) {
-    const ConversionSettings& settings = m_options.settings;
-    m_recalc.places = settings.places;
-    m_recalc.roundEuro = settings.round;
-    m_recalc.decimalPoint = DecimalPointOf(*settings.conv);
+    ConverterState state = ConverterStateOf(m_options.settings);
     // New fields are written without grouping; cells are read with it.
-    m_recalc.separator = '\0';
-    m_separator = ThousandsSeparatorOf(*settings.conv);
-    m_recalc.arithmetic = settings.exact ? Arithmetic::kExact : Arithmetic::kDouble;
-    m_recalc.rowCount = kAllCurrencyCount;
-    m_recalc.rowMask = 0;
-    for (const int row : m_options.toRows) m_recalc.rowMask |= std::uint32_t{1} << row;
+    m_separator = state.separator;
+    state.separator = '\0';
+    // Only the rows asked for are converted; the others would be formatted for nothing.
+    state.shownRows = CurrencySelection();
+    for (const int row : m_options.toRows) state.shownRows.Add(row);
+    m_recalc = state.Recalc();
     m_inHeader = m_options.header;
     m_holdingHeader = m_options.header;
     if (!m_options.header) {
@@ -262,7 +258,7 @@ bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     if (m_options.codeColumn && m_options.codeColumn->number == 0) {
         m_codeName = m_options.codeColumn->name;
     }
-    for (const int row : m_options.toRows) AddField(g_aCurrency[row].code);
+    for (const int row : m_options.toRows) AddField(kCurrencyTable[row].code);
     m_scanner->KeepColumns(m_amountColumn, m_codeColumn);
     return true;
 }
@@ -282,7 +278,7 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     // A cell longer than what is kept is longer than any amount the window reads.
     const AmountCell amount = m_amount.cut
                                   ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
-                                  : ReadAmountCell(cell, g_aCurrency[sourceRow].code, m_separator);
+                                  : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_separator);
     switch (amount.status) {
         case AmountCellStatus::kEmpty:
             return "no amount";

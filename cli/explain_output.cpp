@@ -48,7 +48,7 @@ std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRe
     std::string object = JsonObject(result);
     std::string steps = ",\"working\":{\"value\":" + JsonArray(working.Lines(kValueFieldRow));
     for (const int row : ShownRows(result)) {
-        steps += "," + JsonString(g_aCurrency[row].code) + ":" + JsonArray(working.Lines(row));
+        steps += "," + JsonString(kCurrencyTable[row].code) + ":" + JsonArray(working.Lines(row));
     }
     steps += "}";
     // The object ends with its closing brace; the working goes in before it.

@@ -109,7 +109,7 @@ std::string LaterCurrencyHelp() {
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
         const int column = (row - tarvex::kCurrencyCount) % kPerLine;
         text += column == 0 ? "                   " : "  ";
-        text += std::string(g_aCurrency[row].code) + " " + g_aCurrency[row].rateText;
+        text += std::string(tarvex::kCurrencyTable[row].code) + " " + tarvex::kCurrencyTable[row].rateText;
         if (column == kPerLine - 1 || row == tarvex::kAllCurrencyCount - 1) text += '\n';
     }
     return text;
@@ -148,7 +148,7 @@ std::optional<std::string> ConvertLine(std::string_view line, long number,
     std::string_view code = line.substr(0, tab);
     while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
     while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
-    const int row = tarvex::cli::RowOfCode(std::string(code));
+    const int row = tarvex::RowOfCode(std::string(code));
     if (row < 0) return "unknown currency code '" + Printable(code) + "'";
     const auto result = tarvex::cli::Convert(row, FieldText(line.substr(tab + 1)), settings);
     if (strict) {
@@ -220,7 +220,10 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         tarvex::cli::ParseArguments(std::vector<std::string>(argv + 1, argv + argc), kOptions);
     if (parsed.error) return UsageError(Printable(*parsed.error));
     QStringList arguments{QString::fromLocal8Bit(argv[0])};
-    for (const auto& [name, value] : parsed.options) {
+    for (const auto& option : parsed.options) {
+        // Named copies: Clang before 16 lets no lambda capture a structured binding.
+        const std::string& name = option.first;
+        const std::string& value = option.second;
         const bool takesValue = std::any_of(kOptions.begin(), kOptions.end(), [&](const auto& o) {
             return name == o.longName && o.takesValue;
         });
@@ -323,7 +326,7 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     }
 
     const std::string code = positional[0].toStdString();
-    const int row = tarvex::cli::RowOfCode(code);
+    const int row = tarvex::RowOfCode(code);
     if (row < 0) return UsageError("unknown currency code '" + Printable(code) + "'");
 
     tarvex::RecalcRecord record;

@@ -87,7 +87,7 @@ std::string PlainReport(const ConversionResult& result, const AfterReportLine& a
     }
     for (const int row : rows) {
         const std::string& text = texts[static_cast<std::size_t>(row)];
-        out += g_aCurrency[row].code;
+        out += kCurrencyTable[row].code;
         out += "  ";
         out.append(width - Columns(text), ' ');
         out += text;
@@ -136,7 +136,7 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
         if (!first) out += ',';
         first = false;
         out += '"';
-        out += g_aCurrency[row].code;
+        out += kCurrencyTable[row].code;
         out += "\":";
         AppendJsonText(out, result.fields[static_cast<std::size_t>(row)]);
     }

@@ -15,48 +15,49 @@ namespace {
 // divide by zero or read outside the table.
 bool HasRate(int row) { return row > kEuroRow && row < kAllCurrencyCount; }
 
-// "%.3lf" of any finite double: sign, the integer digits, point, 3 decimals.
-constexpr std::size_t kEuroTextSize = 1 + tarvex::kMaxIntegerDigits + 1 + 3 + 1;
+// The decimals of the euro amount carried on: 16, or 3 with the switch.
+constexpr int kCarriedDecimals = 16;
+constexpr int kTriangulationDecimals = 3;
+
+constexpr std::size_t kCodeLength = 3;
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
 
+int RowOfCode(std::string_view code) {
+    if (code.size() != kCodeLength) return -1;
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        const char* known = kCurrencyTable[static_cast<std::size_t>(row)].code;
+        if (Upper(code[0]) == known[0] && Upper(code[1]) == known[1] &&
+            Upper(code[2]) == known[2]) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
+    char text[kMaxFixedTextLength + 1];
+    const std::size_t length =
+        FormatFixed(text, sizeof text, euro, roundEuro ? kTriangulationDecimals : kCarriedDecimals,
+                    decimalPoint);
+    CarriedEuro carried;
+    carried.text.assign(text, std::min(length, sizeof text - 1));
+    carried.value = ReadNumber(carried.text, decimalPoint);
+    return carried;
+}
+
 }  // namespace tarvex
 
-// The irrevocable conversion rates of 31 December 1998 (BEF and LUF share
-// theirs), then those fixed for the later members in the order they joined
-// (SIT 2007 ... BGN 2026; BGN shares DEM's rate); each literal is read as the
-// double nearest to it.
-const tarvex::CurrencyRow g_aCurrency[tarvex::kAllCurrencyCount] = {
-    {"EUR", 0.0, ""},
-    {"DEM", 1.95583, "1.95583"},
-    {"BEF", 40.3399, "40.3399"},
-    {"ESP", 166.386, "166.386"},
-    {"FRF", 6.55957, "6.55957"},
-    {"IEP", 0.787564, "0.787564"},
-    {"ITL", 1936.27, "1936.27"},
-    {"LUF", 40.3399, "40.3399"},
-    {"NLG", 2.20371, "2.20371"},
-    {"ATS", 13.7603, "13.7603"},
-    {"PTE", 200.482, "200.482"},
-    {"FIM", 5.94573, "5.94573"},
-    {"GRD", 340.75, "340.75"},
-    {"SIT", 239.640, "239.640"},
-    {"CYP", 0.585274, "0.585274"},
-    {"MTL", 0.429300, "0.429300"},
-    {"SKK", 30.1260, "30.1260"},
-    {"EEK", 15.6466, "15.6466"},
-    {"LVL", 0.702804, "0.702804"},
-    {"LTL", 3.45280, "3.45280"},
-    {"HRK", 7.53450, "7.53450"},
-    {"BGN", 1.95583, "1.95583"},
-};
-
 double ConvertToEuro(double amount, int row) {
-    return tarvex::HasRate(row) ? amount / g_aCurrency[row].rate : amount;
+    return tarvex::HasRate(row) ? amount / tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
+                                : amount;
 }
 
 double ConvertFromEuro(double euro, int row) {
-    return tarvex::HasRate(row) ? euro * g_aCurrency[row].rate : euro;
+    return tarvex::HasRate(row) ? euro * tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
+                                : euro;
 }
 
 namespace {
@@ -96,8 +97,5 @@ double RoundToPlaces(double x, int n) {
 double RoundEuroIntermediate(double euro) {
     // Infinities and NaN have no three-decimal text to read back; they pass on.
     if (!std::isfinite(euro)) return euro;
-    const char point = tarvex::DecimalPointOf(*g_pNumericConv);
-    char text[tarvex::kEuroTextSize];
-    tarvex::FormatFixed(text, sizeof text, euro, 3, point);
-    return tarvex::ReadNumber(text, point);
+    return tarvex::CarryEuroOn(euro, true, tarvex::DecimalPointOf(*g_pNumericConv)).value;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 // The euro and the twelve currencies it replaced, in window order, followed by
 // the nine that joined it later; with the conversion through the euro and the
 // rounding each converted amount passes.
@@ -15,7 +19,7 @@ inline constexpr int kAllCurrencyCount = kCurrencyCount + kLaterCurrencyCount;
 inline constexpr int kEuroRow = 0;
 
 // A currency of the table. The window's controls for its row are the
-// window's business (res/resource_ids.h).
+// window's business (res/resource_ids.h), and so are its name and flag.
 struct CurrencyRow {
     const char* code;  // "EUR", "DEM", ...
     double rate;       // units per euro; 0 for the euro row, which is never used
@@ -24,10 +28,42 @@ struct CurrencyRow {
     const char* rateText;
 };
 
-}  // namespace tarvex
+// The currency table: its rows are the window's rows and every code the
+// program knows. The irrevocable conversion rates of 31 December 1998 (BEF
+// and LUF share theirs), then those fixed for the later members in the order
+// they joined (SIT 2007 ... BGN 2026; BGN shares DEM's rate); each literal is
+// read as the double nearest to it. Rows 0..12 are the classic table, rows
+// 13..21 the later currencies.
+inline constexpr std::array<CurrencyRow, kAllCurrencyCount> kCurrencyTable{{
+    {"EUR", 0.0, ""},
+    {"DEM", 1.95583, "1.95583"},
+    {"BEF", 40.3399, "40.3399"},
+    {"ESP", 166.386, "166.386"},
+    {"FRF", 6.55957, "6.55957"},
+    {"IEP", 0.787564, "0.787564"},
+    {"ITL", 1936.27, "1936.27"},
+    {"LUF", 40.3399, "40.3399"},
+    {"NLG", 2.20371, "2.20371"},
+    {"ATS", 13.7603, "13.7603"},
+    {"PTE", 200.482, "200.482"},
+    {"FIM", 5.94573, "5.94573"},
+    {"GRD", 340.75, "340.75"},
+    {"SIT", 239.640, "239.640"},
+    {"CYP", 0.585274, "0.585274"},
+    {"MTL", 0.429300, "0.429300"},
+    {"SKK", 30.1260, "30.1260"},
+    {"EEK", 15.6466, "15.6466"},
+    {"LVL", 0.702804, "0.702804"},
+    {"LTL", 3.45280, "3.45280"},
+    {"HRK", 7.53450, "7.53450"},
+    {"BGN", 1.95583, "1.95583"},
+}};
 
-// Rows 0..12 are the classic table, rows 13..21 the later currencies.
-extern const tarvex::CurrencyRow g_aCurrency[tarvex::kAllCurrencyCount];
+// The table row of a three-letter code in any case ("dem", "Dem" -> 1,
+// "bgn" -> 21), -1 for none.
+int RowOfCode(std::string_view code);
+
+}  // namespace tarvex
 
 // amount / rate of row (1..21). Any other row has no rate: the amount is
 // returned as it is, as for a euro amount.
@@ -38,7 +74,27 @@ double ConvertFromEuro(double euro, int row);
 // away from zero: RoundToPlaces(2.675, 2) -> 2.68, RoundToPlaces(1.005, 2) -> 1.00.
 // n outside 0..9 is clamped.
 double RoundToPlaces(double x, int n);
+namespace tarvex {
+
+// The euro amount a national amount is converted onward from, as the
+// recalculation carries it: its fixed text (rule A) with 16 decimals, or
+// with the triangulation switch (EG) 1103/97 with 3, and the number read
+// back from that text (rule B). This is the triangulation step the
+// recalculation runs.
+//   CarryEuroOn(51.12918811962185, true, ',') -> {"51,129", 51.129}
+//   CarryEuroOn(2.0005, true, '.')            -> {"2.001", 2.001}
+//   CarryEuroOn(0.5, false, '.')              -> {"0.5000000000000000", 0.5}
+//   CarryEuroOn(inf, true, '.')               -> {"inf", 0}: no digit reads as 0
+struct CarriedEuro {
+    std::string text;
+    double value = 0.0;
+};
+CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint);
+
+}  // namespace tarvex
+
 // Euro amount rounded to three decimals by way of its "%.3lf" text under
-// g_pNumericConv: RoundEuroIntermediate(1.0005) -> 1.000, (2.0005) -> 2.001.
-// Infinities and NaN are returned unchanged.
+// g_pNumericConv, the triangulation step of CarryEuroOn:
+// RoundEuroIntermediate(1.0005) -> 1.000, (2.0005) -> 2.001. Infinities and
+// NaN, which have no such text, are returned unchanged.
 double RoundEuroIntermediate(double euro);

@@ -5,10 +5,6 @@
 namespace tarvex {
 namespace {
 
-constexpr std::size_t kCodeLength = 3;
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trimmed(std::string_view text) {
@@ -43,18 +39,6 @@ void CurrencySelection::Remove(int row) {
     m_mask &= ~(std::uint32_t{1} << row);
 }
 
-int RowOfCode(std::string_view code) {
-    if (code.size() != kCodeLength) return -1;
-    for (int row = 0; row < kAllCurrencyCount; ++row) {
-        const char* known = g_aCurrency[row].code;
-        if (Upper(code[0]) == known[0] && Upper(code[1]) == known[1] &&
-            Upper(code[2]) == known[2]) {
-            return row;
-        }
-    }
-    return -1;
-}
-
 CurrencySelection ReadCurrencyCodes(std::string_view text) {
     CurrencySelection selection;
     // Once every row is named, the rest of a long text can only repeat them.
@@ -71,7 +55,7 @@ std::string CurrencyCodesText(const CurrencySelection& selection) {
     std::string text;
     for (const int row : selection.Rows()) {
         if (!text.empty()) text += ',';
-        text += g_aCurrency[row].code;
+        text += kCurrencyTable[row].code;
     }
     return text;
 }

@@ -51,9 +51,6 @@ class CurrencySelection {
     std::uint32_t m_mask = 0;
 };
 
-// The table row of a three-letter code (any case), -1 for none.
-int RowOfCode(std::string_view code);
-
 // The rows a stored text names, in its order. Codes are separated by
 // commas; blanks around a code and its case do not matter; an unknown code
 // or one named before is dropped. A text naming no known code gives the

@@ -60,25 +60,29 @@ ConvertedFields ConvertInDoubles(const std::string& workText, int editedRow,
     ConvertedFields out;
     const int places = ClampedPlaces(settings);
     const char point = settings.decimalPoint;
-    std::string carried = workText;
+    // The euro amount carried on, as its text and the number read from it.
+    CarriedEuro carried{workText, 0.0};
     if (editedRow != kEuroRow) {
-        const double typed = ReadNumber(carried, point);
+        const double typed = ReadNumber(workText, point);
         const double euro = ConvertToEuro(typed, editedRow);
         if (IsRowConverted(settings, kEuroRow)) {
             out.texts[kEuroRow] = AmountText(euro, EuroPlaces(settings), settings);
         }
-        // With the switch on, the euro amount carried on is its three-decimal text.
-        carried = FixedText(euro, settings.roundEuro ? 3 : 16, point);
+        // With the switch on, the euro amount carried on is its three-decimal
+        // text (the triangulation step); without it, its 16-decimal one.
+        carried = CarryEuroOn(euro, settings.roundEuro, point);
         if (record != nullptr) {
             record->typedRead = typed;
             record->euro = euro;
         }
+    } else {
+        carried.value = ReadNumber(workText, point);
     }
-    const double euro = ReadNumber(carried, point);
+    const double euro = carried.value;
     out.euroCarried = euro;
     if (record != nullptr) {
         if (editedRow == kEuroRow) record->typedRead = euro;
-        record->euroWork = carried;
+        record->euroWork = std::move(carried.text);
         record->euroCarried = euro;
     }
     const int rowCount = ConvertedRowCount(settings);
@@ -175,7 +179,7 @@ const mpq_class& ExactRateOf(int row) {
         std::array<mpq_class, kAllCurrencyCount> table;
         for (int i = 1; i < kAllCurrencyCount; ++i) {
             table[static_cast<std::size_t>(i)] =
-                ReadExactNumber(g_aCurrency[i].rateText, '.').Value();
+                ReadExactNumber(kCurrencyTable[i].rateText, '.').Value();
         }
         return table;
     }();
@@ -285,7 +289,7 @@ Recalculation Recalculate(std::string_view fieldText, int editedRow, const Recal
         TypedAmount typed = EvaluateTypedAmount(filtered.text, settings, record);
         r.error = typed.error;
         r.valueText = std::move(typed.valueText);
-        if (typed.error == 0) r.valueCode = g_aCurrency[editedRow].code;
+        if (typed.error == 0) r.valueCode = kCurrencyTable[editedRow].code;
         carried = std::move(typed.carried);
     } catch (...) {
         // As the window's guard A: a blank value field and the amount 0.

@@ -1,11 +1,11 @@
 // The recalculation with an arbitrary field, text, number of places, rounding
 // switch, arithmetic and numeric conventions, over the in-memory dialog and
 // settings. Besides the sanitizers' findings it checks what the window relies
-// on after every change: the handler returns, the busy flag is clear, exactly
-// the twelve other amount fields were written once each (the edited one
-// never), the value field was written, "Betrag"/"ID" hold the field's text (at
-// most 99 characters) and its ID, and every text the window shows is the one
-// the pure recalculation computes.
+// on after every change: the handler returns, the state holds the typed field
+// and its text, exactly the twelve other amount fields were written once each
+// (the edited one never), the value field was written, "Betrag"/"ID" hold the
+// field's text (at most 99 characters) and its ID, and every text the window
+// shows is the one the pure recalculation computes.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,7 +18,6 @@
 #include "core/recalculation.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 #include "ui/memory_converter.h"
 
 namespace {
@@ -46,21 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
     text = text.substr(0, text.find('\0'));
 
-    ResetConverterGlobals();
-    g_nDecimalPlaces = places;
-    g_bRoundEuro = roundEuro;
-    g_bExactArithmetic = exact;
-    g_pNumericConv = &conv;
-
     tarvex::MemoryProfileStore profile;
     tarvex::MemoryConverter window(profile);
     tarvex::MemoryDialogHost& host = window.host;
+    tarvex::ConverterState& state = window.dlg.State();
+    state.places = places;
+    state.roundEuro = roundEuro == 1;
+    state.exact = exact == 1;
+    state.SetConventions(conv);
 
     const int fieldId = tarvex::kIdEuroField + row;
     window.Type(fieldId, text.c_str());
 
-    Check(g_bRecalcBusy == 0);
-    Check(g_nLastEditId == fieldId);
+    Check(state.typedRow == row);
+    Check(state.typedText == text);
 
     std::set<int> amountWrites;
     int amountWriteCount = 0;
@@ -106,6 +104,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (other == row) continue;
         Check(host.Text(tarvex::kIdEuroField + other) == expected.fields[other]);
     }
-    ResetConverterGlobals();
     return 0;
 }

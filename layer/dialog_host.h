@@ -78,8 +78,9 @@ class DialogHost : public FieldAccess {
     // column. Before the first call the dialog is exactly its template, EUR..GRD.
     virtual void ShowCurrencyRows(std::span<const int> rows) = 0;
     // Lets the user choose and order the rows, starting from `selection`,
-    // which holds the choice when it returns true; false when cancelled.
-    virtual bool RunCurrencyChooser(CurrencySelection& selection) = 0;
+    // which holds the choice when it returns true; false when cancelled. The
+    // chooser speaks the window's language.
+    virtual bool RunCurrencyChooser(CurrencySelection& selection, bool german) = 0;
 
     // Runs the About box modally over the dialog.
     virtual void RunAboutBox() = 0;

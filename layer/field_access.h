@@ -1,7 +1,12 @@
 #pragma once
 
-// The four operations the recalculation needs from its window. Texts are
+// The operations the recalculation needs from its window. Texts are
 // single-byte Windows-1252, one byte per character.
+//
+// A change of an amount field's text by the user reaches the handlers as a
+// notification that carries the field and its new text (the host's change
+// handler); the handlers' own writes raise none, so a keystroke runs
+// forward once and nothing is read back from the window.
 
 namespace tarvex {
 
@@ -16,13 +21,9 @@ class FieldAccess {
     // unknown control reads as the empty text.
     virtual int GetDlgItemText(int id, char* buffer, int maxCount) = 0;
 
-    // Replaces the control's text. Writing into an amount field (1000..1012)
-    // delivers that field's change notification synchronously: the handler
-    // has run to its end when this returns. Unknown IDs are ignored.
+    // Replaces the control's text. A write into an amount field raises no
+    // change notification. Unknown IDs are ignored.
     virtual void SetDlgItemText(int id, const char* text) = 0;
-
-    // ID of the control whose change notification is being handled.
-    virtual int GetCurrentControlId() = 0;
 
     // The simple beep (kSimpleBeep).
     virtual void MessageBeep(unsigned type) = 0;

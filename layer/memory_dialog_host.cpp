@@ -26,7 +26,7 @@ void MemoryDialogHost::ShowCurrencyRows(std::span<const int> rows) {
     ++m_rowRequests;
 }
 
-bool MemoryDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
+bool MemoryDialogHost::RunCurrencyChooser(CurrencySelection& selection, bool) {
     ++m_chooserRuns;
     if (!m_chooserAnswer) return false;
     selection = *m_chooserAnswer;
@@ -58,18 +58,13 @@ int MemoryDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
 void MemoryDialogHost::SetDlgItemText(int id, const char* text) {
     m_texts[id] = text != nullptr ? text : "";
     m_writes.push_back({id, m_texts[id]});
-    if (RowOfField(id) < 0 || !m_onChange) return;
+}
 
-    // The notification names the field that changed, for as long as its handler runs.
-    const int previous = m_currentId;
-    m_currentId = id;
-    try {
-        m_onChange();
-    } catch (...) {
-        m_currentId = previous;
-        throw;
-    }
-    m_currentId = previous;
+void MemoryDialogHost::Type(int id, const char* text) {
+    SetDlgItemText(id, text);
+    if (RowOfField(id) < 0 || !m_onChange) return;
+    const std::string typed = m_texts[id];
+    m_onChange(id, typed);
 }
 
 bool MemoryDialogHost::HasDlgItem(int id) {

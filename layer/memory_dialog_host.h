@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,10 @@
 #include "layer/dialog_host.h"
 
 // A dialog without a window: every control is a text (and a check state) in
-// memory. Writing into an amount field (1000..1012) makes that field the
-// current control and runs the change handler synchronously, inside the
-// write, as the real dialog does; the previous current control is restored
-// afterwards. Beeps, writes, shell calls and focus changes are recorded so
+// memory. Type() is what the user's typing does: the field's new text, then
+// the change handler with the field and that text, as the real dialog
+// notifies; the handlers' own writes (SetDlgItemText) notify nothing. Beeps,
+// writes (the typed ones too), shell calls and focus changes are recorded so
 // that tests can look at them.
 
 namespace tarvex {
@@ -45,15 +46,18 @@ class MemoryDialogHost : public DialogHost {
 
     MemoryDialogHost();
 
-    // Runs for every write into an amount field, with that field current.
-    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    // Runs for every amount field typed into, with the field and its new text.
+    void SetChangeHandler(std::function<void(int id, std::string_view text)> handler) {
+        m_onChange = std::move(handler);
+    }
+    // What the user's typing does: the field's whole new text (recorded as a
+    // write), then its change notification when it is an amount field.
+    void Type(int id, const char* text);
 
     // Stores a text without any notification, as a template's initial text.
     void SetInitialText(int id, std::string text) { m_texts[id] = std::move(text); }
     // The control's text ("" for one never written).
     std::string Text(int id) const;
-    // Sets the current control by hand, for a handler called directly.
-    void SetCurrentControlId(int id) { m_currentId = id; }
 
     const std::vector<unsigned>& Beeps() const { return m_beeps; }
     const std::vector<Write>& Writes() const { return m_writes; }
@@ -96,7 +100,6 @@ class MemoryDialogHost : public DialogHost {
     // FieldAccess
     int GetDlgItemText(int id, char* buffer, int maxCount) override;
     void SetDlgItemText(int id, const char* text) override;
-    int GetCurrentControlId() override { return m_currentId; }
     void MessageBeep(unsigned type) override { m_beeps.push_back(type); }
 
     // DialogHost
@@ -120,7 +123,7 @@ class MemoryDialogHost : public DialogHost {
         m_shellCalls.emplace_back(address != nullptr ? address : "");
     }
     void ShowCurrencyRows(std::span<const int> rows) override;
-    bool RunCurrencyChooser(CurrencySelection& selection) override;
+    bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
     void RunAboutBox() override { ++m_aboutRuns; }
     void DefaultClose() override { ++m_closeRequests; }
 
@@ -129,8 +132,7 @@ class MemoryDialogHost : public DialogHost {
     std::map<int, int> m_checks;
     std::map<int, bool> m_controls;
     std::map<int, Rect> m_itemRects;
-    std::function<void()> m_onChange;
-    int m_currentId = 0;
+    std::function<void(int, std::string_view)> m_onChange;
 
     std::vector<unsigned> m_beeps;
     std::vector<Write> m_writes;

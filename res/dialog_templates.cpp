@@ -80,15 +80,16 @@ constexpr std::array<ControlTemplate, 45> kConverterControls{{
     {kIdLogoFrame, ControlKind::Frame, 89, 0, 40, 22, kLogoFrameStyle, 0, nullptr, 0},
 }};
 
-// The web button's template text is the home page (a build setting); the
-// About box sets it again when it opens.
+// The web button's template text is the home page and the version text the
+// project's major.minor version, both build settings; the About box sets the
+// address again when it opens.
 
 // The OK button comes before the web button although it sits below it, so
 // OK is the first tab stop and gets the focus.
 constexpr std::array<ControlTemplate, 4> kAboutControls{{
     {kNoId, ControlKind::Picture, 82, 7, 20, 20, 0x50000003u, 0, nullptr, kIdAppIcon},
-    {kIdAboutVersionText, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0, "Tarvex Version 2.4",
-     0},
+    {kIdAboutVersionText, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0,
+     "Tarvex Version " TARVEX_VERSION_SHORT, 0},
     {kIdOk, ControlKind::PushButton, 65, 65, 50, 14, 0x50030001u, 0, "OK", 0},
     {kIdAboutHomePageButton, ControlKind::PushButton, 38, 40, 105, 14, 0x50010000u, 0,
      TARVEX_HOME_PAGE, 0},

@@ -4,71 +4,70 @@
 #include "core/currency.h"
 #include "core/decimal_places.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
-#include "ui/language.h"
 #include "ui/tarvex_dlg.h"
 
 namespace {
 
 constexpr int kLabelBufferSize = 100;
-constexpr int kRefreshBufferSize = 100;
+// The refresh writes back at most 99 characters of the typed field's text.
+constexpr std::size_t kRefreshLength = 99;
 
 }  // namespace
 
 void CTarvexDlg::OnHScroll(unsigned scrollCode) {
     if (scrollCode == kScrollLineLeft) {
-        --g_nDecimalPlaces;
+        --m_state.places;
     }
     if (scrollCode == kScrollLineRight) {
-        ++g_nDecimalPlaces;
+        ++m_state.places;
     }
     // Every code, the end of scroll included, shows, stores and recalculates.
-    g_nDecimalPlaces = std::clamp(g_nDecimalPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
+    m_state.places = std::clamp(m_state.places, tarvex::kMinPlaces, tarvex::kMaxPlaces);
     ShowPlacesLabel();
-    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, g_nDecimalPlaces);
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryPlaces, m_state.places);
     RefreshLastEdited();
 }
 
 void CTarvexDlg::OnRoundEuroClicked() {
     // The automatic check box has toggled itself before this runs.
-    g_bRoundEuro = m_host.IsDlgButtonChecked(tarvex::kIdRoundCheckBox) != 0 ? 1 : 0;
-    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryRound, g_bRoundEuro);
+    m_state.roundEuro = m_host.IsDlgButtonChecked(tarvex::kIdRoundCheckBox) != 0;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryRound, m_state.roundEuro ? 1 : 0);
     RefreshLastEdited();
 }
 
 const char* CTarvexDlg::ExactArithmeticMenuText() const {
-    return GermanWindowTexts() ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
+    return m_state.german ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
 }
 
-bool CTarvexDlg::IsExactArithmeticChecked() const { return g_bExactArithmetic == 1; }
+bool CTarvexDlg::IsExactArithmeticChecked() const { return m_state.exact; }
 
 void CTarvexDlg::OnExactArithmeticClicked() {
-    g_bExactArithmetic = g_bExactArithmetic == 1 ? 0 : 1;
-    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, g_bExactArithmetic);
+    m_state.exact = !m_state.exact;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, m_state.exact ? 1 : 0);
     RefreshLastEdited();
 }
 
 const char* CTarvexDlg::LaterCurrenciesMenuText() const {
     // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
-    return GermanWindowTexts() ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
+    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
                                : "Show later euro currencies";
 }
 
 // Ticked while all nine are shown: without chosen rows that is "Spaetere".
 bool CTarvexDlg::IsLaterCurrenciesChecked() const {
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
-        if (!g_aShownRows.Contains(row)) return false;
+        if (!m_state.shownRows.Contains(row)) return false;
     }
     return true;
 }
 
 void CTarvexDlg::OnLaterCurrenciesClicked() {
     const bool show = !IsLaterCurrenciesChecked();
-    g_bLaterCurrencies = show ? 1 : 0;
-    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, g_bLaterCurrencies);
+    m_state.laterCurrencies = show;
+    m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, show ? 1 : 0);
     // The nine join at the end in table order, or all leave; the others keep
     // their places. Without chosen rows that is the thirteen or all 22.
-    tarvex::CurrencySelection rows = g_aShownRows;
+    tarvex::CurrencySelection rows = m_state.shownRows;
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
         if (show) {
             rows.Add(row);
@@ -78,7 +77,7 @@ void CTarvexDlg::OnLaterCurrenciesClicked() {
     }
     // One row always stays: the euro, the bridge of every conversion.
     if (rows.Empty()) rows.Add(tarvex::kEuroRow);
-    if (g_bChosenRows == 1) {
+    if (m_state.chosenRows) {
         m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
                                      tarvex::CurrencyCodesText(rows).c_str());
     }
@@ -87,33 +86,33 @@ void CTarvexDlg::OnLaterCurrenciesClicked() {
 
 const char* CTarvexDlg::ChooseCurrenciesMenuText() const {
     // Windows-1252: "W\xE4hrungen" is "Währungen".
-    return GermanWindowTexts() ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
+    return m_state.german ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
 }
 
 void CTarvexDlg::OnChooseCurrenciesClicked() {
-    tarvex::CurrencySelection rows = g_aShownRows;
-    if (!m_host.RunCurrencyChooser(rows) || rows.Empty()) return;
-    g_bChosenRows = 1;
+    tarvex::CurrencySelection rows = m_state.shownRows;
+    if (!m_host.RunCurrencyChooser(rows, m_state.german) || rows.Empty()) return;
+    m_state.chosenRows = true;
     m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
                                  tarvex::CurrencyCodesText(rows).c_str());
     ShowRows(rows);
 }
 
 void CTarvexDlg::ShowRows(const tarvex::CurrencySelection& rows) {
-    const int lastRow = tarvex::RowOfField(g_nLastEditId);
-    const bool lastWasShown = g_aShownRows.Contains(lastRow);
-    // The field edited last keeps its text while hidden, so that nothing
-    // recalculates from a rounded amount and the typed amount is not lost.
-    if (lastWasShown && !rows.Contains(lastRow)) {
-        char text[kRefreshBufferSize];
-        m_host.GetDlgItemText(g_nLastEditId, text, kRefreshBufferSize);
-        m_keptAmount = text;
+    const int lastRow = m_state.typedRow;
+    const bool lastWasShown = m_state.shownRows.Contains(lastRow);
+    // The field edited last keeps its text in the state while hidden, so that
+    // nothing recalculates from a rounded amount and the typed amount is not
+    // lost; as the refresh would read it back, 99 characters at most.
+    if (lastWasShown && !rows.Contains(lastRow) && m_state.typedText.size() > kRefreshLength) {
+        m_state.typedText.resize(kRefreshLength);
     }
-    g_aShownRows = rows;
+    m_state.shownRows = rows;
     m_host.ShowCurrencyRows(rows.Rows());
     if (!lastWasShown && rows.Contains(lastRow)) {
-        // Back again: its text returns into it, which recalculates.
-        m_host.SetDlgItemText(g_nLastEditId, m_keptAmount.c_str());
+        // Back again: its text returns into it, and everything is computed from it.
+        m_host.SetDlgItemText(tarvex::AmountFieldId(lastRow), m_state.typedText.c_str());
+        Recalculate();
         return;
     }
     // New rows get their amounts; the others are computed as before and stay.
@@ -121,23 +120,21 @@ void CTarvexDlg::ShowRows(const tarvex::CurrencySelection& rows) {
 }
 
 void CTarvexDlg::RefreshLastEdited() {
-    if (g_nLastEditId == 0) {
+    if (m_state.typedRow == tarvex::ConverterState::kNoTypedRow) {
         return;
     }
-    if (!g_aShownRows.Contains(tarvex::RowOfField(g_nLastEditId))) {
-        RecalculateFrom(g_nLastEditId);
-        return;
+    if (m_state.shownRows.Contains(m_state.typedRow)) {
+        // The field's own text goes back into it, 99 characters at most, as
+        // the window has always refreshed it.
+        if (m_state.typedText.size() > kRefreshLength) m_state.typedText.resize(kRefreshLength);
+        m_host.SetDlgItemText(tarvex::AmountFieldId(m_state.typedRow), m_state.typedText.c_str());
     }
-    // Writing the field's own text back raises its change notification, and
-    // the recalculation runs with the new setting before the write returns.
-    char text[kRefreshBufferSize];
-    m_host.GetDlgItemText(g_nLastEditId, text, kRefreshBufferSize);
-    m_host.SetDlgItemText(g_nLastEditId, text);
+    Recalculate();
 }
 
 void CTarvexDlg::ShowPlacesLabel() {
     char label[kLabelBufferSize];
-    const char* format = GermanWindowTexts() ? "%d Dezimalstellen" : "%d (Decimal place)";
-    std::snprintf(label, sizeof label, format, g_nDecimalPlaces);
+    const char* format = m_state.german ? "%d Dezimalstellen" : "%d (Decimal place)";
+    std::snprintf(label, sizeof label, format, m_state.places);
     m_host.SetDlgItemText(tarvex::kIdPlacesLabel, label);
 }

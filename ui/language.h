@@ -24,7 +24,3 @@ constexpr bool IsGermanLanguageId(unsigned languageId) {
 }
 
 }  // namespace tarvex
-
-// Whether the window shows its German texts: the user's language as the
-// set-up read it (g_wPrimaryLang). Before the set-up the window speaks English.
-bool GermanWindowTexts();

@@ -7,14 +7,14 @@ namespace tarvex {
 
 void SetTemplateLabels(MemoryDialogHost& host) {
     for (int row = 0; row < kCurrencyCount; ++row) {
-        host.SetInitialText(tarvex::CodeLabelId(row), g_aCurrency[row].code);
+        host.SetInitialText(tarvex::CodeLabelId(row), kCurrencyTable[row].code);
     }
     host.SetInitialText(kIdValueCodeLabel, "-");
 }
 
 MemoryConverter::MemoryConverter(ProfileStore& profile) : dlg(host, profile) {
     SetTemplateLabels(host);
-    host.SetChangeHandler([this] { dlg.OnChangeAmount(); });
+    host.SetChangeHandler([this](int id, std::string_view text) { dlg.OnChangeAmount(id, text); });
 }
 
 }  // namespace tarvex

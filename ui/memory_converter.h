@@ -25,7 +25,7 @@ class MemoryConverter {
     explicit MemoryConverter(ProfileStore& profile);
 
     // What typing does: the field's whole new text, then its change notification.
-    void Type(int fieldId, const char* text) { host.SetDlgItemText(fieldId, text); }
+    void Type(int fieldId, const char* text) { host.Type(fieldId, text); }
 
     MemoryDialogHost host;
     CTarvexDlg dlg;

@@ -8,15 +8,16 @@
 #include "core/decimal_places.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 #include "ui/language.h"
 
 namespace {
 
-// The window menu entry that opens the About box; Windows-1252 text.
-constexpr const char* kAboutMenuText =
+// The window menu entry that opens the About box, German and English;
+// Windows-1252 text.
+constexpr const char* kGermanAboutMenuText =
     "Info \xFC"
     "ber Tarvex...";
+constexpr const char* kEnglishAboutMenuText = "About Tarvex...";
 constexpr const char* kEnglishRoundText = "Round on (EG) 1103/97";
 
 // The amount buffer of the set-up holds 199 characters and its terminator.
@@ -38,27 +39,29 @@ CTarvexDlg::CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile)
 bool CTarvexDlg::OnInitDialog() {
     m_host.SetWindowText("Tarvex");
 
+    // The one German/English decision, made before any text is chosen.
+    m_state.german = tarvex::IsGermanLanguageId(m_host.GetUserDefaultLangID());
+
     if (tarvex::SystemMenu* menu = m_host.GetSystemMenu()) {
         menu->AppendMenu(tarvex::kMenuSeparator, 0, nullptr);
-        menu->AppendMenu(tarvex::kMenuString, tarvex::kIdmAboutBox, kAboutMenuText);
+        menu->AppendMenu(tarvex::kMenuString, tarvex::kIdmAboutBox,
+                         m_state.german ? kGermanAboutMenuText : kEnglishAboutMenuText);
     }
 
     m_host.SetIcon(m_hIcon, true);
     m_host.SetIcon(m_hIcon, false);
 
-    g_wPrimaryLang = tarvex::PrimaryLanguageOf(m_host.GetUserDefaultLangID());
-
     // The user's LC_NUMERIC conventions; without them the run-time defaults stay.
     const tarvex::NumericConv* conv = m_host.GetUserNumericConv();
-    g_pNumericConv = conv != nullptr ? conv : &tarvex::kDefaultNumericConv;
+    m_state.SetConventions(conv != nullptr ? *conv : tarvex::kDefaultNumericConv);
 
     // The program itself stores only 0/1 and 0..9; anything else came from
     // elsewhere and is held to the range the rest of the program expects.
-    g_bRoundEuro = StoredSwitch(tarvex::kEntryRound);
-    m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, g_bRoundEuro);
+    m_state.roundEuro = StoredSwitch(tarvex::kEntryRound);
+    m_host.CheckDlgButton(tarvex::kIdRoundCheckBox, m_state.roundEuro ? 1 : 0);
 
     // Exact decimal arithmetic; absent in older settings, and then off.
-    g_bExactArithmetic = StoredSwitch(tarvex::kEntryExact);
+    m_state.exact = StoredSwitch(tarvex::kEntryExact);
 
     // The rows: the chosen ones ("Waehrungen") in their order, or else the
     // later currencies' rows after the thirteen when "Spaetere" is 1. Both
@@ -66,24 +69,23 @@ bool CTarvexDlg::OnInitDialog() {
     // choice that names no currency (emptied, or written by something else)
     // counts as none. Shown before the remembered amount is written, so that
     // it can go into one of their fields.
-    g_bLaterCurrencies = StoredSwitch(tarvex::kEntryLater);
+    m_state.laterCurrencies = StoredSwitch(tarvex::kEntryLater);
     const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
         m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
-    g_bChosenRows = chosen.Empty() ? 0 : 1;
-    g_aShownRows = !chosen.Empty()
-                       ? chosen
-                       : tarvex::CurrencySelection::FirstRows(g_bLaterCurrencies == 1
-                                                                  ? tarvex::kAllCurrencyCount
-                                                                  : tarvex::kCurrencyCount);
-    if (g_aShownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
-        m_host.ShowCurrencyRows(g_aShownRows.Rows());
+    m_state.chosenRows = !chosen.Empty();
+    m_state.shownRows = !chosen.Empty() ? chosen
+                                        : tarvex::CurrencySelection::FirstRows(
+                                              m_state.laterCurrencies ? tarvex::kAllCurrencyCount
+                                                                      : tarvex::kCurrencyCount);
+    if (m_state.shownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
+        m_host.ShowCurrencyRows(m_state.shownRows.Rows());
     }
 
     const int storedPlaces =
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
-    g_nDecimalPlaces = std::clamp(storedPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
+    m_state.places = std::clamp(storedPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
 
-    if (!GermanWindowTexts()) {
+    if (!m_state.german) {
         m_host.SetDlgItemText(tarvex::kIdRoundCheckBox, kEnglishRoundText);
     }
     ShowPlacesLabel();
@@ -101,15 +103,17 @@ bool CTarvexDlg::OnInitDialog() {
     if (lastId != 0 && tarvex::RowOfField(lastId) < 0) {
         lastId = tarvex::kIdEuroField;
     }
-    g_nLastEditId = lastId;
-    const bool lastShown = g_aShownRows.Contains(tarvex::RowOfField(lastId));
+    m_state.typedRow = tarvex::RowOfField(lastId);  // kNoTypedRow for ID 0
+    m_state.typedText = amount;
+    const bool lastShown = m_state.shownRows.Contains(m_state.typedRow);
     if (lastId != 0 && !lastShown) {
         // A field whose row is hidden keeps the amount, and the shown rows
         // are computed from it as before: no amount changes, none is lost.
-        m_keptAmount = amount;
-        RecalculateFrom(lastId);
+        Recalculate();
     } else if (lastId != 0 && m_host.HasDlgItem(lastId)) {
+        // The amount goes back into its field, and everything is computed from it.
         m_host.SetDlgItemText(lastId, amount.c_str());
+        Recalculate();
     }
 
     tarvex::WindowPlacement placement;
@@ -122,8 +126,8 @@ bool CTarvexDlg::OnInitDialog() {
         m_host.SetWindowPlacement(placement);
     }
 
-    if (g_nLastEditId != 0 && lastShown) {
-        m_host.SetFocus(g_nLastEditId);
+    if (lastId != 0 && lastShown) {
+        m_host.SetFocus(lastId);
         return false;
     }
     return true;
@@ -152,7 +156,7 @@ void CTarvexDlg::OnClose() {
 // Enter gives the OK command; the converter has nothing to confirm and stays open.
 void CTarvexDlg::OnOK() {}
 
-int CTarvexDlg::StoredSwitch(const char* entry) const {
+bool CTarvexDlg::StoredSwitch(const char* entry) const {
     const int stored = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, entry, 0));
-    return std::clamp(stored, 0, 1);
+    return std::clamp(stored, 0, 1) == 1;
 }

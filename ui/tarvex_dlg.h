@@ -1,16 +1,18 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/currency_selection.h"
 #include "core/recalc_record.h"
 #include "layer/dialog_host.h"
 #include "layer/profile_store.h"
+#include "ui/converter_state.h"
 
 // The converter dialog's handlers. The layer builds the window from template
 // 102 and routes its events here, as a message map would; the handlers reach
 // the window only through DialogHost and the settings only through
-// ProfileStore, so they run the same over real widgets and in memory.
+// ProfileStore, so they run the same over real widgets and in memory. The
+// converter's state (ui/converter_state.h) lives here, in the dialog.
 class CTarvexDlg {
   public:
     CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile);
@@ -21,12 +23,18 @@ class CTarvexDlg {
     void OnClose();
     void OnOK();
 
-    // Change notification of any amount field 1000..1012 or 1040..1048 whose
-    // row is shown; any other is turned away.
-    void OnChangeAmount();
+    // Change notification of an amount field 1000..1012 or 1040..1048 whose
+    // row is shown, with the field's new text; any other field is turned
+    // away. The recalculation's own writes raise no notification.
+    void OnChangeAmount(int fieldId, std::string_view text);
     // What the last recalculation computed, step by step, for the working
     // that the tooltips and "copy the working" show (ui/working_text.h).
     const tarvex::RecalcRecord& LastRecalculation() const { return m_record; }
+
+    // The converter's state: settings, shown rows, language and the typed
+    // field. The handlers keep it; tests may set it before they type.
+    const tarvex::ConverterState& State() const { return m_state; }
+    tarvex::ConverterState& State() { return m_state; }
 
     // Decimal places arrows (scroll codes below) and the rounding check box.
     void OnHScroll(unsigned scrollCode);
@@ -63,26 +71,24 @@ class CTarvexDlg {
     static constexpr unsigned kScrollEnd = 8;
 
   private:
-    // The recalculation from one amount field, shown or the hidden one edited last.
-    void RecalculateFrom(int editId);
-    // The text of an amount field, or of the hidden field edited last the
-    // text it held (m_keptAmount), at most maxCount - 1 characters.
-    void ReadAmountText(int id, char* text, int maxCount);
+    // The recalculation from the typed field's text (the state's), whether
+    // its row is shown or hidden.
+    void Recalculate();
     // Shows these rows in this order; the amounts shown stay as they are, and
-    // the field edited last keeps its text while its row is hidden.
+    // the typed field's text stays in the state while its row is hidden.
     void ShowRows(const tarvex::CurrencySelection& rows);
-    // Writes the last edited field's own text back into it, which recalculates.
+    // Writes the typed field's own text back into it and recalculates with
+    // the settings as they are now.
     void RefreshLastEdited();
     void ShowPlacesLabel();
     // A stored on/off setting (Runden, Exakt, Spaetere): absent is off, and
     // anything but 0 and 1, which came from elsewhere, is held to them.
-    int StoredSwitch(const char* entry) const;
+    bool StoredSwitch(const char* entry) const;
     tarvex::Rect LogoRect();
 
     tarvex::DialogHost& m_host;
     tarvex::ProfileStore& m_profile;
     int m_hIcon;
+    tarvex::ConverterState m_state;
     tarvex::RecalcRecord m_record;
-    // The text of the field edited last while its row is hidden.
-    std::string m_keptAmount;
 };

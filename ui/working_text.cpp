@@ -138,7 +138,7 @@ class Numbers {
     static std::string Shown(const std::string& cp1252) { return Cp1252ToUtf8(cp1252); }
 
     std::string Rate(int row) const {
-        std::string fixed = g_aCurrency[row].rateText;
+        std::string fixed = kCurrencyTable[row].rateText;
         std::replace(fixed.begin(), fixed.end(), '.', m_point);
         return Fixed(fixed);
     }
@@ -206,7 +206,7 @@ std::vector<std::string> RecalcWorking::ValueLines() const {
     if (!r.filtered || r.fieldText.empty()) return {};
     if (!r.evaluated) return {std::string(t.notEvaluated)};
     if (r.error != 0) return {NotEvaluatedLine(t, r.error)};
-    const char* code = g_aCurrency[r.editedRow].code;
+    const char* code = kCurrencyTable[r.editedRow].code;
     std::vector<std::string> lines;
     lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
                     CarriedTypedAmount(r, numbers) + " " + code);
@@ -266,7 +266,7 @@ std::string RecalcWorking::EuroQuotientLine() const {
             if (amount / ExactRateOf(edited) != shown) euro += kEllipsis;
         }
     }
-    return CarriedTypedAmount(r, numbers) + " " + g_aCurrency[edited].code + " ÷ " +
+    return CarriedTypedAmount(r, numbers) + " " + kCurrencyTable[edited].code + " ÷ " +
            numbers.Rate(edited) + " = " + euro + " EUR";
 }
 
@@ -288,7 +288,7 @@ std::vector<std::string> RecalcWorking::NationalLines(int row) const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
     const Numbers numbers(r);
-    const char* code = g_aCurrency[row].code;
+    const char* code = kCurrencyTable[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
     const bool exact = r.settings.IsExact();
     std::vector<std::string> lines;
@@ -362,7 +362,7 @@ std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
     const RecalcRecord& r = m_record;
     if (!r.filtered) return {};
     const Texts& t = TextsFor(m_german);
-    std::string out = std::string(t.valueField) + " (" + g_aCurrency[r.editedRow].code +
+    std::string out = std::string(t.valueField) + " (" + kCurrencyTable[r.editedRow].code +
                       "): " + Numbers::Shown(r.valueText) + "\n";
     const auto addLines = [&out](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) out += "    " + line + "\n";
@@ -373,12 +373,13 @@ std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
         tableOrder[static_cast<std::size_t>(row)] = row;
     for (const int row : rowOrder.empty() ? std::span<const int>(tableOrder) : rowOrder) {
         // The rows the recalculation converted, and the typed one.
-        const bool converted = row < r.settings.rowCount &&
-                               (r.settings.rowMask & (std::uint32_t{1} << row)) != 0;
-        if (row < 0 || row >= kAllCurrencyCount || (!converted && row != r.editedRow)) continue;
+        if (row < 0 || row >= kAllCurrencyCount ||
+            (!IsRowConverted(r.settings, row) && row != r.editedRow)) {
+            continue;
+        }
         const std::string& text =
             row == r.editedRow ? r.fieldText : r.texts[static_cast<std::size_t>(row)];
-        out += std::string(g_aCurrency[row].code) + "  " + Numbers::Shown(text) + "\n";
+        out += std::string(kCurrencyTable[row].code) + "  " + Numbers::Shown(text) + "\n";
         addLines(Lines(row));
     }
     return out;

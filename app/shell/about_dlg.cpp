@@ -5,13 +5,12 @@
 #include <QWidget>
 #include <utility>
 
+#include "app/shell/browser_launch.h"
 #include "res/resource_ids.h"
 #include "ui/web_pages.h"
 
 namespace {
 
-// The version text comes from the build's project version (major.minor).
-constexpr const char* kVersionText = "Tarvex Version " TARVEX_VERSION_SHORT;
 // The same text as the window menu's entry, three dots included.
 const QString kCaption = QStringLiteral("Info \u00fcber Tarvex...");
 
@@ -36,8 +35,6 @@ int CAboutDlg::DoModal() {
 bool CAboutDlg::OnInitDialog() {
     tarvex::SetControlText(m_controls.Item(tarvex::kIdAboutHomePageButton),
                            tarvex::FromTemplateText(g_szHomePage));
-    tarvex::SetControlText(m_controls.Item(tarvex::kIdAboutVersionText),
-                           QString::fromLatin1(kVersionText));
     setWindowTitle(kCaption);
     return true;
 }
@@ -51,3 +48,18 @@ void CAboutDlg::OnHomePageClicked() {
     }
     accept();
 }
+
+namespace tarvex {
+
+HostOptions ShellHostOptions(std::function<void(const QUrl&)> openUrl) {
+    if (!openUrl) openUrl = OpenInBrowser;
+    HostOptions options;
+    options.openUrl = openUrl;
+    options.runAboutBox = [openUrl](QWidget* owner) {
+        CAboutDlg box(owner, openUrl);
+        box.DoModal();
+    };
+    return options;
+}
+
+}  // namespace tarvex

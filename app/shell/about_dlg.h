@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/window/dialog_builder.h"
+#include "app/window/qt_dialog_host.h"
 
 // The About box: template 100 with the icon, the name and version, the web
 // button that carries the maker's home page, and OK as the default button.
@@ -24,8 +25,8 @@ class CAboutDlg : public QDialog {
     // Set-up, then the modal loop; returns the end code.
     int DoModal();
 
-    // Replaces the template's texts: the web button's address, the version
-    // and the caption. Returns true: the focus goes to the first tab stop, OK.
+    // Replaces the template's texts: the web button's address and the
+    // caption. Returns true: the focus goes to the first tab stop, OK.
     bool OnInitDialog();
     void OnHomePageClicked();
 
@@ -35,3 +36,13 @@ class CAboutDlg : public QDialog {
     tarvex::DialogControls m_controls;
     std::function<void(const QUrl&)> m_openUrl;
 };
+
+namespace tarvex {
+
+// What the converter window gets from the shell: the About box for its
+// window-menu entry and F1, and the way both windows open web addresses
+// (unset: the default browser through OpenInBrowser; tests record the calls
+// instead).
+HostOptions ShellHostOptions(std::function<void(const QUrl&)> openUrl = {});
+
+}  // namespace tarvex

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -10,7 +11,7 @@
 #include "app/platform/settings_store.h"
 #include "app/shell/launcher_token.h"
 #include "app/shell/polite_end.h"
-#include "app/shell/shell_host_options.h"
+#include "app/shell/about_dlg.h"
 #include "app/shell/window_raise.h"
 #include "app/window/converter_window.h"
 
@@ -40,6 +41,13 @@ void CloseAsTheCloseBoxDoes(QDialog& window) {
 }
 
 }  // namespace
+
+void tarvex::WinApp::SetRegistryKey(const char* key) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(key));
+    // completeBaseName cuts at the last dot, as the profile name does.
+    QCoreApplication::setApplicationName(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
 
 bool CTarvexApp::InitInstance() {
     if (!g_hMutex.Acquire()) {

@@ -14,7 +14,6 @@
 
 #include "app/window/arrow_scroll_bar.h"
 #include "core/decimal_places.h"
-#include "ui/globals.h"
 
 namespace tarvex {
 namespace {
@@ -161,7 +160,7 @@ class AccessibleArrowScrollBar : public QAccessibleWidget, public QAccessibleVal
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
             const QLabel* label = BuddyLabelOf(widget());
-            return label != nullptr ? label->text() : QString::number(g_nDecimalPlaces);
+            return label != nullptr ? label->text() : QString::number(Bar()->Value());
         }
         return QAccessibleWidget::text(t);
     }
@@ -173,14 +172,14 @@ class AccessibleArrowScrollBar : public QAccessibleWidget, public QAccessibleVal
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override { return g_nDecimalPlaces; }
+    QVariant currentValue() const override { return Bar()->Value(); }
     // Moves to the value the way the arrows do, one click at a time, so the
     // label, the stored setting and the fields follow as for a user's clicks.
     void setCurrentValue(const QVariant& value) override {
         const int target = std::clamp(value.toInt(), kMinPlaces, kMaxPlaces);
-        for (int clicks = 0; clicks <= kMaxPlaces && g_nDecimalPlaces != target; ++clicks) {
-            Bar()->Step(g_nDecimalPlaces < target ? ArrowScrollBar::kLineRight
-                                                  : ArrowScrollBar::kLineLeft);
+        for (int clicks = 0; clicks <= kMaxPlaces && Bar()->Value() != target; ++clicks) {
+            Bar()->Step(Bar()->Value() < target ? ArrowScrollBar::kLineRight
+                                                : ArrowScrollBar::kLineLeft);
         }
     }
     QVariant maximumValue() const override { return kMaxPlaces; }

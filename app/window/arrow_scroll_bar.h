@@ -30,6 +30,10 @@ class ArrowScrollBar : public QScrollBar {
     explicit ArrowScrollBar(QWidget* parent = nullptr);
 
     void SetScrollHandler(std::function<void(unsigned code)> handler);
+    // Where the number the arrows change lives (the decimal places), for
+    // assistive technology; 0 until it is set.
+    void SetValueSource(std::function<int()> source) { m_valueSource = std::move(source); }
+    int Value() const { return m_valueSource ? m_valueSource() : 0; }
 
     // One click on the left (kLineLeft) or right (kLineRight) arrow.
     void Step(unsigned arrowCode);
@@ -46,6 +50,7 @@ class ArrowScrollBar : public QScrollBar {
     void Report(unsigned code);
 
     std::function<void(unsigned)> m_handler;
+    std::function<int()> m_valueSource;
     bool m_pressed = false;
     QString m_leftName;
     QString m_rightName;

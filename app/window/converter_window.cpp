@@ -25,10 +25,7 @@
 #include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
 #include "core/numeric_conv.h"
-#include "layer/cp1252.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
-#include "ui/language.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/working_text.h"
 
@@ -79,8 +76,8 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     setBackgroundRole(QPalette::Button);
     setMouseTracking(true);
 
-    m_host->SetChangeHandler([this] {
-        m_handlers->OnChangeAmount();
+    m_host->SetChangeHandler([this](int id, std::string_view text) {
+        m_handlers->OnChangeAmount(id, text);
         DescribeFocusedWorking();
     });
     // A screen reader reads the focused field's description: its working.
@@ -88,6 +85,7 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
         connect(qApp, &QApplication::focusChanged, this, [this] { DescribeFocusedWorking(); });
     if (auto* scrollBar = dynamic_cast<ArrowScrollBar*>(m_controls.Item(kIdPlacesScrollBar))) {
         scrollBar->SetScrollHandler([this](unsigned code) { m_handlers->OnHScroll(code); });
+        scrollBar->SetValueSource([this] { return m_handlers->State().places; });
     }
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
@@ -191,7 +189,7 @@ void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
             }
         }
     }
-    NameAmountFields(m_controls);
+    NameAmountFields(m_controls, m_handlers->State().german);
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
@@ -213,7 +211,7 @@ void TarvexDialogWindow::showEvent(QShowEvent* event) {
 }
 
 void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
-    const bool german = GermanWindowTexts();
+    const bool german = m_handlers->State().german;
     m_copyAllAction->setText(WithMnemonic(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
                                                  : QStringLiteral("Copy all amounts")));
     m_copyWorkingAction->setText(WithMnemonic(german ? QStringLiteral("Rechenweg kopieren")
@@ -232,7 +230,7 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
         }
         if (id == 0) return {};
     }
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
@@ -278,23 +276,19 @@ void TarvexDialogWindow::CopyAllAmounts() {
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
     // The rows shown, in their order.
     for (const int row : m_rows) {
-        amounts.emplace_back(QString::fromLatin1(g_aCurrency[row].code), text(AmountFieldId(row)));
+        amounts.emplace_back(QString::fromLatin1(kCurrencyTable[row].code), text(AmountFieldId(row)));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }
 
 void TarvexDialogWindow::CopyWorking() {
-    const RecalcWorking working(m_handlers->LastRecalculation(), GermanWindowTexts());
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
     QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report(m_rows)));
 }
 
 TarvexDialogWindow::~TarvexDialogWindow() {
     // The fields go after this object, and their focus changes must not reach it.
     disconnect(m_focusConnection);
-    // The conventions live in the host; the process keeps the defaults after it.
-    if (g_pNumericConv == m_host->GetUserNumericConv()) {
-        g_pNumericConv = &kDefaultNumericConv;
-    }
 }
 
 void TarvexDialogWindow::Initialize() {
@@ -381,7 +375,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
     // German as the set-up chose it; before the set-up the window speaks English.
-    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, GermanWindowTexts());
+    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, m_handlers->State().german);
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddSwitchEntries(*menu, about);

@@ -22,7 +22,8 @@ class QMenu;
 //                                        minimised, then ends with reject)
 //   Escape                            -> ends with reject, nothing stored
 //   Enter                             -> OnOK (nothing; the dialog stays open)
-//   amount field text changes         -> OnChangeAmount, field current
+//   amount field text changes         -> OnChangeAmount(field, its text); the
+//                                        host's own writes notify nothing
 //   scroll bar arrows / release       -> OnHScroll(0 / 1) / OnHScroll(8)
 //   check box click                   -> OnRoundEuroClicked
 //   paint                             -> OnPaint

@@ -19,18 +19,18 @@ namespace {
 // The row an item stands for.
 constexpr int kRowRole = Qt::UserRole;
 
-struct Texts {
+struct ChooserTexts {
     const char* title;
     const char* up;
     const char* down;
     std::array<const char*, kPresetCount> presets;
 };
-constexpr Texts kGerman{
+constexpr ChooserTexts kGermanChooser{
     "Währungen auswählen",
     "Nach &oben",
     "Nach &unten",
     {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK", "Alle 22"}};
-constexpr Texts kEnglish{
+constexpr ChooserTexts kEnglishChooser{
     "Choose currencies",
     "Move &up",
     "Move &down",
@@ -59,7 +59,7 @@ CurrencySelection PresetSelection(int preset) {
 
 CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent)
     : QDialog(parent) {
-    const Texts& texts = german ? kGerman : kEnglish;
+    const ChooserTexts& texts = german ? kGermanChooser : kEnglishChooser;
     setWindowTitle(QString::fromUtf8(texts.title));
 
     m_list = new QListWidget(this);
@@ -68,7 +68,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     const qreal ratio = devicePixelRatioF();
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         auto* item = new QListWidgetItem(
-            QStringLiteral("%1  %2").arg(QString::fromLatin1(g_aCurrency[row].code),
+            QStringLiteral("%1  %2").arg(QString::fromLatin1(kCurrencyTable[row].code),
                                          CurrencyName(row, german)),
             m_list);
         item->setData(kRowRole, row);

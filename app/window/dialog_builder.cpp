@@ -17,7 +17,6 @@
 #include "app/window/wrapping_check_box.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
-#include "res/resource_table.h"
 
 namespace tarvex {
 namespace {

@@ -1,5 +1,6 @@
 #include "app/window/field_text_fit.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -9,6 +10,24 @@ namespace {
 
 // QLineEdit's fixed inner margin left and right of its text, in pixels.
 constexpr int kLineEditSideMargin = 2;
+
+// Whether a text made of digits and the marks of an amount surely fits in
+// `available` pixels without laying it out: glyph by glyph, with a pixel
+// more between every two of them than kerning could take or give. A
+// keystroke writes a dozen amounts, and laying each out once more only to
+// learn that it fits was a third of the keystroke's cost.
+bool SurelyFits(const QFontMetrics& metrics, const QString& text, int available) {
+    int bound = 1;  // the cursor's pixel behind the text
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        const bool amountCharacter =
+            (c >= u'0' && c <= u'9') || c == u'.' || c == u',' || c == u'-' || c == u' ';
+        if (!amountCharacter) return false;
+        bound += metrics.horizontalAdvance(ch) + 1;
+        if (bound > available) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -30,8 +49,11 @@ bool TextFitsField(const QLineEdit& field) {
                                ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
                                .marginsRemoved(field.textMargins());
     const int available = contents.width() - 2 * kLineEditSideMargin;
+    const QFontMetrics metrics = field.fontMetrics();
+    const QString text = field.text();
+    if (SurelyFits(metrics, text, available)) return true;
     // QLineEdit counts one pixel for the cursor behind the text.
-    return field.fontMetrics().horizontalAdvance(field.text()) + 1 <= available;
+    return metrics.horizontalAdvance(text) + 1 <= available;
 }
 
 QString WholeTextWhenClipped(const QLineEdit& field) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 #include <algorithm>
@@ -20,8 +21,6 @@
 #include "core/currency.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
-#include "ui/language.h"
 
 namespace tarvex {
 namespace {
@@ -89,7 +88,8 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
       m_toolTip([](int, const QLineEdit& field) { return WholeTextWhenClipped(field); }) {
     for (int id = kIdEuroField; id <= kIdLastAmountField; ++id) {
         if (QLineEdit* edit = controls.Edit(id)) {
-            QObject::connect(edit, &QLineEdit::textChanged, &dialog, [this, id] { Notify(id); });
+            QObject::connect(edit, &QLineEdit::textChanged, &dialog,
+                             [this, id](const QString& text) { Notify(id, text); });
         }
     }
     // The later currencies' fields, when the host comes after them, are watched the same way.
@@ -109,7 +109,8 @@ QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, Host
 
 void QtDialogHost::WatchAmountField(int id) {
     if (QLineEdit* edit = m_controls.Edit(id)) {
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { Notify(id); });
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [this, id](const QString& text) { Notify(id, text); });
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id] { RefreshToolTip(id); });
         m_fieldToolTips.Watch(*edit);
         RefreshToolTip(id);
@@ -126,11 +127,11 @@ bool QtDialogHost::PlacesWindow() const {
     return m_options.placesWindow.value_or(!RunsOnWayland());
 }
 
-bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
+bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection, bool german) {
     if (m_options.chooseCurrencies) {
         return m_options.chooseCurrencies(&m_dialog, selection);
     }
-    return ChooseCurrencies(&m_dialog, GermanWindowTexts(), selection);
+    return ChooseCurrencies(&m_dialog, german, selection);
 }
 
 int QtDialogHost::AvailableHeight() const {
@@ -172,14 +173,11 @@ void QtDialogHost::RefreshToolTip(int id) {
     }
 }
 
-void QtDialogHost::Notify(int id) {
-    ++m_notifications;
-    const int previous = m_currentId;
-    m_currentId = id;
-    if (m_onChange) {
-        m_onChange();
+void QtDialogHost::Notify(int id, const QString& text) {
+    if (m_writing || !m_onChange) {
+        return;
     }
-    m_currentId = previous;
+    m_onChange(id, Utf16ToCp1252(text.toStdU16String()));
 }
 
 int QtDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
@@ -200,18 +198,11 @@ void QtDialogHost::SetDlgItemText(int id, const char* text) {
     if (widget == nullptr) {
         return;
     }
-    const QString value = FromCp1252(text);
-    if (RowOfField(id) < 0) {
-        SetControlText(widget, value);
-    } else {
-        // A write into an amount field always notifies, inside the write. The
-        // line edit signals only real changes; the same text written back (the
-        // refresh after a settings change) is notified here.
-        const int before = m_notifications;
-        SetControlText(widget, value);
-        if (m_notifications == before) {
-            Notify(id);
-        }
+    // The handlers' own writes are theirs: a field written here notifies no
+    // one (its tooltip still follows its text).
+    {
+        const QScopedValueRollback<bool> writing(m_writing, true);
+        SetControlText(widget, FromCp1252(text));
     }
     ShowTextStart(widget);
 }

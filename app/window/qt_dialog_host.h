@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/platform/numeric_locale.h"
@@ -23,8 +24,9 @@ class QLineEdit;
 class QWidget;
 
 // The converter's handlers on real widgets. Texts cross as Windows-1252 (a
-// character it lacks reads as one '?'); a write into an amount field runs
-// the change handler before it returns, also when the text stays the same.
+// character it lacks reads as one '?'). A change of an amount field's text
+// runs the change handler with the field and its new text, however it came
+// (typing, a paste, a screen reader); the host's own writes do not.
 // A written field shows the beginning of its text, unless it is the field
 // the user is typing in; a field whose text is wider than itself says so in
 // its tooltip.
@@ -83,8 +85,11 @@ class QtDialogHost : public DialogHost {
   public:
     QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options);
 
-    // Runs for every change of an amount field's text, with that field current.
-    void SetChangeHandler(std::function<void()> handler) { m_onChange = std::move(handler); }
+    // Runs for every change of an amount field's text but the host's own
+    // writes, with the field and its new text (Windows-1252).
+    void SetChangeHandler(std::function<void(int id, std::string_view text)> handler) {
+        m_onChange = std::move(handler);
+    }
     // Does what ShowCurrencyRows asks of the window; the window sets it.
     void SetCurrencyRowsHandler(std::function<void(std::span<const int>)> handler) {
         m_onRows = std::move(handler);
@@ -119,7 +124,6 @@ class QtDialogHost : public DialogHost {
     // FieldAccess
     int GetDlgItemText(int id, char* buffer, int maxCount) override;
     void SetDlgItemText(int id, const char* text) override;
-    int GetCurrentControlId() override { return m_currentId; }
     void MessageBeep(unsigned type) override;
 
     // DialogHost
@@ -143,7 +147,7 @@ class QtDialogHost : public DialogHost {
     void SetCursor(int cursorId) override;
     void ShellExecute(const char* address) override;
     void ShowCurrencyRows(std::span<const int> rows) override;
-    bool RunCurrencyChooser(CurrencySelection& selection) override;
+    bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
     void RunAboutBox() override;
     void DefaultClose() override;
 
@@ -152,7 +156,7 @@ class QtDialogHost : public DialogHost {
     bool PlacesWindow() const;
 
   private:
-    void Notify(int id);
+    void Notify(int id, const QString& text);
     void RefreshToolTip(int id);
     void ShowTextStart(QWidget* widget);
     void ApplyCursor();
@@ -162,12 +166,12 @@ class QtDialogHost : public DialogHost {
     HostOptions m_options;
     NumericLocale m_numeric;
     QtSystemMenu m_menu;
-    std::function<void()> m_onChange;
+    std::function<void(int, std::string_view)> m_onChange;
     std::function<void(std::span<const int>)> m_onRows;
     FieldToolTip m_toolTip;
     WorkingToolTip m_fieldToolTips;
-    int m_currentId = 0;
-    int m_notifications = 0;
+    // True while the host writes a control's text itself: no notification.
+    bool m_writing = false;
 
     int m_iconId = 0;
     int m_beepRequests = 0;

@@ -14,8 +14,7 @@
 #include "app/window/converter_window.h"
 #include "core/currency.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
-#include "ui/language.h"
+#include "ui/tarvex_dlg.h"
 
 namespace tarvex {
 namespace {
@@ -140,8 +139,7 @@ QString CurrencyName(int row, bool german) {
     return QString::fromUtf8(german ? names.german : names.english);
 }
 
-void NameAmountFields(const DialogControls& controls) {
-    const bool german = GermanWindowTexts();
+void NameAmountFields(const DialogControls& controls, bool german) {
     const Texts& texts = german ? kGerman : kEnglish;
     // Every row whose field exists: the thirteen, and the later ones while shown.
     for (int row = 0; row < kAllCurrencyCount; ++row) {
@@ -151,7 +149,7 @@ void NameAmountFields(const DialogControls& controls) {
             continue;
         }
         field->setAccessibleName(QStringLiteral("%1 (%2)").arg(
-            CurrencyName(row, german), QString::fromLatin1(g_aCurrency[row].code)));
+            CurrencyName(row, german), QString::fromLatin1(kCurrencyTable[row].code)));
         field->setAccessibleDescription(QString::fromUtf8(texts.amountDescription));
         if (label != nullptr) {
             label->setBuddy(field);
@@ -160,11 +158,11 @@ void NameAmountFields(const DialogControls& controls) {
 }
 
 void SetUpAccessibility(TarvexDialogWindow& window) {
-    const bool german = GermanWindowTexts();
+    const bool german = window.Handlers().State().german;
     const Texts& texts = german ? kGerman : kEnglish;
     const DialogControls& controls = window.Controls();
 
-    NameAmountFields(controls);
+    NameAmountFields(controls, german);
 
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));

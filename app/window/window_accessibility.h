@@ -1,7 +1,8 @@
 #pragma once
 
 // The converter window for screen readers and the keyboard, set up once
-// after the window's own set-up has chosen its language (GermanWindowTexts):
+// after the window's own set-up has chosen its language (the converter
+// state's German/English decision):
 //
 //   amount field 1000 + row  name "Deutsche Mark (DEM)" / "Deutsche Mark (DEM)",
 //                            "Euro (EUR)"; code label 1016 + row its buddy;
@@ -37,8 +38,9 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls);
 // After the window's set-up: names, descriptions, buddies and keys.
 void SetUpAccessibility(TarvexDialogWindow& window);
 // The amount fields' names, descriptions and label buddies alone, for every
-// field the dialog has (again after the later currencies' rows appear).
-void NameAmountFields(const DialogControls& controls);
+// field the dialog has (again after the later currencies' rows appear), in
+// German or English.
+void NameAmountFields(const DialogControls& controls, bool german);
 
 // A currency's name by its table row: "Bulgarischer Lew" / "Bulgarian lev".
 QString CurrencyName(int row, bool german);

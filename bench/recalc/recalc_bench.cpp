@@ -21,7 +21,6 @@
 #include "core/recalc_record.h"
 #include "core/recalculation.h"
 #include "layer/memory_profile_store.h"
-#include "ui/globals.h"
 #include "ui/memory_converter.h"
 
 namespace {
@@ -34,11 +33,9 @@ struct Window {
     tarvex::MemoryConverter converter;
 
     Window(tarvex::ProfileStore& store, bool exact) : converter(store) {
-        ResetConverterGlobals();
-        g_pNumericConv = &kGerman;
-        g_bExactArithmetic = exact ? 1 : 0;
+        converter.dlg.State().SetConventions(kGerman);
+        converter.dlg.State().exact = exact;
     }
-    ~Window() { ResetConverterGlobals(); }
 };
 
 void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {

@@ -32,7 +32,6 @@
 #include "app/window/converter_window.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 
 namespace {
 
@@ -109,7 +108,6 @@ void MeasureKeystrokes(benchmark::State& state, const char* name, tarvex::Profil
     options.uiLocale = QLocale("de_DE");
     options.numericLocaleName = "de_DE";
     options.beep = [] {};
-    ResetConverterGlobals();
     tarvex::TarvexDialogWindow window(store, std::move(options));
     window.Initialize();
     window.show();

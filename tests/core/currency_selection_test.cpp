@@ -16,7 +16,7 @@ std::vector<int> RowsOf(const CurrencySelection& selection) {
     return {selection.Rows().begin(), selection.Rows().end()};
 }
 
-struct ReadCase {
+struct CodesCase {
     const char* name;
     std::string stored;
     std::vector<int> rows;  // empty: no choice, the caller's default holds
@@ -30,7 +30,7 @@ std::string TenThousandCharacters() {
     return text;
 }
 
-const ReadCase kReadCases[] = {
+const CodesCase kCodesCases[] = {
     {"Bulgaria", "EUR,BGN", {0, 21}},
     {"OrderIsKept", "BGN,HRK,EUR,DEM", {21, 20, 0, 1}},
     {"OneRow", "HRK", {20}},
@@ -49,10 +49,10 @@ const ReadCase kReadCases[] = {
     {"TenThousandCharacters", TenThousandCharacters(), {21, 0}},
 };
 
-class ReadCurrencyCodesTest : public ::testing::TestWithParam<ReadCase> {};
+class ReadCurrencyCodesTest : public ::testing::TestWithParam<CodesCase> {};
 
 TEST_P(ReadCurrencyCodesTest, NamesTheRowsInItsOrder) {
-    const ReadCase& c = GetParam();
+    const CodesCase& c = GetParam();
     const CurrencySelection selection = ReadCurrencyCodes(c.stored);
     EXPECT_EQ(RowsOf(selection), c.rows);
     EXPECT_EQ(selection.Empty(), c.rows.empty());
@@ -60,7 +60,7 @@ TEST_P(ReadCurrencyCodesTest, NamesTheRowsInItsOrder) {
     EXPECT_EQ(RowsOf(ReadCurrencyCodes(CurrencyCodesText(selection))), c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, ReadCurrencyCodesTest, ::testing::ValuesIn(kReadCases),
+INSTANTIATE_TEST_SUITE_P(Stored, ReadCurrencyCodesTest, ::testing::ValuesIn(kCodesCases),
                          [](const auto& info) { return TestNameOf(info.param.name); });
 
 TEST(CurrencySelection, TextIsTheCodesInOrder) {

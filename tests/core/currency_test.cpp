@@ -10,6 +10,8 @@
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
+#include "core/recalc_record.h"
+#include "core/recalculation.h"
 
 namespace tarvex {
 namespace {
@@ -28,24 +30,24 @@ const TableRow kExpectedTable[kCurrencyCount] = {
 
 TEST(CurrencyTable, RowsCodesAndRates) {
     for (int row = 0; row < kCurrencyCount; ++row) {
-        const CurrencyRow& entry = g_aCurrency[row];
+        const CurrencyRow& entry = kCurrencyTable[row];
         EXPECT_STREQ(entry.code, kExpectedTable[row].code) << row;
         if (row != kEuroRow) {
             EXPECT_EQ(entry.rate, kExpectedTable[row].rate) << entry.code;
         }
     }
-    EXPECT_EQ(g_aCurrency[2].rate, g_aCurrency[7].rate);  // BEF and LUF share theirs
+    EXPECT_EQ(kCurrencyTable[2].rate, kCurrencyTable[7].rate);  // BEF and LUF share theirs
 }
 
 // The exact arithmetic reads each rate from its text: it must be the decimal
 // whose nearest double is the rate the double arithmetic uses.
 TEST(CurrencyTable, RateTextsAreTheRates) {
-    EXPECT_STREQ(g_aCurrency[kEuroRow].rateText, "");
+    EXPECT_STREQ(kCurrencyTable[kEuroRow].rateText, "");
     for (int row = 1; row < kCurrencyCount; ++row) {
-        const CurrencyRow& entry = g_aCurrency[row];
+        const CurrencyRow& entry = kCurrencyTable[row];
         EXPECT_EQ(std::strtod(entry.rateText, nullptr), entry.rate) << entry.code;
     }
-    EXPECT_STREQ(g_aCurrency[2].rateText, g_aCurrency[7].rateText);
+    EXPECT_STREQ(kCurrencyTable[2].rateText, kCurrencyTable[7].rateText);
 }
 
 TEST(Conversion, DividesAndMultipliesByTheRate) {
@@ -154,6 +156,54 @@ TEST_P(IntermediateEuro, NonFiniteAmountsPassThrough) {
     EXPECT_EQ(RoundEuroIntermediate(-inf), -inf);
     EXPECT_TRUE(std::isnan(RoundEuroIntermediate(std::numeric_limits<double>::quiet_NaN())));
     EXPECT_EQ(RoundEuroIntermediate(1e300), 1e300);
+}
+
+// The euro amount carried on to the national fields: the triangulation
+// step's three-decimal text, or the 16-decimal one, and its number.
+TEST(CarryEuroOn, TextAndNumberOfTheAmountCarriedOn) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct {
+        double euro;
+        bool roundEuro;
+        char point;
+        const char* text;
+        double value;
+    } const cases[] = {
+        {51.12918811962185, true, ',', "51,129", 51.129},
+        // The double is 51.129188119621851171...; 17 digits, then 16 decimals.
+        {51.12918811962185, false, '.', "51.1291881196218510", 51.12918811962185},
+        {1.0005, true, '.', "1.000", 1.0},  // the double lies just below 1.0005
+        {2.0005, true, ',', "2,001", 2.001},
+        {-0.0005, true, '.', "-0.001", -0.001},
+        {0.5, false, ',', "0,5000000000000000", 0.5},
+        // Beyond the doubles there is no number in the text: it reads as 0,
+        // so the fields are filled from 0 as the window always filled them.
+        {inf, true, '.', "inf", 0.0},
+        {-inf, false, '.', "-inf", 0.0},
+    };
+    for (const auto& c : cases) {
+        const CarriedEuro carried = CarryEuroOn(c.euro, c.roundEuro, c.point);
+        EXPECT_EQ(carried.text, c.text) << c.euro;
+        EXPECT_EQ(carried.value, c.value) << c.euro;
+    }
+}
+
+// The step the recalculation runs is CarryEuroOn: what it carried on is
+// what the step gives for the euro amount it computed.
+TEST(CarryEuroOn, IsTheStepTheRecalculationRuns) {
+    for (const bool roundEuro : {true, false}) {
+        for (int row = 1; row < kAllCurrencyCount; ++row) {
+            RecalcSettings settings;
+            settings.roundEuro = roundEuro;
+            settings.decimalPoint = ',';
+            settings.separator = '.';
+            RecalcRecord record;
+            Recalculate("1234,5678", row, settings, &record);
+            const CarriedEuro step = CarryEuroOn(record.euro, roundEuro, ',');
+            EXPECT_EQ(record.euroWork, step.text) << kCurrencyTable[row].code;
+            EXPECT_EQ(record.euroCarried, step.value) << kCurrencyTable[row].code;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, IntermediateEuro,

@@ -37,9 +37,9 @@ TEST(LaterCurrencyTable, RowsFollowGrdWithTheirRates) {
                          {"SKK", "30.1260"}, {"EEK", "15.6466"},  {"LVL", "0.702804"},
                          {"LTL", "3.45280"}, {"HRK", "7.53450"},  {"BGN", "1.95583"}};
     static_assert(std::size(later) == kLaterCurrencyCount);
-    EXPECT_STREQ(g_aCurrency[kCurrencyCount - 1].code, "GRD");
+    EXPECT_STREQ(kCurrencyTable[kCurrencyCount - 1].code, "GRD");
     for (int k = 0; k < kLaterCurrencyCount; ++k) {
-        const CurrencyRow& row = g_aCurrency[kCurrencyCount + k];
+        const CurrencyRow& row = kCurrencyTable[kCurrencyCount + k];
         SCOPED_TRACE(later[k].code);
         EXPECT_STREQ(row.code, later[k].code);
         EXPECT_STREQ(row.rateText, later[k].rate);
@@ -101,7 +101,7 @@ TEST_P(LaterCurrencyConversion, ShowsTheHandWorkedAmount) {
     const Recalculation r =
         Recalculate(c.typed, c.editedRow, German(c.roundEuro, arithmetic, kAllCurrencyCount));
     EXPECT_EQ(r.error, 0);
-    EXPECT_EQ(r.valueCode, g_aCurrency[c.editedRow].code);
+    EXPECT_EQ(r.valueCode, kCurrencyTable[c.editedRow].code);
     EXPECT_EQ(r.fields[static_cast<std::size_t>(c.shownRow)], c.shown);
     EXPECT_EQ(r.fields[static_cast<std::size_t>(c.editedRow)], "") << "the edited field";
 }
@@ -132,8 +132,8 @@ TEST(LaterCurrencyRows, TheThirteenAreTheSameWithOrWithoutThem) {
                     if (row < kCurrencyCount) {
                         EXPECT_EQ(all.fields[i], classic.fields[i]) << edited << " " << row;
                     } else {
-                        EXPECT_EQ(classic.fields[i], "") << g_aCurrency[row].code;
-                        EXPECT_NE(all.fields[i], "") << g_aCurrency[row].code;
+                        EXPECT_EQ(classic.fields[i], "") << kCurrencyTable[row].code;
+                        EXPECT_NE(all.fields[i], "") << kCurrencyTable[row].code;
                     }
                 }
             }
@@ -189,8 +189,8 @@ TEST(ChosenRows, OnlyTheShownRowsAreComputed) {
             for (int row = 0; row < kAllCurrencyCount; ++row) {
                 EXPECT_EQ(r.fields[static_cast<std::size_t>(row)],
                           expected[static_cast<std::size_t>(row)])
-                    << g_aCurrency[row].code << " after " << c.typed << " in "
-                    << g_aCurrency[c.edited].code;
+                    << kCurrencyTable[row].code << " after " << c.typed << " in "
+                    << kCurrencyTable[c.edited].code;
             }
             EXPECT_EQ(record.settings.rowMask, settings.rowMask);
         }

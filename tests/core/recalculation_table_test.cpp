@@ -49,14 +49,14 @@ TEST_P(RecalculationTable, FillsEveryFieldAsShown) {
     EXPECT_EQ(r.error, 0);
     EXPECT_EQ(r.rejected, 0);
     EXPECT_EQ(r.valueText, column.valueField);
-    EXPECT_EQ(r.valueCode, g_aCurrency[column.editedRow].code);
+    EXPECT_EQ(r.valueCode, kCurrencyTable[column.editedRow].code);
     for (int row = 0; row < kCurrencyCount; ++row) {
         if (column.fields[row] == nullptr) {
             EXPECT_EQ(row, column.editedRow);
             EXPECT_EQ(r.fields[row], "");
             continue;
         }
-        EXPECT_EQ(r.fields[row], column.fields[row]) << g_aCurrency[row].code;
+        EXPECT_EQ(r.fields[row], column.fields[row]) << kCurrencyTable[row].code;
     }
 }
 

@@ -31,8 +31,8 @@ TEST(RowMask, OnlyTheRowsAskedForAndTheirTextsUnchanged) {
                     const Recalculation part = Recalculate("1234,5678", edited, some);
                     EXPECT_EQ(part.valueText, full.valueText);
                     for (int row = 0; row < kAllCurrencyCount; ++row) {
-                        SCOPED_TRACE(std::string(g_aCurrency[row].code) + " from " +
-                                     g_aCurrency[edited].code + ", mask " + std::to_string(mask));
+                        SCOPED_TRACE(std::string(kCurrencyTable[row].code) + " from " +
+                                     kCurrencyTable[edited].code + ", mask " + std::to_string(mask));
                         const bool asked = ((mask >> row) & 1U) != 0;
                         const std::string expected = asked ? full.fields[row] : std::string();
                         EXPECT_EQ(part.fields[row], expected);
@@ -52,7 +52,7 @@ TEST(RowMask, EveryRowByDefault) {
     EXPECT_EQ(settings.rowMask, RecalcSettings::kEveryRow);
     const Recalculation r = Recalculate("100", kDem, settings);
     for (int row = 0; row < kCurrencyCount; ++row) {
-        EXPECT_EQ(r.fields[row].empty(), row == kDem) << g_aCurrency[row].code;
+        EXPECT_EQ(r.fields[row].empty(), row == kDem) << kCurrencyTable[row].code;
     }
     // Within the row count only: the later rows stay empty in the classic table.
     for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) EXPECT_EQ(r.fields[row], "");

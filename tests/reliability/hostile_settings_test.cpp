@@ -42,8 +42,8 @@ TEST_P(HostileSettingsFile, WindowStartsOnAScreenAndConverts) {
     EXPECT_EQ(w.Text(tarvex::kIdPlacesLabel), QString::fromUtf8(c.label));
     EXPECT_EQ(w.window->Controls().CheckBox(tarvex::kIdRoundCheckBox)->isChecked(), c.checked);
     EXPECT_LE(w.Text(c.field).size(), 199);
-    EXPECT_GE(g_nDecimalPlaces, 0);
-    EXPECT_LE(g_nDecimalPlaces, 9);
+    EXPECT_GE(w.window->Handlers().State().places, 0);
+    EXPECT_LE(w.window->Handlers().State().places, 9);
 
     // Some screen shows the window.
     bool onScreen = false;
@@ -53,7 +53,6 @@ TEST_P(HostileSettingsFile, WindowStartsOnAScreenAndConverts) {
     EXPECT_TRUE(onScreen) << w.window->frameGeometry().x() << "," << w.window->frameGeometry().y();
 
     w.Type(1001, QStringLiteral("100"));
-    EXPECT_EQ(g_bRecalcBusy, 0);
     EXPECT_FALSE(w.Text(1000).trimmed().isEmpty());
     EXPECT_EQ(w.Text(tarvex::kIdValueCodeLabel), QStringLiteral("DEM"));
     // What the recalculation stored is bounded and readable again.

@@ -54,8 +54,7 @@ TEST_P(HostileTyping, PasteIsFilteredWithBoundedBeepsAndStorage) {
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(w.window->Host().BeepRequests() - beepsBefore, RejectedAmongFirst49(shown));
     EXPECT_LE(w.beepsSounded, 2);
-    EXPECT_EQ(g_bRecalcBusy, 0);
-    EXPECT_EQ(g_nLastEditId, 1001);
+    EXPECT_EQ(w.window->Handlers().State().typedRow, 1);  // DEM, field 1001
     EXPECT_FALSE(w.Text(1000).trimmed().isEmpty());
 
     const std::string stored = store.GetProfileString(tarvex::kSection, tarvex::kEntryAmount, "");

@@ -11,7 +11,6 @@
 
 #include "app/window/converter_window.h"
 #include "app/window/dialog_builder.h"
-#include "ui/globals.h"
 #include "ui/tarvex_dlg.h"
 
 // A converter window over whatever settings store the test hands it, German
@@ -20,7 +19,6 @@
 class ReliabilityWindow {
   public:
     explicit ReliabilityWindow(tarvex::ProfileStore& store) {
-        ResetConverterGlobals();
         tarvex::HostOptions options;
         options.uiLocale = QLocale(QStringLiteral("de_DE"));
         options.numericLocaleName = "de_DE";
@@ -34,7 +32,6 @@ class ReliabilityWindow {
     }
     ~ReliabilityWindow() {
         window.reset();
-        ResetConverterGlobals();
     }
 
     QLineEdit* Edit(int id) const { return window->Controls().Edit(id); }

@@ -35,10 +35,9 @@ void TypeAndCheckConversion(ReliabilityWindow& w) {
     EXPECT_EQ(w.Text(tarvex::kIdValueField), QStringLiteral("100,00"));
     EXPECT_EQ(w.Text(1000), QStringLiteral("51,13"));
     EXPECT_EQ(w.Text(1006), QStringLiteral("98.999,91"));
-    EXPECT_EQ(g_bRecalcBusy, 0);
     // The places arrows keep working from memory.
     w.window->Handlers().OnHScroll(1);
-    EXPECT_EQ(g_nDecimalPlaces, 3);
+    EXPECT_EQ(w.window->Handlers().State().places, 3);
     EXPECT_EQ(w.Text(1000), QStringLiteral("51,129"));
 }
 

@@ -222,7 +222,8 @@ TEST(AboutTemplate, FrameAndControls) {
 
     const std::vector<Row> rows = {
         {-1, ControlKind::Picture, 82, 7, 20, 20, 0x50000003u, 0, nullptr, 128},
-        {1030, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0, "Tarvex Version 2.4", 0},
+        {1030, ControlKind::Static, 39, 28, 102, 8, 0x50020081u, 0,
+         "Tarvex Version " TARVEX_EXPECTED_VERSION_SHORT, 0},
         {1, ControlKind::PushButton, 65, 65, 50, 14, 0x50030001u, 0, "OK", 0},
         {1134, ControlKind::PushButton, 38, 40, 105, 14, 0x50010000u, 0, TARVEX_HOME_PAGE, 0},
     };

@@ -43,7 +43,7 @@ TEST(Keywords, NameEveryLaterCurrencysCode) {
     ASSERT_FALSE(kDesktop.empty());
     ASSERT_FALSE(kMetainfo.empty());
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
-        const std::string code = g_aCurrency[row].code;
+        const std::string code = tarvex::kCurrencyTable[row].code;
         EXPECT_TRUE(Contains(DesktopKeywords(kDesktop, ""), code)) << code;
         EXPECT_TRUE(Contains(DesktopKeywords(kDesktop, "de"), code)) << code;
         EXPECT_NE(kMetainfo.find("<keyword>" + code + "</keyword>"), std::string::npos) << code;

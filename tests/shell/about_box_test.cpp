@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/shell_host_options.h"
 #include "app/window/converter_window.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"

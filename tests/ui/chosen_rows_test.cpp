@@ -22,7 +22,7 @@ std::vector<int> FirstRows(int count) {
 class ChosenRowsTest : public GermanLaterRowsTest {
   protected:
     std::vector<int> Shown() const {
-        return {g_aShownRows.Rows().begin(), g_aShownRows.Rows().end()};
+        return {State().shownRows.Rows().begin(), State().shownRows.Rows().end()};
     }
 };
 
@@ -74,7 +74,7 @@ TEST_P(ChosenRowsSetUpTest, ReadsTheRowsAndConvertsIntoThemAlone) {
     m_host.ClearRecords();
     Type(first, "100");
     std::vector<int> expected = {first, tarvex::kIdValueCodeLabel, tarvex::kIdValueField};
-    if (c.rows.front() != 0 && g_aShownRows.Contains(0)) expected.push_back(1000);
+    if (c.rows.front() != 0 && State().shownRows.Contains(0)) expected.push_back(1000);
     for (const int row : c.rows) {
         if (row != 0 && row != c.rows.front()) expected.push_back(tarvex::AmountFieldId(row));
     }
@@ -122,7 +122,7 @@ TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     EXPECT_EQ(m_host.ShownRows(), (std::vector<int>{21, 0}));
     EXPECT_EQ(m_host.Text(1000), "127,82");
     EXPECT_EQ(m_host.Text(kBgnField), "250,00");
-    EXPECT_EQ(g_nLastEditId, kDemField);
+    EXPECT_EQ(State().typedRow, tarvex::RowOfField(kDemField));
     EXPECT_EQ(StoredInt("ID"), static_cast<unsigned>(kDemField));
     EXPECT_EQ(StoredText("Betrag"), "250");
 

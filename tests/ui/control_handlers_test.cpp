@@ -14,10 +14,10 @@ TEST_F(HandlerTest, ScrollCodesMoveThePlacesWithinZeroToNine) {
     for (const ScrollCase& c :
          {ScrollCase{2, 1, 3}, ScrollCase{2, 0, 1}, ScrollCase{9, 1, 9}, ScrollCase{0, 0, 0},
           ScrollCase{5, 8, 5}, ScrollCase{5, 2, 5}, ScrollCase{5, 3, 5}, ScrollCase{5, 5, 5}}) {
-        g_nDecimalPlaces = c.places;
+        m_dlg.State().places = c.places;
         m_host.ClearRecords();
         m_dlg.OnHScroll(c.code);
-        EXPECT_EQ(g_nDecimalPlaces, c.expected) << c.places << " code " << c.code;
+        EXPECT_EQ(m_dlg.State().places, c.expected) << c.places << " code " << c.code;
         EXPECT_EQ(StoredInt("Kommastellen"), static_cast<unsigned>(c.expected));
         EXPECT_EQ(m_host.Text(kIdPlacesLabel), std::to_string(c.expected) + " Dezimalstellen");
         // The label, then the field's own text written back, then the recalculation's writes.
@@ -29,7 +29,8 @@ TEST_F(HandlerTest, ScrollCodesMoveThePlacesWithinZeroToNine) {
 
 TEST_F(HandlerTest, RefreshWritesBackAtMost99Characters) {
     m_dlg.OnInitDialog();
-    m_host.SetInitialText(1000, std::string(150, '1'));
+    const std::string typed(150, '1');
+    m_host.Type(1000, typed.c_str());
     m_host.ClearRecords();
     m_dlg.OnHScroll(CTarvexDlg::kScrollEnd);
     ASSERT_GE(m_host.Writes().size(), 2u);
@@ -55,7 +56,7 @@ TEST_F(HandlerTest, RoundingFollowsTheCheckBox) {
         m_host.ClearRecords();
         m_dlg.OnRoundEuroClicked();
         const int expected = state != 0 ? 1 : 0;
-        EXPECT_EQ(g_bRoundEuro, expected);
+        EXPECT_EQ(m_dlg.State().roundEuro, expected == 1);
         EXPECT_EQ(StoredInt("Runden"), static_cast<unsigned>(expected));
         ASSERT_FALSE(m_host.Writes().empty());
         EXPECT_EQ(m_host.Writes()[0].id, kEurField);

@@ -17,7 +17,7 @@ class ExactSwitchTest : public HandlerTest {
         m_host.SetUserDefaultLangID(0x0407);
         m_host.SetUserNumericConv(&kGerman);
     }
-    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
+    void Type(int id, const char* text) { m_host.Type(id, text); }
 };
 
 TEST_F(ExactSwitchTest, OffByDefaultAndNothingStoredUntilUsed) {
@@ -87,10 +87,9 @@ TEST_F(ExactSwitchTest, HostileValuesClampAsTheRoundingSwitchDoes) {
         store.WriteProfileInt("Einstellungen", "Exakt", static_cast<int>(stored.value));
         tarvex::MemoryDialogHost host;
         CTarvexDlg dlg(host, store);
-        ResetConverterGlobals();
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.IsExactArithmeticChecked(), stored.on) << stored.value;
-        EXPECT_EQ(g_bExactArithmetic, stored.on ? 1 : 0) << stored.value;
+        EXPECT_EQ(dlg.State().exact, stored.on) << stored.value;
     }
 }
 

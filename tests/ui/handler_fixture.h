@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numeric_conv.h"
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 #include "ui/memory_converter.h"
 #include "ui/tarvex_dlg.h"
 
@@ -32,14 +32,17 @@ inline constexpr int kBgnField = tarvex::AmountFieldId(21);
 // German number conventions: comma for decimals, point between thousands.
 inline constexpr tarvex::NumericConv kGerman{",", "."};
 
-// The dialog's handlers over a dialog and settings held in memory.
+// The dialog's handlers, with a fresh converter state, over a dialog and
+// settings held in memory.
 class HandlerTest : public ::testing::Test {
   protected:
     HandlerTest() : m_dlg(m_host, m_store) {
-        ResetConverterGlobals();
-        m_host.SetChangeHandler([this] { m_dlg.OnChangeAmount(); });
+        m_host.SetChangeHandler(
+            [this](int id, std::string_view text) { m_dlg.OnChangeAmount(id, text); });
     }
-    ~HandlerTest() override { ResetConverterGlobals(); }
+
+    // The converter's state, as the handlers keep it.
+    const tarvex::ConverterState& State() const { return m_dlg.State(); }
 
     unsigned StoredInt(const char* entry) const {
         const auto* value = m_store.Find("Einstellungen", entry);
@@ -71,5 +74,5 @@ class GermanLaterRowsTest : public HandlerTest {
         m_host.SetUserDefaultLangID(0x0407);
         m_host.SetUserNumericConv(&kGerman);
     }
-    void Type(int id, const char* text) { m_host.SetDlgItemText(id, text); }
+    void Type(int id, const char* text) { m_host.Type(id, text); }
 };

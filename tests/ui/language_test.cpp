@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/globals.h"
+#include <cstring>
+
+#include "layer/memory_dialog_host.h"
+#include "layer/memory_profile_store.h"
+#include "ui/converter_state.h"
 #include "ui/language.h"
+#include "ui/tarvex_dlg.h"
 
 namespace tarvex::test {
 namespace {
@@ -40,13 +45,22 @@ TEST(Language, GermanIsThePrimaryLanguageSevenWhateverTheSublanguage) {
 }
 
 TEST(Language, TheWindowsTextsFollowTheLanguageTheSetUpRead) {
-    ResetConverterGlobals();
-    EXPECT_FALSE(GermanWindowTexts());  // before the set-up: English
-    g_wPrimaryLang = PrimaryLanguageOf(0x0807);
-    EXPECT_TRUE(GermanWindowTexts());
-    g_wPrimaryLang = PrimaryLanguageOf(0x0409);
-    EXPECT_FALSE(GermanWindowTexts());
-    ResetConverterGlobals();
+    EXPECT_FALSE(ConverterState().german);  // before the set-up: English
+    struct Case {
+        unsigned short id;
+        bool german;
+    };
+    for (const Case c : {Case{0x0807, true}, Case{0x0409, false}, Case{0x0417, false}}) {
+        MemoryDialogHost host;
+        MemoryProfileStore store;
+        CTarvexDlg dlg(host, store);
+        host.SetUserDefaultLangID(c.id);
+        dlg.OnInitDialog();
+        EXPECT_EQ(dlg.State().german, c.german) << c.id;
+        EXPECT_EQ(std::strcmp(dlg.ExactArithmeticMenuText(), "Exact decimal arithmetic") != 0,
+                  c.german)
+            << c.id;
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
-    EXPECT_EQ(g_nLastEditId, kBgnField);
+    EXPECT_EQ(State().typedRow, tarvex::RowOfField(kBgnField));
     for (const int id : WrittenIds()) {
         EXPECT_LT(id, 1040) << "a hidden row was written";
     }
@@ -120,8 +120,8 @@ TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
     host.SetUserDefaultLangID(0x0407);
     host.SetUserNumericConv(&kGerman);
     CTarvexDlg restarted(host, m_store);
-    host.SetChangeHandler([&restarted] { restarted.OnChangeAmount(); });
-    ResetConverterGlobals();
+    host.SetChangeHandler(
+        [&restarted](int id, std::string_view text) { restarted.OnChangeAmount(id, text); });
     EXPECT_TRUE(restarted.OnInitDialog());  // the focus goes to the first field
     EXPECT_FALSE(host.LaterCurrenciesShown());
     EXPECT_EQ(host.Text(1000), "127,82");
@@ -174,7 +174,7 @@ TEST_F(LaterCurrenciesTest, AHiddenRowsIdKeepsItsAmount) {
     m_store.WriteProfileInt("Einstellungen", "ID", kHrkField);
     EXPECT_TRUE(m_dlg.OnInitDialog());
     EXPECT_FALSE(m_host.LaterCurrenciesShown());
-    EXPECT_EQ(g_nLastEditId, kHrkField);
+    EXPECT_EQ(State().typedRow, tarvex::RowOfField(kHrkField));
     EXPECT_EQ(m_host.Text(1000), "13,27");
     EXPECT_EQ(m_host.Text(1001), "25,96");
     EXPECT_EQ(m_host.Text(kHrkField), "");
@@ -197,7 +197,6 @@ TEST_F(LaterCurrenciesTest, HostileValuesClamp) {
         store.WriteProfileInt("Einstellungen", "Spaetere", static_cast<int>(stored.value));
         tarvex::MemoryDialogHost host;
         CTarvexDlg dlg(host, store);
-        ResetConverterGlobals();
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.IsLaterCurrenciesChecked(), stored.on) << stored.value;
         EXPECT_EQ(host.LaterCurrenciesShown(), stored.on) << stored.value;

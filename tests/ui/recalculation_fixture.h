@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 #include "ui/memory_converter.h"
 #include "ui/tarvex_dlg.h"
 
@@ -25,24 +25,25 @@ inline constexpr int kValueField = kIdValueField;
 inline constexpr int kValueLabel = kIdValueCodeLabel;
 
 // The converter's fields as the template leaves them: code labels filled in,
-// the value field's label "-", the amounts empty; German conventions, two
-// places, the switch off.
+// the value field's label "-", the amounts empty; a fresh converter state
+// with German conventions, two places, the switch off.
 template <typename Host = MemoryDialogHost, typename Store = MemoryProfileStore>
 class RecalcFixtureT : public ::testing::Test {
   protected:
     RecalcFixtureT() : dlg(host, store) {
-        ResetConverterGlobals();
-        g_pNumericConv = &kGerman;
+        dlg.State().SetConventions(kGerman);
         SetTemplateLabels(host);
-        host.SetChangeHandler([this] {
+        host.SetChangeHandler([this](int id, std::string_view text) {
             ++notifications;
-            dlg.OnChangeAmount();
+            dlg.OnChangeAmount(id, text);
         });
     }
-    ~RecalcFixtureT() override { ResetConverterGlobals(); }
+
+    // The converter's state, as the handlers keep it.
+    ConverterState& State() { return dlg.State(); }
 
     // What typing does: the field's whole new text, then its change notification.
-    void Type(int id, const std::string& text) { host.SetDlgItemText(id, text.c_str()); }
+    void Type(int id, const std::string& text) { host.Type(id, text.c_str()); }
 
     int AmountFieldWritesAfter(std::size_t from) const {
         int count = 0;

@@ -61,16 +61,19 @@ TEST_F(GuardFixture, FailureWhileShowingTheValueFillsFromZero) {
         EXPECT_EQ(host.Text(kItl), "0,00");
         // Guard A does not end the recalculation: the settings are still stored.
         EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "100");
-        EXPECT_EQ(g_bRecalcBusy, 0);
     }
 }
 
-TEST_F(GuardFixture, FailingLabelReadIsCaughtToo) {
-    host.failingReads = {1017};
+// The recalculation reads nothing back from the window: the typed text comes
+// with the notification and the value's code from the currency table, so a
+// window whose every read fails changes nothing.
+TEST_F(GuardFixture, NothingIsReadBackFromTheWindow) {
+    for (int id = 0; id < 1200; ++id) host.failingReads.insert(id);
     Type(kDem, "100");
-    EXPECT_EQ(host.Text(kValueField), " ");
-    EXPECT_EQ(host.Text(kBef), "0,00");
-    EXPECT_EQ(g_bRecalcBusy, 0);
+    EXPECT_EQ(host.Text(kValueField), "100,00");
+    EXPECT_EQ(host.Text(kValueLabel), "DEM");
+    EXPECT_EQ(host.Text(kBef), "2.062,55");
+    EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "100");
 }
 
 // Even the blank written by guard A may fail; the fields are filled all the same.
@@ -78,7 +81,6 @@ TEST_F(GuardFixture, FailingBlankInGuardAStillFillsTheFields) {
     host.failingWrites = {kValueField};
     Type(kEur, "100");
     EXPECT_EQ(host.Text(kDem), "0,00");
-    EXPECT_EQ(g_bRecalcBusy, 0);
 }
 
 // Guard B: fields already written keep their texts, the rest keep their old
@@ -94,7 +96,6 @@ TEST_F(GuardFixture, FailureDuringTheFieldWritesStopsThere) {
     EXPECT_EQ(host.Text(kIep), "0,40");  // from the earlier "1"
     EXPECT_EQ(host.Text(kGrd), "174,22");
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "1");
-    EXPECT_EQ(g_bRecalcBusy, 0);
 
     host.failingWrites.clear();
     Type(kDem, "100");
@@ -109,14 +110,12 @@ TEST_F(GuardFixture, ThrowingStoreSkipsTheRemainingSettings) {
     EXPECT_EQ(host.Text(kGrd), "175,98");
     EXPECT_FALSE(store.Contains(kSection, kEntryAmount));
     EXPECT_FALSE(store.Contains(kSection, kEntryId));
-    EXPECT_EQ(g_bRecalcBusy, 0);
 
     store.failStrings = false;
     store.failInts = true;
     Type(kItl, "2000");
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, ""), "2000");
     EXPECT_FALSE(store.Contains(kSection, kEntryId));
-    EXPECT_EQ(g_bRecalcBusy, 0);
 }
 
 // A store that refuses writes is not an error the recalculation looks at.
@@ -125,7 +124,6 @@ TEST_F(RecalcFixture, RefusedWritesChangeNothingElse) {
     Type(kDem, "100");
     EXPECT_EQ(host.Text(kGrd), "17.422,27");
     EXPECT_FALSE(store.Contains(kSection, kEntryAmount));
-    EXPECT_EQ(g_bRecalcBusy, 0);
 }
 
 }  // namespace

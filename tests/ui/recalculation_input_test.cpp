@@ -48,7 +48,7 @@ class Conventions : public RecalcFixture, public ::testing::WithParamInterface<C
 
 TEST_P(Conventions, DecideWhatReachesTheEvaluator) {
     const ConventionCase& c = GetParam();
-    g_pNumericConv = c.conv;
+    State().SetConventions(*c.conv);
     Type(kDem, c.typed);
     EXPECT_EQ(host.Text(kValueField), c.valueText);
     EXPECT_EQ(host.Text(kEur), c.euroText);
@@ -105,7 +105,7 @@ TEST_F(RecalcFixture, FailedEvaluationKeepsTheLastLabel) {
 TEST_F(RecalcFixture, EmptyTextZeroesEveryField) {
     Type(kEur, "");
     for (int id = kDem; id <= kGrd; ++id) EXPECT_EQ(host.Text(id), "0,00") << id;
-    g_nDecimalPlaces = 5;
+    State().places = 5;
     Type(kDem, "");
     EXPECT_EQ(host.Text(kEur), "0,00000");
     EXPECT_EQ(host.Text(kGrd), "0,00000");
@@ -148,7 +148,7 @@ TEST_F(RecalcFixture, LongTextIsCutForEvaluationAndStorage) {
 }
 
 TEST_F(RecalcFixture, EuroFieldIsNeverRewrittenWhenEdited) {
-    g_bRoundEuro = 1;
+    State().roundEuro = true;
     Type(kEur, "100+0,0004");
     EXPECT_EQ(host.Text(kEur), "100+0,0004");
     for (std::size_t i = 1; i < host.Writes().size(); ++i) {
@@ -158,25 +158,26 @@ TEST_F(RecalcFixture, EuroFieldIsNeverRewrittenWhenEdited) {
     EXPECT_EQ(host.Text(kItl), "193.627,77");
 }
 
-TEST_F(RecalcFixture, PlacesAndSwitchComeFromTheGlobals) {
-    g_nDecimalPlaces = 0;
+TEST_F(RecalcFixture, PlacesAndSwitchComeFromTheState) {
+    State().places = 0;
     Type(kDem, "100");
     EXPECT_EQ(host.Text(kValueField), "100");
     EXPECT_EQ(host.Text(kEur), "51");
     EXPECT_EQ(host.Text(kItl), "99.000");
     // Switch on with three places or fewer: the euro field keeps n places.
-    g_nDecimalPlaces = 3;
-    g_bRoundEuro = 1;
+    State().places = 3;
+    State().roundEuro = true;
     Type(kItl, "1000");
     EXPECT_EQ(host.Text(kEur), "0,516");
 }
 
 TEST_F(RecalcFixture, FieldIdOutsideTheAmountsIsIgnored) {
-    host.SetCurrentControlId(kValueField);
-    dlg.OnChangeAmount();
-    EXPECT_TRUE(host.Writes().empty());
-    EXPECT_EQ(g_nLastEditId, 1000);
-    EXPECT_EQ(g_bRecalcBusy, 0);
+    for (const int id : {kValueField, kValueLabel, 0, 1040, -1}) {
+        dlg.OnChangeAmount(id, "100");
+        EXPECT_TRUE(host.Writes().empty()) << id;
+        EXPECT_EQ(State().typedRow, kEuroRow) << id;
+        EXPECT_TRUE(State().typedText.empty()) << id;
+    }
 }
 
 }  // namespace

@@ -16,22 +16,22 @@ class FullRecalculation : public RecalcFixture,
 TEST_P(FullRecalculation, FillsEveryFieldAndStoresTheTypedText) {
     const ConversionColumn& c = GetParam();
     const int field = AmountFieldId(c.editedRow);
-    g_nDecimalPlaces = c.places;
-    g_bRoundEuro = c.roundEuro ? 1 : 0;
+    State().places = c.places;
+    State().roundEuro = c.roundEuro;
 
     Type(field, c.typed);
 
     EXPECT_EQ(host.Text(kValueField), c.valueField);
-    EXPECT_EQ(host.Text(kValueLabel), g_aCurrency[c.editedRow].code);
+    EXPECT_EQ(host.Text(kValueLabel), kCurrencyTable[c.editedRow].code);
     for (int row = 0; row < kCurrencyCount; ++row) {
         const int id = AmountFieldId(row);
         const char* expected = c.fields[row];
-        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << g_aCurrency[row].code;
+        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << kCurrencyTable[row].code;
     }
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, "unset"), c.typed);
     EXPECT_EQ(store.GetProfileInt(kSection, kEntryId, 0), static_cast<unsigned>(field));
-    EXPECT_EQ(g_nLastEditId, field);
-    EXPECT_EQ(g_bRecalcBusy, 0);
+    EXPECT_EQ(State().typedRow, c.editedRow);
+    EXPECT_EQ(State().typedText, c.typed);
     EXPECT_TRUE(host.Beeps().empty());
 }
 
@@ -53,9 +53,9 @@ TEST_F(RecalcFixture, WritesTwelveFieldsInOrderWithoutNesting) {
         ASSERT_FALSE(host.Writes().empty());
         EXPECT_EQ(host.Writes()[0].id, edited);
         EXPECT_EQ(AmountFieldWritesAfter(1), 12) << edited;
-        // Every notification but the first was turned away by the busy flag:
-        // the settings were written once.
-        EXPECT_EQ(notifications, 13);
+        // The typing's notification is the only one: the recalculation's own
+        // writes start nothing, and the settings were written once.
+        EXPECT_EQ(notifications, 1);
         ASSERT_EQ(store.WriteLog().size(), logBefore + 2);
         EXPECT_EQ(store.WriteLog()[logBefore], "Einstellungen/Betrag");
         EXPECT_EQ(store.WriteLog()[logBefore + 1], "Einstellungen/ID");
@@ -72,7 +72,7 @@ TEST_F(RecalcFixture, WritesTwelveFieldsInOrderWithoutNesting) {
             if (id != edited) expected.push_back(id);
         }
         EXPECT_EQ(order, expected) << edited;
-        EXPECT_EQ(g_nLastEditId, edited);
+        EXPECT_EQ(State().typedRow, RowOfField(edited));
     }
 }
 
@@ -86,13 +86,13 @@ TEST_F(RecalcFixture, FailedEvaluationSkipsTheLabel) {
     EXPECT_EQ(order, expected);
 }
 
-TEST_F(RecalcFixture, BusyFlagTurnsTheNotificationAway) {
-    g_nLastEditId = kEur;
-    g_bRecalcBusy = 1;
-    Type(kDem, "100");
-    EXPECT_EQ(host.Writes().size(), 1u);  // only the typing itself
-    EXPECT_EQ(g_nLastEditId, kEur);
-    EXPECT_EQ(g_bRecalcBusy, 1);
+// A write the handlers make into an amount field (as the recalculation's
+// own) raises no notification: nothing recalculates and nothing is stored.
+TEST_F(RecalcFixture, TheHandlersOwnWritesStartNothing) {
+    host.SetDlgItemText(kDem, "100");
+    EXPECT_EQ(notifications, 0);
+    EXPECT_EQ(host.Writes().size(), 1u);  // only the write itself
+    EXPECT_EQ(State().typedRow, kEuroRow);
     EXPECT_FALSE(store.Contains(kSection, kEntryAmount));
 }
 

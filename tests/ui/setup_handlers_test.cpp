@@ -27,23 +27,27 @@ TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
     EXPECT_EQ(ids[1], kEspField);
     EXPECT_EQ(m_host.Writes()[1].text, "250");
     EXPECT_EQ(m_host.FocusId(), kEspField);
-    EXPECT_EQ(g_nLastEditId, kEspField);
+    EXPECT_EQ(State().typedRow, tarvex::RowOfField(kEspField));
 }
 
 TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
     m_host.SetUserDefaultLangID(0x0409);
     m_dlg.OnInitDialog();
+    // The window menu's About entry speaks the window's language too.
+    ASSERT_EQ(m_host.Menu().Items().size(), 2u);
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "About Tarvex...");
+    EXPECT_EQ(m_host.Menu().Items()[1].commandId, 16u);
     ASSERT_GE(m_host.Writes().size(), 2u);
     EXPECT_EQ(m_host.Writes()[0].id, kIdRoundCheckBox);
     EXPECT_EQ(m_host.Writes()[0].text, "Round on (EG) 1103/97");
     EXPECT_EQ(m_host.Writes()[1].text, "2 (Decimal place)");
-    EXPECT_EQ(g_wPrimaryLang, 9);
+    EXPECT_FALSE(State().german);
 }
 
 TEST_F(HandlerTest, OnlyThePrimaryLanguageCounts) {
     m_host.SetUserDefaultLangID(0x0807);  // German (Switzerland)
     m_dlg.OnInitDialog();
-    EXPECT_EQ(g_wPrimaryLang, 7);
+    EXPECT_TRUE(State().german);
     EXPECT_EQ(m_host.Text(kIdPlacesLabel), "2 Dezimalstellen");
 }
 

@@ -227,8 +227,8 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
                            "Kroatien: EUR, HRK", "Alle 22"};
     const char* codes[] = {"EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD", "EUR,BGN",
                            "EUR,HRK",
-                           "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,MTL,"
-                           "SKK,EEK,LVL,LTL,HRK,BGN"};
+                           ("EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,MTL,"
+                            "SKK,EEK,LVL,LTL,HRK,BGN")};
     for (std::size_t i = 0; i < presets.size(); ++i) {
         EXPECT_EQ(presets[i]->text(), QString::fromUtf8(texts[i]));
         presets[i]->click();

@@ -173,7 +173,6 @@ TEST_F(LaterCurrenciesWindowTest, TheGrownWindowIsMovedOnlyWhereItIsOursToPlace)
         }
         window.reject();
         m_window.reset();
-        ResetConverterGlobals();
     }
 }
 

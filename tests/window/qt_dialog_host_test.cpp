@@ -1,10 +1,22 @@
-// The dialog host's language identifier of a Qt locale.
+// The dialog host: the language identifier of a Qt locale, and the change
+// notification of the amount fields on real widgets.
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QLocale>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
+#include "res/dialog_template.h"
+#include "res/resource_ids.h"
 
 namespace {
 
@@ -17,6 +29,38 @@ TEST(LanguageId, OnlyGermanGivesSeven) {
                           Case{"en_GB", 9}, Case{"fr_FR", 0x0C}, Case{"nl_NL", 0x13}}) {
         EXPECT_EQ(tarvex::LanguageIdOf(QLocale(c.locale)) & 0x3FF, c.primary) << c.locale;
     }
+}
+
+// A change of an amount field's text reaches the handler once, with the field
+// and its text in Windows-1252, however it came; the host's own writes (the
+// recalculation's) reach it not at all, so nothing re-enters the handler.
+TEST(QtDialogHostNotification, CarriesFieldAndTextAndMutesTheHostsOwnWrites) {
+    QDialog dialog;
+    const tarvex::DialogControls controls =
+        tarvex::BuildDialog(dialog, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    tarvex::HostOptions options;
+    options.beep = [] {};
+    tarvex::QtDialogHost host(dialog, controls, std::move(options));
+    std::vector<std::pair<int, std::string>> notified;
+    host.SetChangeHandler([&notified, &host](int id, std::string_view text) {
+        notified.emplace_back(id, std::string(text));
+        // What the recalculation does: writes into other amount fields.
+        host.SetDlgItemText(1000, "51,13");
+        host.SetDlgItemText(1002, "2.062,55");
+    });
+
+    QLineEdit* dem = controls.Edit(1001);
+    ASSERT_NE(dem, nullptr);
+    dem->setText(QStringLiteral("12\u00e4"));
+    QTest::keyClicks(dem, QStringLiteral("3"));
+    host.SetDlgItemText(1003, "7");
+    host.SetDlgItemText(1001, "100");
+
+    const std::vector<std::pair<int, std::string>> expected = {{1001, "12\xE4"},
+                                                               {1001, ("12\xE4" "3")}};
+    EXPECT_EQ(notified, expected);
+    EXPECT_EQ(controls.Edit(1000)->text(), QStringLiteral("51,13"));
+    EXPECT_EQ(controls.Edit(1003)->text(), QStringLiteral("7"));
 }
 
 }  // namespace

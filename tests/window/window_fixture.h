@@ -26,7 +26,6 @@
 #include "app/window/converter_window.h"
 #include "app/window/dialog_builder.h"
 #include "res/resource_ids.h"
-#include "ui/globals.h"
 
 // A menu entry as the user reads it, without the mark of its mnemonic.
 inline QString EntryText(const QAction* action) {
@@ -44,13 +43,11 @@ class WindowTest : public ::testing::Test {
         qputenv("HOME", m_dir.path().toUtf8());
         m_configPath = m_dir.filePath("Pellmor/tarvex.conf");
         m_store = std::make_unique<tarvex::SettingsStore>(m_configPath);
-        ResetConverterGlobals();
     }
 
     void TearDown() override {
         m_window.reset();
         m_store.reset();
-        ResetConverterGlobals();
     }
 
     // Builds, sets up and shows the window. German uses de_DE texts and

@@ -231,7 +231,6 @@ TEST_F(WindowTest, GarbagePlacementsAreIgnored) {
         EXPECT_TRUE(area.intersects(m_window->frameGeometry()));
         m_window->reject();
         m_window.reset();
-        ResetConverterGlobals();
     }
 }
 
@@ -270,7 +269,6 @@ TEST_F(WindowTest, WhereTheCompositorPlacesTheWindowItsStoredPositionStaysAsItWa
             EXPECT_FALSE(Stored("WindowPosition1").isValid());
         }
         m_window.reset();
-        ResetConverterGlobals();
     }
 }
 

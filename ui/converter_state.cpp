@@ -1,0 +1,23 @@
+#include "ui/converter_state.h"
+
+namespace tarvex {
+
+void ConverterState::SetConventions(const NumericConv& conv) {
+    decimalPoint = DecimalPointOf(conv);
+    separator = ThousandsSeparatorOf(conv);
+}
+
+RecalcSettings ConverterState::Recalc() const {
+    RecalcSettings settings;
+    settings.places = places;
+    settings.roundEuro = roundEuro;
+    settings.decimalPoint = decimalPoint;
+    settings.separator = separator;
+    settings.arithmetic = exact ? Arithmetic::kExact : Arithmetic::kDouble;
+    // Every row of the table may be shown; the mask says which are.
+    settings.rowCount = kAllCurrencyCount;
+    settings.rowMask = shownRows.Mask();
+    return settings;
+}
+
+}  // namespace tarvex

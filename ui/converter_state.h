@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "core/currency.h"
+#include "core/currency_selection.h"
+#include "core/numeric_conv.h"
+#include "core/recalc_settings.h"
+
+// The converter's state as one value: its settings whole, the rows it shows
+// and the amount field typed into last with that field's text. The dialog
+// owns one (ui/tarvex_dlg.h) and keeps it up to date as the user types and
+// switches; tarvex-convert and its CSV mode make one from the command line.
+// A test makes a fresh one.
+//
+// It is the one place where a recalculation's settings are made:
+//   ConverterState state;                 // 2 places, doubles, EUR..GRD
+//   state.SetConventions({",", "."});     // German number conventions
+//   state.roundEuro = true;
+//   state.Recalc()  -> {2, true, ',', '.', kDouble, rows EUR..GRD}
+
+namespace tarvex {
+
+struct ConverterState {
+    // The settings as the window stores them: "Kommastellen", "Runden",
+    // "Exakt", "Spaetere" and whether "Waehrungen" holds a choice.
+    int places = 2;  // 0..9
+    bool roundEuro = false;
+    bool exact = false;
+    bool laterCurrencies = false;
+    bool chosenRows = false;
+
+    // The rows shown and converted, in display order: the chosen ones, or
+    // else EUR..GRD (with the later currencies, all of them) in table order.
+    CurrencySelection shownRows = CurrencySelection::FirstRows(kCurrencyCount);
+
+    // The number conventions: decimal point and thousands separator ('\0'
+    // for none), the first characters of the conventions' strings.
+    char decimalPoint = '.';
+    char separator = '\0';
+
+    // The window's texts: German, or English for every other language.
+    bool german = false;
+
+    // The row of the amount field typed into last, kNoTypedRow for none, and
+    // the field's whole text as typed (Windows-1252). While the row is hidden
+    // the text stays here, and the shown rows are computed from it.
+    static constexpr int kNoTypedRow = -1;
+    int typedRow = kEuroRow;
+    std::string typedText;
+
+    // The conventions' decimal point and separator.
+    void SetConventions(const NumericConv& conv);
+
+    // What a recalculation is computed with under this state: the places,
+    // the switches and the conventions, every row of the table counted and
+    // the shown ones converted.
+    RecalcSettings Recalc() const;
+};
+
+}  // namespace tarvex
