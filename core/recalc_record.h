@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/amount_reader.h"
 #include "core/currency.h"
 #include "core/recalc_settings.h"
 
@@ -41,6 +42,8 @@ struct RecalcRecord {
 
     // Stage 2.
     int error = 0;          // the evaluator's code
+    // The reader's reason when it refused the text (then it was not evaluated).
+    AmountRefusal refusal = AmountRefusal::kNone;
     std::string valueText;  // the value field
     // Double arithmetic: the typed amount as stage 3 read it from the
     // working text (after a failed evaluation, the text's leading number).

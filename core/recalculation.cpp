@@ -207,6 +207,7 @@ void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& sett
     record.filteredText.clear();
     record.rejected.clear();
     record.error = 0;
+    record.refusal = AmountRefusal::kNone;
     record.valueText.clear();
     record.typedWork.clear();
     record.euroWork.clear();
@@ -221,13 +222,17 @@ FilteredText FilterFieldText(std::string_view fieldText, char separator, RecalcR
         if (c >= '0' && c <= '9') {
             filtered.text += c;
         } else if (separator != '\0' && c == separator) {
-            continue;
+            // dropped silently
+        } else if (separator == '\xA0' && c == ' ') {
+            // Where the group mark is the no-break space, people type an ordinary one.
         } else if (IsPassedThrough(c)) {
             filtered.text += c;
         } else {
             ++filtered.rejected;
             filtered.rejectedCharacters += c;
+            continue;
         }
+        filtered.kept += c;
     }
     if (record != nullptr) {
         record->filteredText = filtered.text;
@@ -261,6 +266,31 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
     return typed;
 }
 
+TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSettings& settings,
+                               RecalcRecord* record) {
+    TypedAmount typed;
+    typed.error = kExprSyntax;
+    typed.refusal = reading.refusal;
+    typed.valueText = " ";
+    if (settings.arithmetic == Arithmetic::kExact) {
+        typed.carried.exact = ReadExactNumber(reading.plain, settings.decimalPoint).Value();
+    } else {
+        typed.carried.workText = reading.plain;
+    }
+    if (record != nullptr) {
+        record->error = typed.error;
+        record->refusal = typed.refusal;
+        record->valueText = typed.valueText;
+        if (settings.arithmetic == Arithmetic::kExact) {
+            record->typedExact = typed.carried.exact;
+        } else {
+            record->typedWork = typed.carried.workText;
+        }
+        record->evaluated = true;
+    }
+    return typed;
+}
+
 ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
                                      const RecalcSettings& settings, RecalcRecord* record) {
     const bool exact = settings.arithmetic == Arithmetic::kExact;
@@ -277,7 +307,7 @@ ConvertedFields ConvertCarriedAmount(const CarriedAmount& carried, int editedRow
 }
 
 Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
-                          RecalcRecord* record) {
+                          RecalcRecord* record, const AmountReading* reading) {
     Recalculation r;
     if (record != nullptr) BeginRecord(*record, editedRow, settings);
     const FilteredText filtered =
@@ -286,8 +316,11 @@ Recalculation Recalculate(std::string_view fieldText, int editedRow, const Recal
     r.rejectedCharacters = filtered.rejectedCharacters;
     CarriedAmount carried;
     try {
-        TypedAmount typed = EvaluateTypedAmount(filtered.text, settings, record);
+        const bool refused = reading != nullptr && reading->kind == AmountReading::Kind::kRefused;
+        TypedAmount typed = refused ? RefusedTypedAmount(*reading, settings, record)
+                                    : EvaluateTypedAmount(filtered.text, settings, record);
         r.error = typed.error;
+        r.refusal = typed.refusal;
         r.valueText = std::move(typed.valueText);
         if (typed.error == 0) r.valueCode = kCurrencyTable[editedRow].code;
         carried = std::move(typed.carried);

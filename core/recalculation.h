@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/amount_reader.h"
 #include "core/currency.h"
 #include "core/exact_number.h"
 #include "core/recalc_record.h"
@@ -48,12 +49,16 @@ inline constexpr std::size_t kEvaluatedLength = 49;
 
 // Stage 1. Digits, the operators */+- and both marks . and , pass; the
 // thousands separator is dropped silently (tested first, so under German
-// conventions the point goes and the comma stays); anything else is dropped
+// conventions the point goes and the comma stays), and where it is the
+// no-break space, so is an ordinary space; anything else is dropped
 // and counted: the window beeps once for each. A zero byte is one more such
 // character (a control's text never holds one; a line of a file can).
 //   FilterFieldText("12a3", '.') -> text "123", rejected 1, rejectedCharacters "a"
 struct FilteredText {
     std::string text;
+    // The field's text less the characters that beep: the marks and spaces
+    // stand where they were typed, for the amount reader to judge.
+    std::string kept;
     int rejected = 0;
     std::string rejectedCharacters;  // the dropped ones that beep, in order
 };
@@ -80,6 +85,8 @@ CarriedAmount ZeroCarriedAmount();
 // Stage 2: the evaluation and the value field.
 struct TypedAmount {
     int error = 0;          // the evaluator's code; 0 when the text evaluated
+    // Why the reader did not take the text whole; then error is kExprSyntax.
+    AmountRefusal refusal = AmountRefusal::kNone;
     std::string valueText;  // the value field: the value with n decimals; " " on error
     CarriedAmount carried;
 };
@@ -87,6 +94,14 @@ struct TypedAmount {
 // divisor truncates to 0, which the filter never lets through).
 TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
                                 RecalcRecord* record = nullptr);
+
+// Stage 2 for a text the reader (core/amount_reader.h) refused: it is not
+// evaluated. The value field is blank, as after a failed evaluation, and the
+// conversion goes on, provisional, from the number the text begins with:
+// rule B's reading of the reader's plain text up to the refusal ("12.99"
+// under de_DE: 12, never 1299).
+TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSettings& settings,
+                               RecalcRecord* record = nullptr);
 
 // Stage 3: the euro field (when a national field was edited) and the other
 // national fields of the converted rows, in table order; the edited field's
@@ -108,6 +123,7 @@ struct Recalculation {
     int rejected = 0;                // beeps
     std::string rejectedCharacters;  // the characters that beeped, in order
     int error = 0;                   // evaluator's code; 0 on success
+    AmountRefusal refusal = AmountRefusal::kNone;  // the reader's, when it refused the text
     bool evaluatorThrew = false;
     std::string valueText;  // " " when the text did not evaluate
     std::string valueCode;  // the edited row's code; empty when it did not evaluate
@@ -115,7 +131,10 @@ struct Recalculation {
     std::array<std::string, kAllCurrencyCount> fields;
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
+// With a reading of the text (the whole text, read by ReadAmountText), a
+// text the reader refused is not evaluated (RefusedTypedAmount); without
+// one, every text is evaluated as the filter leaves it.
 Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
-                          RecalcRecord* record = nullptr);
+                          RecalcRecord* record = nullptr, const AmountReading* reading = nullptr);
 
 }  // namespace tarvex

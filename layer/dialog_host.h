@@ -82,6 +82,12 @@ class DialogHost : public FieldAccess {
     // chooser speaks the window's language.
     virtual bool RunCurrencyChooser(CurrencySelection& selection, bool german) = 0;
 
+    // Why the amount typed into `typedFieldId` gives no value, in words
+    // (UTF-8), shown in the value field's place; the amounts converted from
+    // it meanwhile are provisional, and look it. Null: the amount gives its
+    // value, and every amount looks as usual.
+    virtual void ShowValueProblem(int typedFieldId, const char* words) = 0;
+
     // Runs the About box modally over the dialog.
     virtual void RunAboutBox() = 0;
     // The default handling of the close request: ends the dialog with cancel.

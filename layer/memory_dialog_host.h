@@ -125,6 +125,14 @@ class MemoryDialogHost : public DialogHost {
     void ShowCurrencyRows(std::span<const int> rows) override;
     bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
     void RunAboutBox() override { ++m_aboutRuns; }
+    void ShowValueProblem(int typedFieldId, const char* words) override {
+        m_valueProblem = words != nullptr ? words : "";
+        m_provisionalFrom = words != nullptr ? typedFieldId : 0;
+    }
+    // The words shown in the value field's place ("" for none), and the
+    // field the provisional amounts come from (0 for none).
+    const std::string& ValueProblem() const { return m_valueProblem; }
+    int ProvisionalFrom() const { return m_provisionalFrom; }
     void DefaultClose() override { ++m_closeRequests; }
 
   private:
@@ -134,6 +142,8 @@ class MemoryDialogHost : public DialogHost {
     std::map<int, Rect> m_itemRects;
     std::function<void(int, std::string_view)> m_onChange;
 
+    std::string m_valueProblem;
+    int m_provisionalFrom = 0;
     std::vector<unsigned> m_beeps;
     std::vector<Write> m_writes;
     std::vector<std::string> m_shellCalls;

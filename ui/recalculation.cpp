@@ -4,8 +4,10 @@
 
 #include "core/currency.h"
 #include "core/recalculation.h"
+#include "layer/field_reading.h"
 #include "res/resource_ids.h"
 #include "ui/tarvex_dlg.h"
+#include "ui/working_text.h"
 
 namespace {
 
@@ -48,12 +50,20 @@ void CTarvexDlg::Recalculate() {
     if (editShown) {
         for (int i = 0; i < filtered.rejected; ++i) m_host.MessageBeep(tarvex::kSimpleBeep);
     }
+    // What is left once the beeping characters are gone must be an amount
+    // read whole, whatever its digits: "12.99" under German conventions is
+    // not 1299. A text that is not gives no value, and the fields show the
+    // number it begins with, provisionally.
+    const tarvex::AmountReading reading = tarvex::ReadFieldText(filtered.kept, settings, editRow);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.
     tarvex::CarriedAmount carried;
     try {
-        tarvex::TypedAmount amount = tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
+        tarvex::TypedAmount amount =
+            reading.kind == tarvex::AmountReading::Kind::kRefused
+                ? tarvex::RefusedTypedAmount(reading, settings, &m_record)
+                : tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
         if (amount.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
@@ -70,6 +80,12 @@ void CTarvexDlg::Recalculate() {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } catch (...) {
         }
+    }
+
+    // Why there is no value, in its place; the amounts that follow are provisional.
+    if (editShown) {
+        m_host.ShowValueProblem(tarvex::AmountFieldId(editRow),
+                                tarvex::ValueProblemText(m_record, m_state.german));
     }
 
     // Guard B: the conversion, the writes into the fields and the settings.

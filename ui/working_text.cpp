@@ -35,6 +35,8 @@ struct Texts {
     const char* notEvaluated;
     // The evaluator's errors in words, by code (core/expression.h): 1..5.
     std::array<const char*, 5> errors;
+    // Why the reader refused a text, by AmountRefusal from kSecondDecimalMark on.
+    std::array<const char*, 8> refusals;
     const char* carriedOn;
     const char* exactNote;
     const char* exactChoice;  // names the context-menu entry that computes it
@@ -54,6 +56,10 @@ constexpr Texts kGerman = {
     "nicht auswertbar",
     {"kein vollständiger Ausdruck", "Division durch null", "ungültige Potenz", "unbekannter Name",
      "unbekannte Funktion"},
+    {"zweites Dezimalzeichen", "Tausendertrennzeichen an falscher Stelle",
+     "Zeilenumbruch oder Tabulator im Betrag", "zwei Zahlen ohne Rechenzeichen",
+     "Betrag einer anderen Währung", "Währung zweimal angegeben",
+     "Zeichen, das hier weder Dezimal- noch Tausendertrennzeichen ist", "kein Betrag"},
     "; weiter mit ",
     "exakt: ",
     " (mit „Exakt rechnen (Dezimalarithmetik)“)",
@@ -73,6 +79,10 @@ constexpr Texts kEnglish = {
     "does not evaluate",
     {"not a complete expression", "division by zero", "invalid power", "unknown name",
      "unknown function"},
+    {"a second decimal mark", "a thousands separator out of place",
+     "a line break or tab inside the amount", "two numbers without an operator",
+     "an amount in another currency", "the currency given twice",
+     "a mark that is neither decimal mark nor thousands separator here", "not an amount"},
     "; carried on with ",
     "exact: ",
     " (with \"Exact decimal arithmetic\")",
@@ -156,9 +166,19 @@ const char* ErrorWords(const Texts& t, int error) {
     return t.errors[static_cast<std::size_t>(known ? error - 1 : 0)];
 }
 
+const char* RefusalWords(const Texts& t, AmountRefusal refusal) {
+    const auto index = static_cast<std::size_t>(refusal) - 1;
+    return index < t.refusals.size() ? t.refusals[index] : t.refusals.back();
+}
+
+// Why a text gave no value: the reader's reason, else the evaluator's.
+const char* ProblemWords(const Texts& t, const RecalcRecord& r) {
+    return r.refusal != AmountRefusal::kNone ? RefusalWords(t, r.refusal) : ErrorWords(t, r.error);
+}
+
 // "nicht auswertbar (Division durch null)"
-std::string NotEvaluatedLine(const Texts& t, int error) {
-    return std::string(t.notEvaluated) + " (" + ErrorWords(t, error) + ")";
+std::string NotEvaluatedLine(const Texts& t, const RecalcRecord& r) {
+    return std::string(t.notEvaluated) + " (" + ProblemWords(t, r) + ")";
 }
 
 // An exact product shows at least three decimals beyond those shown, so that
@@ -176,6 +196,19 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
 
 const char* EvaluationErrorText(int error, bool german) {
     return ErrorWords(TextsFor(german), error);
+}
+
+const char* AmountRefusalText(AmountRefusal refusal, bool german) {
+    return RefusalWords(TextsFor(german), refusal);
+}
+
+const char* ValueProblemText(const RecalcRecord& record, bool german) {
+    if (!record.evaluated || (record.error == 0 && record.refusal == AmountRefusal::kNone)) {
+        return nullptr;
+    }
+    // An empty field (or one of ignored characters only) asks for nothing yet.
+    if (record.refusal == AmountRefusal::kNone && record.filteredText.empty()) return nullptr;
+    return ProblemWords(TextsFor(german), record);
 }
 
 RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
@@ -205,7 +238,7 @@ std::vector<std::string> RecalcWorking::ValueLines() const {
     const Numbers numbers(r);
     if (!r.filtered || r.fieldText.empty()) return {};
     if (!r.evaluated) return {std::string(t.notEvaluated)};
-    if (r.error != 0) return {NotEvaluatedLine(t, r.error)};
+    if (r.error != 0) return {NotEvaluatedLine(t, r)};
     const char* code = kCurrencyTable[r.editedRow].code;
     std::vector<std::string> lines;
     lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
@@ -233,7 +266,7 @@ std::vector<std::string> RecalcWorking::TypedLines() const {
     } else if (r.error != 0) {
         // The conversion goes on with the leading number of the filtered text;
         // only once stage 3 has read it does the record know it.
-        std::string line = NotEvaluatedLine(t, r.error);
+        std::string line = NotEvaluatedLine(t, r);
         if (!r.filteredText.empty()) line += ": " + Numbers::Shown(r.filteredText);
         if (r.converted) line += t.carriedOn + CarriedTypedAmount(r, numbers);
         lines.push_back(line);

@@ -37,6 +37,14 @@ namespace tarvex {
 // An unknown code reads as an incomplete expression.
 const char* EvaluationErrorText(int error, bool german);
 
+// Why the reader refused a text, in words, UTF-8:
+//   AmountRefusalText(AmountRefusal::kSecondDecimalMark, false) -> "a second decimal mark"
+const char* AmountRefusalText(AmountRefusal refusal, bool german);
+
+// Why the recalculation of a record shows no value (the reader's reason or
+// the evaluator's error), UTF-8; null when it shows one.
+const char* ValueProblemText(const RecalcRecord& record, bool german);
+
 // The value field's "row" in these functions.
 inline constexpr int kValueFieldRow = -1;
 

@@ -369,6 +369,35 @@ void QtDialogHost::RunAboutBox() {
     }
 }
 
+void QtDialogHost::ShowValueProblem(int typedFieldId, const char* words) {
+    const QString text = words != nullptr ? QString::fromUtf8(words) : QString();
+    if (QLineEdit* value = m_controls.Edit(kIdValueField)) {
+        value->setPlaceholderText(text);
+        value->setAccessibleDescription(text);
+        // A placeholder shows only in an empty field: the space written for
+        // "no value" makes way for it.
+        if (!text.isEmpty() && !value->text().isEmpty() && value->text().trimmed().isEmpty()) {
+            const QScopedValueRollback<bool> writing(m_writing, true);
+            value->clear();
+        }
+    }
+    // The amounts converted from a text without a value look provisional:
+    // in the colour of placeholder text. Only a change of that look repaints.
+    const int provisionalFrom = words != nullptr ? typedFieldId : 0;
+    if (provisionalFrom == m_provisionalFrom) return;
+    m_provisionalFrom = provisionalFrom;
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        QLineEdit* edit = m_controls.Edit(AmountFieldId(row));
+        if (edit == nullptr) continue;
+        QPalette palette = edit->palette();
+        const bool grey = provisionalFrom != 0 && AmountFieldId(row) != provisionalFrom;
+        palette.setColor(QPalette::Text, grey ? palette.color(QPalette::PlaceholderText)
+                                              : m_dialog.palette().color(QPalette::Text));
+        edit->setPalette(palette);
+        edit->setProperty(kProvisionalProperty, grey);
+    }
+}
+
 void QtDialogHost::DefaultClose() { m_dialog.reject(); }
 
 }  // namespace tarvex

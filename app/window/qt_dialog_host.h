@@ -34,6 +34,10 @@ class QWidget;
 
 namespace tarvex {
 
+// A converted amount field that shows a provisional amount carries this
+// property set to true (tests and accessibility read it).
+inline constexpr const char* kProvisionalProperty = "tarvexProvisional";
+
 // What the host takes from the user's environment, and the actions that
 // leave the program; tests put their own values and recorders here.
 struct HostOptions {
@@ -149,6 +153,7 @@ class QtDialogHost : public DialogHost {
     void ShowCurrencyRows(std::span<const int> rows) override;
     bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
     void RunAboutBox() override;
+    void ShowValueProblem(int typedFieldId, const char* words) override;
     void DefaultClose() override;
 
     // Whether the window's position is ours to set: not under Wayland, where
@@ -172,6 +177,8 @@ class QtDialogHost : public DialogHost {
     WorkingToolTip m_fieldToolTips;
     // True while the host writes a control's text itself: no notification.
     bool m_writing = false;
+    // The field the provisional amounts come from; 0 while none are.
+    int m_provisionalFrom = 0;
 
     int m_iconId = 0;
     int m_beepRequests = 0;

@@ -1,0 +1,29 @@
+#include "layer/field_reading.h"
+
+#include <string>
+
+#include "core/currency.h"
+#include "layer/cp1252.h"
+
+namespace tarvex {
+namespace {
+
+char32_t CharacterOf(char mark) {
+    if (mark == '\0') return 0;
+    const std::u16string wide = Cp1252ToUtf16(std::string_view(&mark, 1));
+    return wide.empty() ? 0 : wide.front();
+}
+
+}  // namespace
+
+NumberMarks MarksOf(const RecalcSettings& settings) {
+    return {CharacterOf(settings.decimalPoint), CharacterOf(settings.separator)};
+}
+
+AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& settings, int row) {
+    const std::string_view code =
+        row >= 0 && row < kAllCurrencyCount ? kCurrencyTable[row].code : std::string_view();
+    return ReadAmountText(Cp1252ToUtf8(cp1252), MarksOf(settings), code);
+}
+
+}  // namespace tarvex

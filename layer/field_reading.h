@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/amount_reader.h"
+#include "core/recalc_settings.h"
+
+// The amount reader (core/amount_reader.h) over the texts the recalculation
+// holds: a field's Windows-1252 text, the conventions' Windows-1252 marks.
+//   under de_DE, DEM: ReadFieldText("1.234,56", ...) -> amount "1234,56"
+//   under de_DE, EUR: ReadFieldText("\x80 12", ...)  -> amount "12" (the euro sign)
+
+namespace tarvex {
+
+// The conventions' marks as characters: ',' and '.', or U+00A0 for the
+// no-break space.
+NumberMarks MarksOf(const RecalcSettings& settings);
+
+// The reading of a text typed into the amount field of `row`.
+AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
+
+}  // namespace tarvex
