@@ -25,6 +25,7 @@
 #include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
 #include "core/numeric_conv.h"
+#include "layer/field_reading.h"
 #include "res/resource_ids.h"
 #include "ui/tarvex_dlg.h"
 #include "ui/working_text.h"
@@ -102,6 +103,19 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     m_host->FieldToolTips().SetProvider(
         [this](const QLineEdit& field) { return WorkingLinesOf(field); });
 
+    m_amountInput = new AmountInput(
+        [this](const QLineEdit& field) {
+            const ConverterState& state = m_handlers->State();
+            AmountInput::FieldContext context;
+            context.marks = MarksOf(state.Recalc());
+            const int row = RowOfField(AmountFieldIdOf(field));
+            if (row >= 0) context.code = QString::fromLatin1(kCurrencyTable[row].code);
+            context.typedInto = row >= 0 && row == state.typedRow;
+            context.german = state.german;
+            return context;
+        },
+        [this] { m_host->MessageBeep(kSimpleBeep); }, this);
+
     // The amount fields and the value field offer the About box in their own menus.
     for (int id = kIdEuroField; id <= kIdValueField; ++id) {
         if (QLineEdit* edit = m_controls.Edit(id)) OfferFieldMenu(*edit);
@@ -111,6 +125,7 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
 }
 
 void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
+    if (AmountFieldIdOf(edit) != 0) m_amountInput->Watch(edit);
     edit.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&edit, &QWidget::customContextMenuRequested, this,
             [this, &edit](const QPoint& at) { ShowFieldMenu(edit, edit.mapToGlobal(at)); });
@@ -218,6 +233,13 @@ void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
                                                      : QStringLiteral("Copy the working")));
     menu.insertAction(before, m_copyAllAction);
     menu.insertAction(before, m_copyWorkingAction);
+}
+
+int TarvexDialogWindow::AmountFieldIdOf(const QLineEdit& field) const {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        if (m_controls.Edit(AmountFieldId(row)) == &field) return AmountFieldId(row);
+    }
+    return 0;
 }
 
 QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
@@ -376,6 +398,16 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
     // German as the set-up chose it; before the set-up the window speaks English.
     const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, m_handlers->State().german);
+    // The menu's Paste reads the clipboard as a paste from the keyboard does.
+    if (AmountFieldIdOf(field) != 0) {
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() != QLatin1String("edit-paste")) continue;
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this, &field] {
+                m_amountInput->Paste(field, QGuiApplication::clipboard()->text());
+            });
+        }
+    }
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddSwitchEntries(*menu, about);

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "app/window/amount_input.h"
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
 #include "layer/profile_store.h"
@@ -78,6 +79,8 @@ class TarvexDialogWindow : public QDialog {
     void CopyWorking();
     // What the tooltip of an amount field or the value field shows.
     QString WorkingToolTipText(int id) const;
+    // What a paste, the keypad's decimal key and a click do in an amount field.
+    AmountInput& Input() { return *m_amountInput; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +96,8 @@ class TarvexDialogWindow : public QDialog {
     // Adds the two copy entries before `before`, in the window's language.
     void AddCopyEntries(QMenu& menu, QAction* before);
     QString WorkingLinesOf(const QLineEdit& field) const;
+    // The amount field's ID, 0 for any other widget.
+    int AmountFieldIdOf(const QLineEdit& field) const;
     // Adds the checkable switches (exact arithmetic, later currencies) before
     // `before`, or at the end when it is null.
     void AddSwitchEntries(QMenu& menu, QAction* before);
@@ -122,6 +127,7 @@ class TarvexDialogWindow : public QDialog {
     std::unique_ptr<CTarvexDlg> m_handlers;
     QAction* m_copyAllAction = nullptr;
     QAction* m_copyWorkingAction = nullptr;
+    AmountInput* m_amountInput = nullptr;
     QMetaObject::Connection m_focusConnection;
     // The rows shown, in display order, and how many go in each column; 0
     // while the template's rows stand as built.

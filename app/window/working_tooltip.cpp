@@ -18,6 +18,10 @@ QString AsToolTipText(const QString& text) {
 
 }  // namespace
 
+void ShowPlainToolTip(const QPoint& globalPos, const QString& text, QWidget* widget) {
+    QToolTip::showText(globalPos, AsToolTipText(text), widget);
+}
+
 WorkingToolTip::WorkingToolTip(QObject* parent) : QObject(parent) {}
 
 void WorkingToolTip::Watch(QLineEdit& field) { field.installEventFilter(this); }
@@ -36,7 +40,7 @@ bool WorkingToolTip::ShowFor(QLineEdit& field, const QPoint& globalPos) const {
         QToolTip::hideText();
         return false;
     }
-    QToolTip::showText(globalPos, AsToolTipText(text), &field);
+    ShowPlainToolTip(globalPos, text, &field);
     return true;
 }
 

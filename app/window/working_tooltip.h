@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QPoint;
+class QWidget;
 
 // The tooltip of an amount field or the value field: the field's own
 // tooltip (the whole text when it is wider than the field) first, then the
@@ -20,6 +21,10 @@ class QPoint;
 //   tip.ShowFor(*field, globalPos);          // the keyboard's way (Shift+F1)
 
 namespace tarvex {
+
+// Shows `text` as a tooltip of `widget` at globalPos, as the characters it
+// is: never as markup. Every tooltip of the program's own goes this way.
+void ShowPlainToolTip(const QPoint& globalPos, const QString& text, QWidget* widget);
 
 class WorkingToolTip : public QObject {
   public:

@@ -95,13 +95,14 @@ TEST_F(WindowTest, ACharacterOutsideWindows1252BeepsOnce) {
     EXPECT_EQ(Text(1000), "0,51");
 }
 
-TEST_F(WindowTest, APasteOfRejectedCharactersSoundsTheBellOnce) {
+// A flood of rejected characters at once (an input method's commit; a paste
+// of them is refused whole before it reaches the field).
+TEST_F(WindowTest, AFloodOfRejectedCharactersSoundsTheBellOnce) {
     Open(true);
-    QGuiApplication::clipboard()->setText(QString(10000, QChar('x')));
     QLineEdit* dem = Edit(1001);
     dem->setFocus(Qt::MouseFocusReason);
     dem->selectAll();
-    QTest::keyClick(dem, Qt::Key_V, Qt::ControlModifier);
+    dem->insert(QString(10000, QChar('x')));
     ASSERT_EQ(dem->text().size(), 10000);
     // The filter looks at the first 49 characters; each asks for a beep, but
     // the bell sounds once (twice on a machine slow enough to spread them

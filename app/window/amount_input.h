@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "core/amount_reader.h"
+
+class QLineEdit;
+
+// What reaches an amount field besides ordinary typing:
+// - a paste (Ctrl+V, Shift+Insert, the menu's entry, the middle button) is
+//   read whole by the amount reader: an amount (with its currency's code or
+//   symbol) or an expression goes in as its plain text, "DM 1.234,56" as
+//   "1234,56"; anything else goes nowhere, the field keeps its text, and a
+//   notice at the field says why (also to screen readers);
+// - the numeric keypad's decimal key types the conventions' decimal mark, as
+//   spreadsheets do, whatever the keyboard layout puts on it;
+// - a click into a field that shows a converted amount selects its text, so
+//   typing replaces it; the field typed into keeps its cursor where clicked.
+
+namespace tarvex {
+
+class AmountInput : public QObject {
+  public:
+    // What the input needs to know of a field, asked at each event.
+    struct FieldContext {
+        NumberMarks marks;
+        QString code;       // the field's currency ("DEM")
+        bool typedInto = false;  // the field the shown amounts come from
+        bool german = false;
+    };
+    using ContextOf = std::function<FieldContext(const QLineEdit& field)>;
+
+    // `beep` sounds the window's simple beep for a refused paste.
+    AmountInput(ContextOf context, std::function<void()> beep, QObject* parent = nullptr);
+
+    void Watch(QLineEdit& field);
+
+    // Pastes `text` into the field as a paste from the clipboard would;
+    // true when it went in. The notice of a refusal shows at the field.
+    bool Paste(QLineEdit& field, const QString& text);
+
+    // The notice last shown for a refused paste; empty when none.
+    const QString& LastNotice() const { return m_lastNotice; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    ContextOf m_context;
+    std::function<void()> m_beep;
+    QString m_lastNotice;
+};
+
+}  // namespace tarvex
