@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
+#include "ui/errors.h"
 
 namespace tarvex {
 namespace {
@@ -33,8 +34,6 @@ struct Texts {
     const char* openQuote;
     const char* closeQuote;
     const char* notEvaluated;
-    // The evaluator's errors in words, by code (core/expression.h): 1..5.
-    std::array<const char*, 5> errors;
     const char* carriedOn;
     const char* exactNote;
     const char* exactChoice;  // names the context-menu entry that computes it
@@ -52,8 +51,6 @@ constexpr Texts kGerman = {
     "„",
     "“",
     "nicht auswertbar",
-    {"kein vollständiger Ausdruck", "Division durch null", "ungültige Potenz", "unbekannter Name",
-     "unbekannte Funktion"},
     "; weiter mit ",
     "exakt: ",
     " (mit „Exakt rechnen (Dezimalarithmetik)“)",
@@ -71,8 +68,6 @@ constexpr Texts kEnglish = {
     "\"",
     "\"",
     "does not evaluate",
-    {"not a complete expression", "division by zero", "invalid power", "unknown name",
-     "unknown function"},
     "; carried on with ",
     "exact: ",
     " (with \"Exact decimal arithmetic\")",
@@ -150,15 +145,10 @@ class Numbers {
 
 const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
 
-// An unknown code reads as an incomplete expression.
-const char* ErrorWords(const Texts& t, int error) {
-    const bool known = error >= 1 && error <= static_cast<int>(t.errors.size());
-    return t.errors[static_cast<std::size_t>(known ? error - 1 : 0)];
-}
-
 // "nicht auswertbar (Division durch null)"
 std::string NotEvaluatedLine(const Texts& t, int error) {
-    return std::string(t.notEvaluated) + " (" + ErrorWords(t, error) + ")";
+    return std::string(t.notEvaluated) + " (" + Describe(ErrorOfEvaluation(error), &t == &kGerman) +
+           ")";
 }
 
 // An exact product shows at least three decimals beyond those shown, so that
@@ -175,7 +165,7 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
 }  // namespace
 
 const char* EvaluationErrorText(int error, bool german) {
-    return ErrorWords(TextsFor(german), error);
+    return Describe(ErrorOfEvaluation(error), german);
 }
 
 RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
