@@ -4,6 +4,7 @@
 #include "core/expression.h"
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
+#include "ui/errors.h"
 #include "ui/working_text.h"
 
 namespace tarvex::cli {
@@ -61,8 +62,9 @@ std::vector<std::string> ConversionNotes(const ConversionResult& result) {
     if (auto note = IgnoredNote(result)) notes.push_back(std::move(*note));
     if (auto note = CutNote(result)) notes.push_back(std::move(*note));
     if (result.evaluatorThrew) {
-        notes.push_back("the text does not evaluate (integer division by zero); the value is "
-                        "blank and the fields are converted from 0");
+        notes.push_back(std::string("the text does not evaluate (") +
+                        Describe(Error::kIntegerDivisionByZero) +
+                        "); the value is blank and the fields are converted from 0");
     } else if (result.error != 0) {
         notes.push_back("the text does not evaluate (" + EvaluationError(result) +
                         "); the value is blank and the fields are converted from the number "

@@ -8,14 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/text_escape.h"
 
 namespace tarvex::cli {
 namespace {
 
-constexpr int kExitBadRows = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitInputOutput = 3;
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 class StandardOutput : public CsvOutput {
@@ -109,7 +107,7 @@ int RunCsvConversion(const CsvConversionOptions& options, const std::string& pat
                      std::strerror(input.Error()));
         return kExitInputOutput;
     }
-    return conversion.BadRows() > 0 ? kExitBadRows : 0;
+    return conversion.BadRows() > 0 ? kExitBadInput : kExitDone;
 }
 
 }  // namespace tarvex::cli

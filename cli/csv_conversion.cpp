@@ -8,6 +8,7 @@
 #include "core/numeric_conv.h"
 #include "core/text_bytes.h"
 #include "layer/cp1252.h"
+#include "ui/errors.h"
 #include "ui/working_text.h"
 
 namespace tarvex::cli {
@@ -16,51 +17,15 @@ namespace {
 // How much of a bad cell a message shows.
 constexpr std::size_t kShownCellLength = 60;
 
-// The length of the well-formed UTF-8 sequence at the start of text, 0 when
-// it does not start with one.
-std::size_t Utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
-    }
-    return length;
-}
-
-// A text from the file for a message on a terminal: control characters
-// escaped, and a byte that is no UTF-8 (a file in another code page) as \xNN.
-std::string Printable(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    while (!text.empty()) {
-        if (const std::size_t length = Utf8Length(text)) {
-            AppendEscaped(out, text.substr(0, length));
-            text.remove_prefix(length);
-        } else {
-            const auto byte = static_cast<unsigned char>(text.front());
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-            text.remove_prefix(1);
-        }
-    }
-    return out;
-}
-
 std::string Shown(std::string_view cell, bool cut) {
-    std::string text = Printable(cell.substr(0, kShownCellLength));
+    std::string text = PrintableBytes(cell.substr(0, kShownCellLength));
     if (cut || cell.size() > kShownCellLength) text += "...";
     return "'" + text + "'";
 }
 
 // A column as a message names it: 'Preis' by its name, 3 by its number.
 std::string ColumnName(const CsvColumn& column) {
-    return column.number > 0 ? std::to_string(column.number) : "'" + Printable(column.name) + "'";
+    return column.number > 0 ? std::to_string(column.number) : "'" + PrintableBytes(column.name) + "'";
 }
 
 // A code cell may have blanks around it.
@@ -201,7 +166,7 @@ void CsvConversion::FieldEnd(const CsvField& field) {
 std::string CsvConversion::ColumnLabel(CsvColumnNumber column) const {
     std::string label = "column " + std::to_string(column);
     const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
-    if (m_options.header) label += " (" + Printable(name) + ")";
+    if (m_options.header) label += " (" + PrintableBytes(name) + ")";
     return label;
 }
 
@@ -286,12 +251,12 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";
         case AmountCellStatus::kNotAnAmount:
-            return Shown(cell, m_amount.cut) + " is not an amount (" + Printable(amount.rejected) +
+            return Shown(cell, m_amount.cut) + " is not an amount (" + PrintableBytes(amount.rejected) +
                    ")";
         case AmountCellStatus::kBadGrouping:
             return Shown(cell, false) + " is not an amount under these conventions ('" +
-                   Printable(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
-                   Printable(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
+                   PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
+                   PrintableBytes(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
         case AmountCellStatus::kAmount:
             break;
     }
@@ -340,11 +305,12 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
     int sourceRow = m_options.fromRow;
     if (m_options.codeColumn) {
         if (!m_code.seen) return tooShort(m_codeColumn);
-        sourceRow = m_code.cut ? -1 : RowOfCode(std::string(TrimBlanks(m_code.value)));
+        sourceRow = m_code.cut ? -1 : RowOfCode(TrimBlanks(m_code.value));
         if (sourceRow < 0) {
             AddEmptyFields();
             return Bad(end, m_codeColumn,
-                       "unknown currency code " + Shown(m_code.value, m_code.cut));
+                       std::string(Describe(Error::kUnknownCurrencyCode)) + " " +
+                           Shown(m_code.value, m_code.cut));
         }
     }
     if (const auto problem = ConvertRow(sourceRow)) {

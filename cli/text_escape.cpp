@@ -1,5 +1,7 @@
 #include "cli/text_escape.h"
 
+#include "layer/cp1252.h"
+
 namespace tarvex::cli {
 namespace {
 
@@ -9,6 +11,22 @@ void AppendHexEscape(std::string& out, const char* prefix, unsigned value, int d
     out += prefix;
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
         out += kHexDigits[(value >> shift) & 0xF];
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text, 0 when
+// it does not start with one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    }
+    return length;
 }
 
 }  // namespace
@@ -50,6 +68,24 @@ std::string EscapeControls(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     AppendEscaped(out, utf8);
+    return out;
+}
+
+std::string PrintableArgument(std::string_view utf8) {
+    return EscapeControls(Cp1252ToUtf8(Utf8ToCp1252(utf8)));
+}
+
+std::string PrintableBytes(std::string_view bytes) {
+    std::string out;
+    while (!bytes.empty()) {
+        if (const std::size_t length = Utf8Length(bytes)) {
+            AppendEscaped(out, bytes.substr(0, length));
+            bytes.remove_prefix(length);
+        } else {
+            AppendHexEscape(out, "\\x", static_cast<unsigned char>(bytes.front()), 2);
+            bytes.remove_prefix(1);
+        }
+    }
     return out;
 }
 

@@ -20,4 +20,14 @@ namespace tarvex::cli {
 void AppendEscaped(std::string& out, std::string_view utf8);
 std::string EscapeControls(std::string_view utf8);
 
+// A text from the command line (UTF-8) for a message: as the window's field
+// would hold it (a character Windows-1252 lacks becomes '?'), then with its
+// control characters escaped.
+std::string PrintableArgument(std::string_view utf8);
+
+// Bytes from a file for a message: its UTF-8 with the control characters
+// escaped, and each byte that is no UTF-8 (a file in another code page) as
+// \xNN: "K" 0xE4 "se" -> "K\xe4se".
+std::string PrintableBytes(std::string_view bytes);
+
 }  // namespace tarvex::cli

@@ -19,62 +19,70 @@ constexpr std::uint32_t kLogoFrameStyle = 0x40000007u;    // black frame, never 
 
 constexpr int kNoId = -1;
 
-constexpr ControlTemplate Amount(int id, int y) {
-    return {id, ControlKind::Edit, 25, y, 63, 14, kAmountFieldStyle, 0, "", 0};
+// A row's controls take their numbers and the code from the currency table
+// and the row's IDs (res/resource_ids.h).
+constexpr ControlTemplate Amount(int row, int y) {
+    return {AmountFieldId(row), ControlKind::Edit, 25, y, 63, 14, kAmountFieldStyle, 0, "", 0};
 }
-constexpr ControlTemplate CodeLabel(int id, int x, int y, int cx, int cy, const char* text) {
+constexpr ControlTemplate Label(int id, int x, int y, int cx, int cy, const char* text) {
     return {id, ControlKind::Static, x, y, cx, cy, kCodeLabelStyle, 0, text, 0};
 }
-constexpr ControlTemplate Flag(int bitmap, int y, int cy) {
-    return {kNoId, ControlKind::Picture, 96, y, 33, cy, kFlagStyle, 0, nullptr, bitmap};
+constexpr ControlTemplate CodeLabel(int row, int x, int y, int cx, int cy) {
+    return Label(CodeLabelId(row), x, y, cx, cy, kCurrencyTable[static_cast<std::size_t>(row)].code);
 }
+constexpr ControlTemplate Flag(int row, int y, int cy) {
+    return {kNoId, ControlKind::Picture, 96, y, 33, cy, kFlagStyle, 0, nullptr, FlagBitmapId(row)};
+}
+
+// The rows of the template by their place in the currency table.
+enum TemplateRow { kEur, kDem, kBef, kEsp, kFrf, kIep, kItl, kLuf, kNlg, kAts, kPte, kFim, kGrd };
 
 // Creation order is stacking order and, among tab stops, tab order: the amount
 // fields first, then the value field, then the check box near the end.
 constexpr std::array<ControlTemplate, 45> kConverterControls{{
-    Amount(1000, 20),
-    Amount(1001, 38),
-    Amount(1002, 56),
-    Amount(1003, 74),
-    Amount(1004, 92),
-    Amount(1005, 111),
-    Amount(1006, 129),
-    Amount(1007, 147),
-    Amount(1008, 165),
-    Amount(1009, 183),
-    Amount(1010, 201),
-    Amount(1011, 219),
-    Amount(1012, 237),
+    Amount(kEur, 20),
+    Amount(kDem, 38),
+    Amount(kBef, 56),
+    Amount(kEsp, 74),
+    Amount(kFrf, 92),
+    Amount(kIep, 111),
+    Amount(kItl, 129),
+    Amount(kLuf, 147),
+    Amount(kNlg, 165),
+    Amount(kAts, 183),
+    Amount(kPte, 201),
+    Amount(kFim, 219),
+    Amount(kGrd, 237),
     {kIdValueField, ControlKind::Edit, 25, 2, 63, 14, kValueFieldStyle, kWsExDlgModalFrame, "", 0},
     {kIdPlacesScrollBar, ControlKind::ScrollBar, 3, 267, 16, 11, kScrollBarStyle, 0, nullptr, 0},
-    CodeLabel(1016, 5, 20, 20, 14, "EUR"),
-    CodeLabel(1017, 5, 38, 20, 18, "DEM"),
-    CodeLabel(1018, 5, 56, 20, 18, "BEF"),
-    CodeLabel(1019, 5, 74, 20, 14, "ESP"),
-    CodeLabel(1020, 5, 92, 20, 14, "FRF"),
-    CodeLabel(1021, 5, 111, 20, 14, "IEP"),
-    CodeLabel(1022, 5, 129, 20, 14, "ITL"),
-    CodeLabel(1023, 5, 147, 20, 14, "LUF"),
-    CodeLabel(1024, 5, 165, 20, 14, "NLG"),
-    CodeLabel(1025, 5, 183, 20, 14, "ATS"),
-    CodeLabel(1026, 5, 201, 20, 14, "PTE"),
-    CodeLabel(1027, 5, 219, 20, 18, "FIM"),
-    Flag(133, 111, 18),
-    Flag(129, 38, 18),
-    Flag(130, 56, 17),
-    Flag(131, 74, 17),
-    Flag(132, 92, 17),
-    Flag(134, 129, 17),
-    Flag(135, 147, 17),
-    Flag(136, 165, 17),
-    Flag(137, 183, 17),
-    Flag(138, 201, 17),
-    Flag(139, 219, 17),
+    CodeLabel(kEur, 5, 20, 20, 14),
+    CodeLabel(kDem, 5, 38, 20, 18),
+    CodeLabel(kBef, 5, 56, 20, 18),
+    CodeLabel(kEsp, 5, 74, 20, 14),
+    CodeLabel(kFrf, 5, 92, 20, 14),
+    CodeLabel(kIep, 5, 111, 20, 14),
+    CodeLabel(kItl, 5, 129, 20, 14),
+    CodeLabel(kLuf, 5, 147, 20, 14),
+    CodeLabel(kNlg, 5, 165, 20, 14),
+    CodeLabel(kAts, 5, 183, 20, 14),
+    CodeLabel(kPte, 5, 201, 20, 14),
+    CodeLabel(kFim, 5, 219, 20, 18),
+    Flag(kIep, 111, 18),
+    Flag(kDem, 38, 18),
+    Flag(kBef, 56, 17),
+    Flag(kEsp, 74, 17),
+    Flag(kFrf, 92, 17),
+    Flag(kItl, 129, 17),
+    Flag(kLuf, 147, 17),
+    Flag(kNlg, 165, 17),
+    Flag(kAts, 183, 17),
+    Flag(kPte, 201, 17),
+    Flag(kFim, 219, 17),
     {kIdPlacesLabel, ControlKind::Static, 4, 257, 66, 9, kPlacesTextStyle, 0, "W", 0},
-    Flag(140, 20, 17),
-    CodeLabel(kIdValueCodeLabel, 5, 2, 19, 14, "-"),
-    CodeLabel(1028, 4, 237, 20, 18, "GRD"),
-    Flag(141, 237, 17),
+    Flag(kEur, 20, 17),
+    Label(kIdValueCodeLabel, 5, 2, 19, 14, "-"),
+    CodeLabel(kGrd, 4, 237, 20, 18),
+    Flag(kGrd, 237, 17),
     {kIdRoundCheckBox, ControlKind::CheckBox, 70, 255, 59, 23, kCheckBoxStyle, 0,
      "Runden nach (EG) 1103/97", 0},
     {kIdLogoFrame, ControlKind::Frame, 89, 0, 40, 22, kLogoFrameStyle, 0, nullptr, 0},
@@ -114,19 +122,16 @@ constexpr int kFirstLaterRowY = 255;
 constexpr int kRowPitch = 18;
 constexpr int kLaterRowCount = kIdLastLaterAmountField - kIdFirstLaterAmountField + 1;
 
-constexpr std::array<const char*, kLaterRowCount> kLaterCodes{"SIT", "CYP", "MTL", "SKK", "EEK",
-                                                              "LVL", "LTL", "HRK", "BGN"};
-
 // Fields first, then code labels, then flags, as the rows above are created.
 constexpr std::array<ControlTemplate, 3 * kLaterRowCount> LaterControls() {
     std::array<ControlTemplate, 3 * kLaterRowCount> controls{};
     for (int k = 0; k < kLaterRowCount; ++k) {
         const int y = kFirstLaterRowY + k * kRowPitch;
-        const int field = kIdFirstLaterAmountField + k;
+        const int row = kCurrencyCount + k;
         const auto i = static_cast<std::size_t>(k);
-        controls[i] = Amount(field, y);
-        controls[kLaterRowCount + i] = CodeLabel(field + 16, 5, y, 20, 14, kLaterCodes[i]);
-        controls[2 * kLaterRowCount + i] = Flag(kIdFirstLaterFlagBitmap + k, y, 17);
+        controls[i] = Amount(row, y);
+        controls[kLaterRowCount + i] = CodeLabel(row, 5, y, 20, 14);
+        controls[2 * kLaterRowCount + i] = Flag(row, y, 17);
     }
     return controls;
 }

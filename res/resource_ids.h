@@ -35,7 +35,9 @@ inline constexpr int kIdRoundCheckBox = 1129;
 inline constexpr int kIdFirstLaterAmountField = 1040;
 inline constexpr int kIdLastLaterAmountField = 1048;
 // The flag beside a row: EUR 140, DEM..FIM 129..139, GRD 141, SIT..BGN
-// 143..151; -1 for any other row.
+// 143..151; -1 for any other row. The templates, the resource table and the
+// chooser take the flags' numbers from here; res/draw_pictures.py keeps a
+// copy that a test holds to this one.
 constexpr int FlagBitmapId(int row) {
     if (row == 0) return 140;
     if (row > 0 && row < kCurrencyCount - 1) return kIdFirstFlagBitmap + row - 1;

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
+#include "ui/errors.h"
 
 namespace tarvex {
 namespace {
@@ -33,10 +34,6 @@ struct Texts {
     const char* openQuote;
     const char* closeQuote;
     const char* notEvaluated;
-    // The evaluator's errors in words, by code (core/expression.h): 1..5.
-    std::array<const char*, 5> errors;
-    // Why the reader refused a text, by AmountRefusal from kSecondDecimalMark on.
-    std::array<const char*, 8> refusals;
     const char* carriedOn;
     const char* exactNote;
     const char* exactChoice;  // names the context-menu entry that computes it
@@ -54,12 +51,6 @@ constexpr Texts kGerman = {
     "„",
     "“",
     "nicht auswertbar",
-    {"kein vollständiger Ausdruck", "Division durch null", "ungültige Potenz", "unbekannter Name",
-     "unbekannte Funktion"},
-    {"zweites Dezimalzeichen", "Tausendertrennzeichen an falscher Stelle",
-     "Zeilenumbruch oder Tabulator im Betrag", "zwei Zahlen ohne Rechenzeichen",
-     "Betrag einer anderen Währung", "Währung zweimal angegeben",
-     "Zeichen, das hier weder Dezimal- noch Tausendertrennzeichen ist", "kein Betrag"},
     "; weiter mit ",
     "exakt: ",
     " (mit „Exakt rechnen (Dezimalarithmetik)“)",
@@ -77,12 +68,6 @@ constexpr Texts kEnglish = {
     "\"",
     "\"",
     "does not evaluate",
-    {"not a complete expression", "division by zero", "invalid power", "unknown name",
-     "unknown function"},
-    {"a second decimal mark", "a thousands separator out of place",
-     "a line break or tab inside the amount", "two numbers without an operator",
-     "an amount in another currency", "the currency given twice",
-     "a mark that is neither decimal mark nor thousands separator here", "not an amount"},
     "; carried on with ",
     "exact: ",
     " (with \"Exact decimal arithmetic\")",
@@ -160,20 +145,11 @@ class Numbers {
 
 const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
 
-// An unknown code reads as an incomplete expression.
-const char* ErrorWords(const Texts& t, int error) {
-    const bool known = error >= 1 && error <= static_cast<int>(t.errors.size());
-    return t.errors[static_cast<std::size_t>(known ? error - 1 : 0)];
-}
-
-const char* RefusalWords(const Texts& t, AmountRefusal refusal) {
-    const auto index = static_cast<std::size_t>(refusal) - 1;
-    return index < t.refusals.size() ? t.refusals[index] : t.refusals.back();
-}
-
 // Why a text gave no value: the reader's reason, else the evaluator's.
 const char* ProblemWords(const Texts& t, const RecalcRecord& r) {
-    return r.refusal != AmountRefusal::kNone ? RefusalWords(t, r.refusal) : ErrorWords(t, r.error);
+    const Error error = r.refusal != AmountRefusal::kNone ? ErrorOfRefusal(r.refusal)
+                                                          : ErrorOfEvaluation(r.error);
+    return Describe(error, &t == &kGerman);
 }
 
 // "nicht auswertbar (Division durch null)"
@@ -195,11 +171,11 @@ std::string RoundedToLine(const Texts& t, int places, const std::string& shown, 
 }  // namespace
 
 const char* EvaluationErrorText(int error, bool german) {
-    return ErrorWords(TextsFor(german), error);
+    return Describe(ErrorOfEvaluation(error), german);
 }
 
 const char* AmountRefusalText(AmountRefusal refusal, bool german) {
-    return RefusalWords(TextsFor(german), refusal);
+    return Describe(ErrorOfRefusal(refusal), german);
 }
 
 const char* ValueProblemText(const RecalcRecord& record, bool german) {

@@ -31,7 +31,8 @@
 
 namespace tarvex {
 
-// The evaluator's error code (core/expression.h) in words, UTF-8:
+// The evaluator's error code (core/expression.h) in words, UTF-8, as
+// ui/errors.h describes it:
 //   EvaluationErrorText(2, false) -> "division by zero"
 //   EvaluationErrorText(1, true)  -> "kein vollständiger Ausdruck"
 // An unknown code reads as an incomplete expression.

@@ -34,7 +34,6 @@ constexpr std::chrono::milliseconds kBeepInterval{100};
 constexpr int kCoordinateLimit = 1 << 24;
 
 constexpr unsigned short kSubLanguageDefault = 0x0400;  // SUBLANG_DEFAULT << 10
-constexpr int kPrimaryLanguageGerman = 7;
 
 QString FromCp1252(const char* text) {
     return QString::fromStdU16String(Cp1252ToUtf16(text != nullptr ? text : ""));

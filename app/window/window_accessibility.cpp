@@ -8,6 +8,7 @@
 #include <QShortcut>
 
 #include <array>
+#include <string_view>
 
 #include "app/window/accessible_controls.h"
 #include "app/window/arrow_scroll_bar.h"
@@ -19,34 +20,36 @@
 namespace tarvex {
 namespace {
 
-// The currencies' names in the rows' order (EUR first), German and English.
+// The currencies' names by their codes, German and English; every code of
+// the currency table has one, wherever its row stands.
 struct CurrencyNames {
+    const char* code;
     const char* german;
     const char* english;
 };
 constexpr std::array<CurrencyNames, kAllCurrencyCount> kCurrencyNames{{
-    {"Euro", "Euro"},
-    {"Deutsche Mark", "Deutsche Mark"},
-    {"Belgischer Franc", "Belgian franc"},
-    {"Spanische Peseta", "Spanish peseta"},
-    {"Französischer Franc", "French franc"},
-    {"Irisches Pfund", "Irish pound"},
-    {"Italienische Lira", "Italian lira"},
-    {"Luxemburgischer Franc", "Luxembourg franc"},
-    {"Niederländischer Gulden", "Dutch guilder"},
-    {"Österreichischer Schilling", "Austrian schilling"},
-    {"Portugiesischer Escudo", "Portuguese escudo"},
-    {"Finnische Mark", "Finnish markka"},
-    {"Griechische Drachme", "Greek drachma"},
-    {"Slowenischer Tolar", "Slovenian tolar"},
-    {"Zypern-Pfund", "Cypriot pound"},
-    {"Maltesische Lira", "Maltese lira"},
-    {"Slowakische Krone", "Slovak koruna"},
-    {"Estnische Krone", "Estonian kroon"},
-    {"Lettischer Lats", "Latvian lats"},
-    {"Litauischer Litas", "Lithuanian litas"},
-    {"Kroatische Kuna", "Croatian kuna"},
-    {"Bulgarischer Lew", "Bulgarian lev"},
+    {"EUR", "Euro", "Euro"},
+    {"DEM", "Deutsche Mark", "Deutsche Mark"},
+    {"BEF", "Belgischer Franc", "Belgian franc"},
+    {"ESP", "Spanische Peseta", "Spanish peseta"},
+    {"FRF", "Französischer Franc", "French franc"},
+    {"IEP", "Irisches Pfund", "Irish pound"},
+    {"ITL", "Italienische Lira", "Italian lira"},
+    {"LUF", "Luxemburgischer Franc", "Luxembourg franc"},
+    {"NLG", "Niederländischer Gulden", "Dutch guilder"},
+    {"ATS", "Österreichischer Schilling", "Austrian schilling"},
+    {"PTE", "Portugiesischer Escudo", "Portuguese escudo"},
+    {"FIM", "Finnische Mark", "Finnish markka"},
+    {"GRD", "Griechische Drachme", "Greek drachma"},
+    {"SIT", "Slowenischer Tolar", "Slovenian tolar"},
+    {"CYP", "Zypern-Pfund", "Cypriot pound"},
+    {"MTL", "Maltesische Lira", "Maltese lira"},
+    {"SKK", "Slowakische Krone", "Slovak koruna"},
+    {"EEK", "Estnische Krone", "Estonian kroon"},
+    {"LVL", "Lettischer Lats", "Latvian lats"},
+    {"LTL", "Litauischer Litas", "Lithuanian litas"},
+    {"HRK", "Kroatische Kuna", "Croatian kuna"},
+    {"BGN", "Bulgarischer Lew", "Bulgarian lev"},
 }};
 
 // The window's other texts for assistive technology.
@@ -135,8 +138,11 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
 
 QString CurrencyName(int row, bool german) {
     if (row < 0 || row >= kAllCurrencyCount) return {};
-    const CurrencyNames& names = kCurrencyNames[static_cast<std::size_t>(row)];
-    return QString::fromUtf8(german ? names.german : names.english);
+    const std::string_view code = kCurrencyTable[static_cast<std::size_t>(row)].code;
+    for (const CurrencyNames& names : kCurrencyNames) {
+        if (code == names.code) return QString::fromUtf8(german ? names.german : names.english);
+    }
+    return {};
 }
 
 void NameAmountFields(const DialogControls& controls, bool german) {

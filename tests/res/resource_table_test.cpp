@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "res/dialog_template.h"
 #include "res/resource_ids.h"
@@ -62,6 +65,40 @@ TEST(ResourceTable, EveryPictureNamedByATemplateResolves) {
         ASSERT_NE(e, nullptr) << "later row image " << c.image;
         EXPECT_EQ(e->kind, ResourceKind::Bitmap);
     }
+}
+
+// Every row's flag is its code's two files, by the number FlagBitmapId gives.
+TEST(ResourceTable, EveryRowsFlagIsNamedAfterItsCode) {
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        std::string code = kCurrencyTable[static_cast<std::size_t>(row)].code;
+        for (char& c : code) c = static_cast<char>(c - 'A' + 'a');
+        const ResourceEntry* e = FindResource(FlagBitmapId(row));
+        ASSERT_NE(e, nullptr) << code;
+        EXPECT_EQ(std::string(e->path), ":/res/flag-" + code + ".bmp");
+        ASSERT_NE(e->path2x, nullptr) << code;
+        EXPECT_EQ(std::string(e->path2x), ":/res/flag-" + code + "@2x.png");
+    }
+}
+
+// The picture script cannot include the table; its copy of the flags'
+// numbers and codes, (129, "dem", ...), is held to it here.
+TEST(ResourceTable, ThePictureScriptDrawsTheTablesFlags) {
+    std::ifstream file(TARVEX_RES_DIR "/draw_pictures.py");
+    ASSERT_TRUE(file.good());
+    const std::string script{std::istreambuf_iterator<char>(file), {}};
+    std::set<std::pair<int, std::string>> drawn;
+    const std::regex flag(R"re(\((\d+), "([a-z]{3})", )re");
+    for (auto it = std::sregex_iterator(script.begin(), script.end(), flag);
+         it != std::sregex_iterator(); ++it) {
+        drawn.emplace(std::stoi((*it)[1].str()), (*it)[2].str());
+    }
+    std::set<std::pair<int, std::string>> table;
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        std::string code = kCurrencyTable[static_cast<std::size_t>(row)].code;
+        for (char& c : code) c = static_cast<char>(c - 'A' + 'a');
+        table.emplace(FlagBitmapId(row), code);
+    }
+    EXPECT_EQ(drawn, table);
 }
 
 }  // namespace

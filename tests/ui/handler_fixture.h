@@ -69,8 +69,9 @@ class GermanLaterRowsTest : public HandlerTest {
   protected:
     GermanLaterRowsTest() {
         tarvex::SetTemplateLabels(m_host);
-        const char* codes[] = {"SIT", "CYP", "MTL", "SKK", "EEK", "LVL", "LTL", "HRK", "BGN"};
-        for (int k = 0; k < 9; ++k) m_host.SetInitialText(tarvex::CodeLabelId(13 + k), codes[k]);
+        for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
+            m_host.SetInitialText(tarvex::CodeLabelId(row), tarvex::kCurrencyTable[row].code);
+        }
         m_host.SetUserDefaultLangID(0x0407);
         m_host.SetUserNumericConv(&kGerman);
     }

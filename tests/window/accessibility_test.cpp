@@ -3,8 +3,10 @@
 #include <QAccessibleValueInterface>
 
 #include <array>
+#include <set>
 #include <vector>
 
+#include "app/window/window_accessibility.h"
 #include "tests/window/window_fixture.h"
 #include "ui/web_pages.h"
 
@@ -211,6 +213,23 @@ INSTANTIATE_TEST_SUITE_P(Window, AccessibleWindow, ::testing::Values(kGerman, kE
 // checked over a real AT-SPI bus by atspi_tree.py: Qt delivers accessibility
 // events only while a platform bridge is active, which the offscreen
 // platform never is.
+// The names are kept by code: every code of the currency table has its own
+// name in both languages, wherever its row stands.
+TEST(CurrencyNames, EveryCodeOfTheTableHasItsOwnNameInBothLanguages) {
+    for (const bool german : {true, false}) {
+        std::set<QString> names;
+        for (int row = 0; row < tarvex::kAllCurrencyCount; ++row) {
+            const QString name = tarvex::CurrencyName(row, german);
+            EXPECT_FALSE(name.isEmpty()) << tarvex::kCurrencyTable[row].code;
+            names.insert(name);
+        }
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(tarvex::kAllCurrencyCount)) << german;
+    }
+    EXPECT_EQ(tarvex::CurrencyName(1, true), QStringLiteral("Deutsche Mark"));
+    EXPECT_EQ(tarvex::CurrencyName(21, false), QStringLiteral("Bulgarian lev"));
+    EXPECT_TRUE(tarvex::CurrencyName(tarvex::kAllCurrencyCount, true).isEmpty());
+}
+
 TEST_F(WindowTest, PressingAnArrowChangesThePlacesAsAClickDoes) {
     Store("ID", 1001);
     Store("Betrag", "100");

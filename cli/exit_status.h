@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+// tarvex-convert's exit statuses, for every mode, and what each means; the
+// help text is written from this table.
+
+namespace tarvex::cli {
+
+enum ExitStatus : int {
+    kExitDone = 0,
+    // A batch line or a CSV row could not be converted, or --strict refused
+    // a conversion.
+    kExitBadInput = 1,
+    // The command line is not understood (an unknown -l name and a CSV
+    // column the header lacks included); nothing is converted.
+    kExitUsage = 2,
+    // Reading the input or writing the output failed.
+    kExitInputOutput = 3,
+};
+
+struct ExitStatusMeaning {
+    ExitStatus status;
+    const char* meaning;  // for --help
+};
+
+inline constexpr std::array<ExitStatusMeaning, 4> kExitStatusMeanings{{
+    {kExitDone, "done"},
+    {kExitBadInput,
+     "a batch line or CSV row could not be converted, or --strict refused a conversion"},
+    {kExitUsage, "usage error (also an unknown -l name, a CSV column the header lacks)"},
+    {kExitInputOutput, "reading the input or writing the output failed"},
+}};
+
+}  // namespace tarvex::cli

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cli/arguments.h"
+
+// tarvex-convert's options, each once: its names, its value, where it may
+// be used and what it does. The command line is read with this table
+// (cli/arguments.h), and the usage and the help are written from it; the
+// manual page and the bash completion keep copies that tests hold to it.
+//   UsageText() -> "usage: tarvex-convert [-p|--places N] [-r|--round] ..."
+//   HelpText()  -> the usage, the currencies, a line per option, the exit statuses
+
+namespace tarvex::cli {
+
+enum class Option {
+    kPlaces,
+    kRound,
+    kExact,
+    kLocale,
+    kJson,
+    kAll,
+    kBatch,
+    kExplain,
+    kTo,
+    kCsv,
+    kColumn,
+    kFrom,
+    kFromColumn,
+    kDelimiter,
+    kNoHeader,
+    kStrict,
+    kHelp,
+    kVersion,
+};
+
+// Where an option may be used.
+enum class OptionUse {
+    kEveryMode,    // a conversion, a batch and --csv
+    kNotWithCsv,   // a conversion and a batch
+    kCsvOnly,      // means nothing without --csv
+    kInformation,  // --help, --version: instead of converting
+};
+
+struct OptionInfo {
+    Option option;
+    char shortName;         // '\0' for none
+    const char* longName;   // without the dashes
+    const char* valueName;  // nullptr for a switch
+    OptionUse use;
+    // What it does, for --help: lines separated by '\n', each at most 60
+    // characters.
+    const char* help;
+};
+
+inline constexpr std::array<OptionInfo, 18> kOptionTable{{
+    {Option::kPlaces, 'p', "places", "N", OptionUse::kEveryMode,
+     "decimal places shown, 0 to 9 (default 2)"},
+    {Option::kRound, 'r', "round", nullptr, OptionUse::kEveryMode,
+     "round the euro amount to three places before converting on\n"
+     "(triangulation per (EG) 1103/97)"},
+    {Option::kExact, 'x', "exact", nullptr, OptionUse::kEveryMode,
+     "exact decimal arithmetic: every amount rounded on its exact\n"
+     "value, half away from zero (default: the window's doubles)"},
+    {Option::kLocale, 'l', "locale", "NAME", OptionUse::kEveryMode,
+     "number conventions of locale NAME (de_DE, en_US, fr_FR, C);\n"
+     "default: LC_ALL, LC_NUMERIC or LANG"},
+    {Option::kJson, '\0', "json", nullptr, OptionUse::kNotWithCsv,
+     "one JSON object per conversion"},
+    {Option::kAll, '\0', "all", nullptr, OptionUse::kNotWithCsv,
+     "also show the later currencies, after GRD; without it\n"
+     "a later currency shows only when it is the one typed"},
+    {Option::kBatch, '\0', "batch", nullptr, OptionUse::kNotWithCsv,
+     "read CURRENCY<TAB>EXPRESSION lines from stdin, one result line\n"
+     "each (tab-separated: value code, value, the fields as shown);\n"
+     "a bad line gives an error line and the batch goes on; the exit\n"
+     "status is 1 when any line was bad"},
+    {Option::kExplain, '\0', "explain", nullptr, OptionUse::kNotWithCsv,
+     "the working of every field under it (with --json: its\n"
+     "steps as strings under \"working\"), German for a German\n"
+     "locale; not with --batch"},
+    {Option::kTo, '\0', "to", "CODE,...", OptionUse::kEveryMode,
+     "only these currencies' fields, in this order"},
+    {Option::kCsv, '\0', "csv", nullptr, OptionUse::kCsvOnly,
+     "convert a column of a CSV file (or stdin): every byte of\n"
+     "the file is kept and each record gets one new field per\n"
+     "--to code (the header gets the codes), no grouping"},
+    {Option::kColumn, '\0', "column", "COL", OptionUse::kCsvOnly,
+     "the column of amounts: a header name or a number from 1"},
+    {Option::kFrom, '\0', "from", "CODE", OptionUse::kCsvOnly, "the currency of every amount"},
+    {Option::kFromColumn, '\0', "from-column", "COL", OptionUse::kCsvOnly,
+     "the column that names each row's currency (any case)"},
+    {Option::kDelimiter, '\0', "delimiter", "C", OptionUse::kCsvOnly,
+     "; , or tab (default: told by the first record)"},
+    {Option::kNoHeader, '\0', "no-header", nullptr, OptionUse::kCsvOnly,
+     "the first record is data; COL must be a number"},
+    {Option::kStrict, '\0', "strict", nullptr, OptionUse::kEveryMode,
+     "refuse a text that the window would not take whole: one that\n"
+     "does not evaluate, has characters the window ignores or is\n"
+     "longer than it reads; no numbers then, an error (exit 1);\n"
+     "with --csv: stop at the first bad row"},
+    {Option::kHelp, 'h', "help", nullptr, OptionUse::kInformation, "this text"},
+    {Option::kVersion, '\0', "version", nullptr, OptionUse::kInformation, "the program's version"},
+}};
+
+const OptionInfo& InfoOf(Option option);
+
+// The table as the reader of the command line takes it.
+const std::vector<OptionSpec>& OptionSpecs();
+
+// "--places", as messages name an option.
+std::string LongName(Option option);
+
+// Whether the command line holds the option; its value (the last given).
+bool IsSet(const ParsedArguments& parsed, Option option);
+const std::string& ValueOf(const ParsedArguments& parsed, Option option);
+
+// The usage lines, each ending in a newline.
+std::string UsageText();
+// What --help prints: the usage, the currencies with the later ones' rates
+// from the currency table, the options, the rules and the exit statuses.
+std::string HelpText();
+
+}  // namespace tarvex::cli

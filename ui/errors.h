@@ -1,0 +1,49 @@
+#pragma once
+
+// What can go wrong with a text the user gives the converter, and its words:
+// the window's working, tarvex-convert and its CSV mode name the same error
+// with the same words, German or English. The codes come from the code that
+// finds the error (the evaluator's from core/expression.h); only here do
+// they become text. Texts are UTF-8.
+//   Describe(Error::kDivisionByZero)          -> "division by zero"
+//   Describe(Error::kIncompleteExpression, true) -> "kein vollständiger Ausdruck"
+//   Describe(ErrorOfEvaluation(7))            -> "not a complete expression"
+
+#include "core/amount_reader.h"
+#include "core/expression.h"
+
+namespace tarvex {
+
+enum class Error {
+    // The evaluator's codes, 1..5.
+    kIncompleteExpression = kExprSyntax,
+    kDivisionByZero = kExprDivisionByZero,
+    kInvalidPower = kExprInvalidPower,
+    kUnknownName = kExprUndefinedVariable,
+    kUnknownFunction = kExprUndefinedFunction,
+    // A "%" whose divisor truncates to 0: the evaluator throws, and the
+    // window's guard fills the fields from 0.
+    kIntegerDivisionByZero,
+    // A currency code that the currency table does not know.
+    kUnknownCurrencyCode,
+    // The amount reader's refusals (core/amount_reader.h), in its order.
+    kSecondDecimalMark,
+    kMisplacedGroupMark,
+    kLineBreakInAmount,
+    kSecondNumber,
+    kOtherCurrency,
+    kSecondCurrency,
+    kForeignMark,
+    kNotAnAmount,
+};
+
+// The evaluator's error code as an Error; a code it does not give reads as
+// an incomplete expression.
+Error ErrorOfEvaluation(int code);
+
+// The reader's refusal as an Error; kNone has none and reads as kNotAnAmount.
+Error ErrorOfRefusal(AmountRefusal refusal);
+
+const char* Describe(Error error, bool german = false);
+
+}  // namespace tarvex
