@@ -1,6 +1,9 @@
 #include "cli/conversion.h"
 
 #include "core/recalculation.h"
+#include "layer/cp1252.h"
+#include "layer/field_reading.h"
+#include "ui/errors.h"
 
 namespace tarvex::cli {
 
@@ -29,9 +32,9 @@ ConverterState ConverterStateOf(const ConversionSettings& settings) {
 }
 
 ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
-                         RecalcRecord* record) {
+                         RecalcRecord* record, const AmountReading* reading) {
     Recalculation computed =
-        Recalculate(expression, row, ConverterStateOf(settings).Recalc(), record);
+        Recalculate(expression, row, ConverterStateOf(settings).Recalc(), record, reading);
 
     ConversionResult result;
     result.editedRow = row;
@@ -46,8 +49,39 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
     result.beeps = computed.rejected;
     result.rejectedCharacters = std::move(computed.rejectedCharacters);
     result.error = computed.error;
+    result.refusal = computed.refusal;
     result.evaluatorThrew = computed.evaluatorThrew;
     return result;
+}
+
+ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
+                             bool strict, std::string* refused, RecalcRecord* record) {
+    const RecalcSettings recalc = ConverterStateOf(settings).Recalc();
+    const AmountReading whole =
+        ReadAmountText(utf8, MarksOf(recalc), kCurrencyTable[static_cast<std::size_t>(row)].code);
+    const std::string field = Utf8ToCp1252(utf8);
+    if (whole.ReadWhole()) {
+        ConversionResult result = Convert(row, whole.plain, settings, record);
+        result.fields[static_cast<std::size_t>(row)] = field;
+        return result;
+    }
+    // Marks, numbers or currencies that make no amount: never read as some
+    // other number.
+    if (whole.kind == AmountReading::Kind::kRefused &&
+        whole.refusal != AmountRefusal::kForeignText) {
+        if (strict) {
+            if (refused != nullptr) {
+                *refused = std::string("the text is not an amount (") +
+                           Describe(ErrorOfRefusal(whole.refusal)) + ")";
+            }
+            return {};
+        }
+        return Convert(row, field, settings, record, &whole);
+    }
+    // Letters and signs, which the window ignores with a beep: read as the
+    // text typed into the window is (--strict names them).
+    const AmountReading typed = ReadTypedFieldText(field, recalc, row);
+    return Convert(row, field, settings, record, &typed);
 }
 
 }  // namespace tarvex::cli

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/amount_reader.h"
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "core/recalc_record.h"
@@ -35,6 +36,7 @@ struct ConversionResult {
     int beeps = 0;
     std::string rejectedCharacters;  // the characters that beeped, in order
     int error = 0;                   // the evaluator's code; 0 when the text evaluated
+    AmountRefusal refusal = AmountRefusal::kNone;  // the reader's, when it refused the text
     bool evaluatorThrew = false;     // the fields were filled from 0
     bool all = false;                // the later currencies were converted too
     std::vector<int> toRows;         // the rows asked for with --to, in order
@@ -55,7 +57,24 @@ ConverterState ConverterStateOf(const ConversionSettings& settings);
 // expression is Windows-1252 text, as a field holds it; a zero byte in it
 // is one more rejected character. With a record, the recalculation notes its
 // working there (for --explain).
+// With a reading of the text (layer/field_reading.h), a text the reader
+// refused is not evaluated, as in the window.
 ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
-                         RecalcRecord* record = nullptr);
+                         RecalcRecord* record = nullptr, const AmountReading* reading = nullptr);
+
+// A text given as UTF-8 (an operand, a --batch line), read by the amount
+// reader (core/amount_reader.h) under the settings' conventions:
+// - read whole, it is converted from its plain text: "DM 1.234,56" from
+//   1234,56, "1 234,56 лв." under bg_BG from 1234,56; the typed field
+//   shows the text as given;
+// - refused for its marks, numbers or currencies ("12.99" under de_DE,
+//   "12 DM" for EUR): with `strict` it is not converted and *refused says
+//   why; without, the value is blank and the fields come, provisional, from
+//   the number it begins with;
+// - holding letters or signs, it is read as the window reads it typed into
+//   its field (ReadTypedFieldText): "12a3" gives 123 with "a" ignored
+//   (which --strict refuses, naming it).
+ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
+                             bool strict, std::string* refused, RecalcRecord* record = nullptr);
 
 }  // namespace tarvex::cli

@@ -53,6 +53,7 @@ std::optional<std::string> CutNote(const ConversionResult& result) {
 std::string EvaluationError(const ConversionResult& result) {
     // The window's guard catches the integer division by zero of a "%".
     if (result.evaluatorThrew) return EvaluationErrorText(kExprDivisionByZero, false);
+    if (result.refusal != AmountRefusal::kNone) return Describe(ErrorOfRefusal(result.refusal));
     if (result.error != 0) return EvaluationErrorText(result.error, false);
     return {};
 }

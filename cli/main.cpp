@@ -44,8 +44,6 @@ void Note(const std::string& message) {
     std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
 }
 
-// Text from the terminal as the field would hold it.
-std::string FieldText(std::string_view utf8) { return tarvex::Utf8ToCp1252(utf8); }
 
 // "unknown currency code 'XYZ'"
 std::string UnknownCode(std::string_view utf8) {
@@ -81,7 +79,10 @@ std::optional<std::string> ConvertLine(std::string_view line, long number,
     while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
     const int row = tarvex::RowOfCode(code);
     if (row < 0) return UnknownCode(code);
-    const auto result = tarvex::cli::Convert(row, FieldText(line.substr(tab + 1)), settings);
+    std::string refused;
+    const auto result =
+        tarvex::cli::ConvertText(row, line.substr(tab + 1), settings, strict, &refused);
+    if (!refused.empty()) return refused;
     if (strict) {
         if (auto refusal = tarvex::cli::StrictRefusal(result)) return refusal;
     }
@@ -219,11 +220,14 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
 
     tarvex::RecalcRecord record;
     const bool explain = IsSet(parsed, Option::kExplain);
-    const auto result = tarvex::cli::Convert(row, FieldText(operands[1]), settings,
-                                             explain ? &record : nullptr);
+    std::string refused;
+    const auto result = tarvex::cli::ConvertText(row, operands[1], settings, strict, &refused,
+                                                 explain ? &record : nullptr);
     if (strict) {
         // No numbers for a text the window would not take whole.
-        if (const auto refusal = tarvex::cli::StrictRefusal(result)) {
+        const auto refusal =
+            refused.empty() ? tarvex::cli::StrictRefusal(result) : std::optional(refused);
+        if (refusal) {
             if (json) {
                 io.Output().Write(tarvex::cli::JsonError(*refusal) + '\n');
             } else {

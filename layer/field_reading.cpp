@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/currency.h"
+#include "core/recalculation.h"
 #include "layer/cp1252.h"
 
 namespace tarvex {
@@ -24,6 +25,12 @@ AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& setti
     const std::string_view code =
         row >= 0 && row < kAllCurrencyCount ? kCurrencyTable[row].code : std::string_view();
     return ReadAmountText(Cp1252ToUtf8(cp1252), MarksOf(settings), code);
+}
+
+AmountReading ReadTypedFieldText(std::string_view cp1252, const RecalcSettings& settings, int row) {
+    const FilteredText filtered =
+        FilterFieldText(cp1252.substr(0, kEvaluatedLength), settings.separator);
+    return ReadFieldText(filtered.kept, settings, row);
 }
 
 }  // namespace tarvex

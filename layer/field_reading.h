@@ -16,7 +16,13 @@ namespace tarvex {
 // no-break space.
 NumberMarks MarksOf(const RecalcSettings& settings);
 
-// The reading of a text typed into the amount field of `row`.
+// The reading of a text for the amount field of `row`, taken whole.
 AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
+
+// The reading of a text typed into the amount field of `row`, as the window
+// reads it: the characters its filter ignores (with a beep) go first, then
+// what is left, up to the length evaluated, must read whole.
+//   under de_DE: "12a3" -> amount "123";  "12.99" -> refused (plain "12")
+AmountReading ReadTypedFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
 
 }  // namespace tarvex

@@ -54,7 +54,7 @@ void CTarvexDlg::Recalculate() {
     // read whole, whatever its digits: "12.99" under German conventions is
     // not 1299. A text that is not gives no value, and the fields show the
     // number it begins with, provisionally.
-    const tarvex::AmountReading reading = tarvex::ReadFieldText(filtered.kept, settings, editRow);
+    const tarvex::AmountReading reading = tarvex::ReadTypedFieldText(typed, settings, editRow);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.

@@ -110,9 +110,10 @@ TEST(HostileBatch, PlainLinesKeepTheirColumns) {
     }
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 5u) << run.out;
+    // A tab inside the amount makes it none: no value, the fields from the 1 it begins with.
     EXPECT_EQ(lines[0],
-              "DEM\t12,00\t6,14\t1\\t2\t247,51\t1.020,86\t40,25\t4,83\t11.879,99\t247,51\t13,52\t"
-              "84,43\t1.230,06\t36,48\t2.090,67");
+              "-\t \t0,51\t1\\t2\t20,63\t85,07\t3,35\t0,40\t990,00\t20,63\t1,13\t7,04\t"
+              "102,50\t3,04\t174,22");
     EXPECT_EQ(lines[1].rfind("EUR\t12,00\t1\\x1b[2J\t", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "error\tline 3: unknown currency code 'XYZ\\x1b]0;owned\\x07'");
     EXPECT_EQ(lines[3].rfind("EUR\t12,00\t1\\x002\t", 0), 0u) << lines[3];
@@ -133,9 +134,14 @@ TEST(HostileBatch, JsonEscapesAsBefore) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("\"EUR\":\"1\\u0009\\u001b\\u0000\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"value\":\"1,00\""), std::string::npos) << run.out;
+    // The tab after the 1 makes the text no amount.
+    EXPECT_NE(run.out.find("\"value\":\" \""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"error\":\"a line break or tab inside the amount\""),
+              std::string::npos)
+        << run.out;
     // The dropped characters are named, escaped as JSON escapes them.
-    EXPECT_NE(run.out.find("\"beeps\":3,\"ignored\":\"\\u0009\\u001b\\u0000\"}"),
+    EXPECT_NE(run.out.find("\"beeps\":3,\"error\":\"a line break or tab inside the amount\","
+                           "\"ignored\":\"\\u0009\\u001b\\u0000\"}"),
               std::string::npos)
         << run.out;
 }

@@ -112,15 +112,21 @@ TEST_P(EuroMember, FollowsCodeAndConventions) {
 INSTANTIATE_TEST_SUITE_P(Runs, EuroMember, ::testing::ValuesIn(kEuroCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A character the code page lacks is one rejected character: one beep.
+// A character the code page lacks is one rejected character: one beep. A
+// narrow no-break space between two numbers, where the group mark is the
+// point, keeps them two numbers: no value, the fields from the first.
 TEST(Convert, LackingCharacterBeepsOnce) {
     const RunResult run = RunConvert({"--json", "-l", "de_DE", "EUR",
                                       "1\xE2\x80\xAF"
                                       "2"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\"value\":\"12,00\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"value\":\" \""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"DEM\":\"1,96\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"EUR\":\"1?2\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"beeps\":1,\"ignored\":\"?\"}"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"beeps\":1,\"error\":\"two numbers without an operator\","
+                           "\"ignored\":\"?\"}"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(Convert, FailedEvaluationShowsBlankValue) {
