@@ -1,5 +1,7 @@
 // Hostile typing: long pastes of characters the filter rejects, control
-// characters, right-to-left marks and emoji. The filter looks at the first
+// characters, right-to-left marks and emoji. A paste of them is refused
+// whole; committed at once into the field (as an input method may), the
+// filter looks at the first
 // 49 characters and asks for one beep per rejected character there, the bell
 // itself is throttled so the window never stalls, nothing crashes, and the
 // stored "Betrag" stays within 99 characters.
@@ -48,12 +50,20 @@ TEST_P(HostileTyping, PasteIsFilteredWithBoundedBeepsAndStorage) {
     QLineEdit* dem = w.Edit(1001);
     dem->setFocus(Qt::MouseFocusReason);
     dem->selectAll();
+    const QString before = dem->text();
+    // A paste is read whole: this is no amount, so nothing goes in, with one beep.
     QTest::keyClick(dem, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dem->text(), before);
+    EXPECT_EQ(w.window->Host().BeepRequests() - beepsBefore, 1);
 
+    // The same text committed at once, as an input method may.
+    const int beepsAtCommit = w.window->Host().BeepRequests();
+    dem->selectAll();
+    dem->insert(paste);
     const QString shown = dem->text();
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(w.window->Host().BeepRequests() - beepsBefore, RejectedAmongFirst49(shown));
-    EXPECT_LE(w.beepsSounded, 2);
+    EXPECT_EQ(w.window->Host().BeepRequests() - beepsAtCommit, RejectedAmongFirst49(shown));
+    EXPECT_LE(w.beepsSounded, 3);
     EXPECT_EQ(w.window->Handlers().State().typedRow, 1);  // DEM, field 1001
     EXPECT_FALSE(w.Text(1000).trimmed().isEmpty());
 
