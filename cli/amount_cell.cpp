@@ -5,6 +5,7 @@
 #include "core/recalculation.h"
 #include "core/text_bytes.h"
 #include "layer/cp1252.h"
+#include "layer/field_reading.h"
 
 namespace tarvex::cli {
 namespace {
@@ -60,6 +61,20 @@ std::string_view WithoutCode(std::string_view text, std::string_view code) {
     return text;
 }
 
+// The text less its spaces: they are no part of what makes it no amount.
+std::string WithoutSpaces(std::string_view text) {
+    std::string kept;
+    while (!text.empty()) {
+        if (const std::size_t length = SpaceLength(text)) {
+            text.remove_prefix(length);
+        } else {
+            kept += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return kept;
+}
+
 // The length of the UTF-8 sequence that starts with byte lead (1 for a stray
 // continuation byte, which the conversion counts as one character too).
 std::size_t SequenceLength(unsigned char lead) {
@@ -83,52 +98,43 @@ std::string RejectedCharacters(std::string_view utf8, char separator) {
     return rejected;
 }
 
-// Every separator stands after a digit and before exactly three digits.
-bool GroupsOfThree(std::string_view text, char separator) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != separator) continue;
-        if (i == 0 || !IsDigit(text[i - 1])) return false;
-        std::size_t digits = 0;
-        while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) ++digits;
-        if (digits != 3) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-AmountCell ReadAmountCell(std::string_view cell, std::string_view code, char separator) {
+AmountCell ReadAmountCell(std::string_view cell, std::string_view code,
+                          const RecalcSettings& settings) {
     AmountCell result;
-    std::string_view number = TrimSpaces(WithoutCode(TrimSpaces(cell), code));
-    std::string kept;
-    kept.reserve(number.size());
-    while (!number.empty()) {
-        if (const std::size_t length = SpaceLength(number)) {
-            number.remove_prefix(length);
-        } else {
-            kept += number.front();
-            number.remove_prefix(1);
-        }
+    NumberMarks marks = MarksOf(settings);
+    marks.spacesGroup = true;
+    const AmountReading reading = ReadAmountText(cell, marks, code);
+    switch (reading.kind) {
+        case AmountReading::Kind::kEmpty:
+            return result;
+        case AmountReading::Kind::kAmount:
+        case AmountReading::Kind::kExpression:
+            if (reading.plain.size() > kEvaluatedLength) {
+                result.status = AmountCellStatus::kTooLong;
+            } else {
+                result.status = AmountCellStatus::kAmount;
+                result.text = reading.plain;
+            }
+            return result;
+        case AmountReading::Kind::kRefused:
+            break;
     }
-    if (kept.empty()) return result;
-    // The window's field holds Windows-1252 text, one byte a character.
-    const std::string field = IsAscii(kept) ? kept : Utf8ToCp1252(kept);
-    if (field.size() > kEvaluatedLength) {
-        result.status = AmountCellStatus::kTooLong;
-        return result;
+    switch (reading.refusal) {
+        case AmountRefusal::kMisplacedGroupMark:
+            result.status = AmountCellStatus::kBadGrouping;
+            break;
+        case AmountRefusal::kForeignText:
+            result.status = AmountCellStatus::kNotAnAmount;
+            result.rejected = RejectedCharacters(WithoutSpaces(WithoutCode(TrimSpaces(cell), code)),
+                                                 settings.separator);
+            break;
+        default:
+            result.status = AmountCellStatus::kRefused;
+            result.refusal = reading.refusal;
+            break;
     }
-    if (separator != '\0' && !GroupsOfThree(field, separator)) {
-        result.status = AmountCellStatus::kBadGrouping;
-        return result;
-    }
-    FilteredText filtered = FilterFieldText(field, separator);
-    if (filtered.rejected > 0) {
-        result.status = AmountCellStatus::kNotAnAmount;
-        result.rejected = RejectedCharacters(kept, separator);
-        return result;
-    }
-    result.status = AmountCellStatus::kAmount;
-    result.text = std::move(filtered.text);
     return result;
 }
 

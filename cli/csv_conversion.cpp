@@ -48,6 +48,8 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
     state.shownRows = CurrencySelection();
     for (const int row : m_options.toRows) state.shownRows.Add(row);
     m_recalc = state.Recalc();
+    m_reading = m_recalc;
+    m_reading.separator = m_separator;
     m_inHeader = m_options.header;
     m_holdingHeader = m_options.header;
     if (!m_options.header) {
@@ -243,10 +245,15 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     // A cell longer than what is kept is longer than any amount the window reads.
     const AmountCell amount = m_amount.cut
                                   ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
-                                  : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_separator);
+                                  : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_reading);
     switch (amount.status) {
         case AmountCellStatus::kEmpty:
-            return "no amount";
+            // A ledger's subtotal or heading line: new fields, empty.
+            AddEmptyFields();
+            return std::nullopt;
+        case AmountCellStatus::kRefused:
+            return Shown(cell, false) + " is not an amount (" +
+                   Describe(ErrorOfRefusal(amount.refusal)) + ")";
         case AmountCellStatus::kTooLong:
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";

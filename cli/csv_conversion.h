@@ -107,6 +107,7 @@ class CsvConversion : private CsvHandler {
     CsvOutput& m_output;
     RecalcSettings m_recalc;
     char m_separator = '\0';  // the conventions' thousands separator, for reading
+    RecalcSettings m_reading;  // the conventions cells are read with, separator included
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
     std::string m_start;  // the input until the delimiter is known

@@ -83,7 +83,7 @@ std::vector<CodePoint> Decode(std::string_view text) {
 }
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsSpace(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x202F; }
+bool IsSpace(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x202F || c == 0x2009; }
 bool IsLineSpace(char32_t c) { return c == U'\t' || c == U'\n' || c == U'\r'; }
 bool IsLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0xD7 &&
@@ -162,7 +162,7 @@ class Reader {
   public:
     Reader(std::string_view text, const std::vector<CodePoint>& points, const NumberMarks& marks)
         : m_text(text), m_points(points), m_marks(marks),
-          m_spaceGroups(marks.group == 0xA0 || marks.group == 0x202F) {}
+          m_spaceGroups(marks.spacesGroup || marks.group == 0xA0 || marks.group == 0x202F) {}
 
     // Reads the code points [from, to) as numbers and operators.
     void Read(std::size_t from, std::size_t to) {
@@ -324,11 +324,8 @@ AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
         return true;
     };
     if (takeCurrency(true) && (from == to || takeCurrency(false))) {
-        if (from == to) {
-            reader.Refuse(AmountRefusal::kForeignText, from);  // a code alone is no amount
-        } else {
-            reader.Read(from, to);
-        }
+        // A code alone is nothing to read, as spaces alone are.
+        if (from != to) reader.Read(from, to);
     }
     AmountReading result = std::move(reader.Result());
     result.currency = std::move(currency);

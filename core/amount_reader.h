@@ -16,7 +16,7 @@
 // - g only between groups of exactly three digits before d, the first group
 //   one to three digits long;
 // - where g is a no-break space (U+00A0) or a narrow no-break space (U+202F),
-//   an ordinary space between such groups is read as g.
+//   an ordinary (or thin) space between such groups is read as g.
 // Around the whole text: spaces (leading and trailing line ends too), and
 // once, before or after it, the source currency's code (any case) or one of
 // its symbols (kCurrencySymbols in amount_reader.cpp): "DM", "€", "лв.".
@@ -46,6 +46,10 @@ namespace tarvex {
 struct NumberMarks {
     char32_t decimal = U'.';
     char32_t group = 0;  // none
+    // Whether a space between groups of three reads as the group mark also
+    // where g is no space: CSV cells, written by spreadsheets under any
+    // conventions ("1 000" is a thousand; "12 34" still two numbers).
+    bool spacesGroup = false;
 };
 
 enum class AmountRefusal {
@@ -62,7 +66,7 @@ enum class AmountRefusal {
 
 struct AmountReading {
     enum class Kind {
-        kEmpty,       // nothing but spaces
+        kEmpty,       // nothing but spaces (and the currency's code or symbol)
         kAmount,      // one number, with a leading minus at most
         kExpression,  // numbers and operators; the evaluator decides the rest
         kRefused,

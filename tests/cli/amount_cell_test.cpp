@@ -1,4 +1,6 @@
-// Amount cells of a CSV file read as the window reads a field.
+// Amount cells of a CSV file, read by the amount reader under the
+// conventions named by their thousands separator (the point groups under
+// German conventions, where the comma is decimal; otherwise the point is).
 #include <gtest/gtest.h>
 
 #include "cli/amount_cell.h"
@@ -18,6 +20,14 @@ struct CellCase {
 
 constexpr auto kAmount = AmountCellStatus::kAmount;
 constexpr auto kNotAnAmount = AmountCellStatus::kNotAnAmount;
+constexpr auto kRefused = AmountCellStatus::kRefused;
+
+RecalcSettings ConventionsOf(char separator) {
+    RecalcSettings settings;
+    settings.separator = separator;
+    settings.decimalPoint = separator == '.' || separator == '\xA0' ? ',' : '.';
+    return settings;
+}
 
 const CellCase kCellCases[] = {
     {"German grouping and comma", "1.234,56", "BGN", '.', kAmount, "1234,56"},
@@ -35,8 +45,8 @@ const CellCase kCellCases[] = {
      "234,5",
      "FRF", '\xA0', kAmount, "1234,5"},
     {"English grouping", "1,234.50", "DEM", ',', kAmount, "1234.50"},
-    {"without a separator both marks reach the evaluator", "1,234.50", "DEM", '\0', kAmount,
-     "1,234.50"},
+    {"without a separator the comma is no mark", "1,234.50", "DEM", '\0', kRefused, ""},
+    {"without a separator spaces still group", "1 000", "DEM", '\0', kAmount, "1000"},
     {"German grouping in threes", "1.234.567", "DEM", '.', kAmount, "1234567"},
     {"a point that groups two digits under German conventions", "12.50", "DEM", '.',
      AmountCellStatus::kBadGrouping, ""},
@@ -50,12 +60,18 @@ const CellCase kCellCases[] = {
      "1\xE2\x80\x99"
      "234.5",
      "DEM", '\x92', kAmount, "1234.5"},
-    {"another currency's code", "12,50 EUR", "BGN", '.', kNotAnAmount, "EUR"},
-    {"the code twice", "BGN 12 BGN", "BGN", '.', kNotAnAmount, "BGN"},
+    {"another currency's code", "12,50 EUR", "BGN", '.', kRefused, ""},
+    {"the code twice", "BGN 12 BGN", "BGN", '.', kRefused, ""},
     {"letters", "12x", "DEM", '.', kNotAnAmount, "x"},
-    {"a currency sign", "12,50 \xE2\x82\xAC", "EUR", '.', kNotAnAmount, "\xE2\x82\xAC"},
-    {"letters Windows-1252 lacks", "12 \xD0\xBB\xD0\xB2", "BGN", '.', kNotAnAmount,
-     "\xD0\xBB\xD0\xB2"},
+    {"the euro sign in a euro cell", "12,50 \xE2\x82\xAC", "EUR", '.', kAmount, "12,50"},
+    {"the euro sign in a lev cell", "12,50 \xE2\x82\xAC", "BGN", '.', kRefused, ""},
+    {"the lev's abbreviation", "12 \xD0\xBB\xD0\xB2", "BGN", '.', kAmount, "12"},
+    {"a line break inside", "1\n2", "DEM", '.', kRefused, ""},
+    {"a tab inside", "1\t2", "DEM", '.', kRefused, ""},
+    {"two numbers", "12 34", "DEM", '.', kRefused, ""},
+    {"two decimal marks", "12,34,56", "DEM", '.', kRefused, ""},
+    {"a thousandfold misreading under English conventions", "12345678,000", "DEM", ',',
+     AmountCellStatus::kBadGrouping, ""},
     {"parentheses", "(12)", "DEM", '.', kNotAnAmount, "()"},
     {"empty", "", "DEM", '.', AmountCellStatus::kEmpty, ""},
     {"only spaces and the code", "  DEM ", "DEM", '.', AmountCellStatus::kEmpty, ""},
@@ -69,7 +85,7 @@ class AmountCells : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(AmountCells, ReadAsTheWindowReadsAField) {
     const CellCase& c = GetParam();
-    const AmountCell cell = ReadAmountCell(c.cell, c.code, c.separator);
+    const AmountCell cell = ReadAmountCell(c.cell, c.code, ConventionsOf(c.separator));
     EXPECT_EQ(cell.status, c.status);
     if (c.status == kAmount) {
         EXPECT_EQ(cell.text, c.expected);

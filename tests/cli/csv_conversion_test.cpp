@@ -159,11 +159,12 @@ const CsvCase kCsvCases[] = {
      "Name;Preis;EUR;DEM\n\"zwei\r\nZeilen\";2,50;1,28;2,50\n",
      {},
      ""},
+    // An empty amount (a ledger's subtotal line) gets empty new fields and is no bad row.
     {"empty fields and a blank line",
      "Preis;X\n;\n\n2,50;\n",
      {},
      "Preis;X;EUR;DEM\n;;;\n\n2,50;;1,28;2,50\n",
-     {"record 2, line 2, column 1 (Preis): no amount"},
+     {},
      ""},
     {"ragged rows",
      "A;Preis\nnur\n1;2,50;mehr\n",
@@ -190,6 +191,36 @@ const CsvCase kCsvCases[] = {
      "Preis;EUR;DEM\n12.50;;\n",
      {"record 2, line 2, column 1 (Preis): '12.50' is not an amount under these conventions "
       "('.' groups thousands, ',' is the decimal mark)"},
+     ""},
+    // The amount reader: what used to be misread is a bad row, its bytes kept.
+    {"a line break inside a quoted amount",
+     "Preis\n\"1\n2\"\n3\n",
+     {},
+     "Preis;EUR;DEM\n\"1\n2\";;\n3;1,53;3,00\n",
+     {"record 2, line 2, column 1 (Preis): '1\\n2' is not an amount (a line break or tab inside "
+      "the amount)"},
+     ""},
+    {"two decimal marks",
+     "Preis\n12,34,56\n",
+     {},
+     "Preis;EUR;DEM\n12,34,56;;\n",
+     {"record 2, line 2, column 1 (Preis): '12,34,56' is not an amount (a second decimal mark)"},
+     ""},
+    {"a thousandfold misreading under English conventions",
+     "Price\n\"12345678,000\"\n",
+     With([](Options& o) {
+         o.english = true;
+         o.column = "Price";
+     }),
+     "Price,EUR,DEM\n\"12345678,000\",,\n",
+     {"record 2, line 2, column 1 (Price): '12345678,000' is not an amount under these "
+      "conventions (',' groups thousands, '.' is the decimal mark)"},
+     ""},
+    {"the currency's symbol and a subtotal line of spaces",
+     "Preis\n1.234,56 \u043b\u0432.\n\"   \"\n",
+     {},
+     "Preis;EUR;DEM\n1.234,56 \u043b\u0432.;631,22;1234,56\n\"   \";;\n",
+     {},
      ""},
     {"a cell that does not evaluate",
      "Preis\n5/0\n",

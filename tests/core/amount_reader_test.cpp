@@ -75,7 +75,7 @@ const ReaderCase kCases[] = {
     {"de_other_code", kGerman, "DEM", "EUR 12", Kind::kRefused, "", Why::kOtherCurrency},
     {"de_code_twice", kGerman, "DEM", "DM 12 DEM", Kind::kRefused, "", Why::kSecondCurrency,
      "DM"},
-    {"de_code_alone", kGerman, "DEM", "DM", Kind::kRefused, "", Why::kForeignText, "DM"},
+    {"de_code_alone", kGerman, "DEM", "DM", Kind::kEmpty, "", Why::kNone, "DM"},
     {"de_code_inside", kGerman, "DEM", "12 DM + 3", Kind::kRefused, "12", Why::kForeignText},
     {"de_word_beginning_with_code", kGerman, "DEM", "DMark 12", Kind::kRefused, "",
      Why::kForeignText},
