@@ -50,8 +50,8 @@ constexpr char32_t kInvalid = 0xFFFFFFFF;
 
 // UTF-8 decoded strictly: an overlong form, a surrogate or a stray byte is
 // one invalid code point of one byte.
-std::vector<CodePoint> Decode(std::string_view text) {
-    std::vector<CodePoint> points;
+void DecodeInto(std::string_view text, std::vector<CodePoint>& points) {
+    points.clear();
     points.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -79,6 +79,11 @@ std::vector<CodePoint> Decode(std::string_view text) {
             i += length;
         }
     }
+}
+
+std::vector<CodePoint> Decode(std::string_view text) {
+    std::vector<CodePoint> points;
+    DecodeInto(text, points);
     return points;
 }
 
@@ -127,6 +132,10 @@ struct CurrencyMark {
 std::optional<CurrencyMark> CurrencyAtEnd(std::string_view text, bool atStart,
                                           std::string_view sourceCode) {
     std::optional<CurrencyMark> best;
+    // No code or symbol begins or ends with a digit, a sign or a point: most
+    // amounts need no look at the table.
+    const char edge = text.empty() ? '0' : atStart ? text.front() : text.back();
+    if ((edge >= '0' && edge <= '9') || edge == '-' || edge == '+' || edge == ',') return best;
     auto consider = [&](std::string_view token, bool isCode, bool ofSource) {
         if (token.empty() || token.size() > text.size() ||
             (best && best->text.size() >= token.size())) {
@@ -285,8 +294,11 @@ char PlainDecimalMark(const NumberMarks& marks) {
 
 AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
                              std::string_view sourceCode) {
-    // Spaces and line ends around the whole text.
-    const std::vector<CodePoint> points = Decode(text);
+    // Spaces and line ends around the whole text. The code points go into a
+    // buffer kept by the thread: a ledger reads a million cells.
+    thread_local std::vector<CodePoint> buffer;
+    DecodeInto(text, buffer);
+    const std::vector<CodePoint>& points = buffer;
     std::size_t from = 0;
     std::size_t to = points.size();
     while (from < to && IsOuterSpace(points[from].value)) ++from;

@@ -27,6 +27,15 @@ namespace {
 constexpr tarvex::NumericConv kGerman{",", "."};
 constexpr long kMillion = 1000000;
 
+// The leva in groups of three under German conventions: 1688891 -> "1.688.891".
+std::string GroupedLeva(long leva) {
+    std::string digits = std::to_string(leva);
+    for (auto at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, '.');
+    }
+    return digits;
+}
+
 // A shop's price list: article, quoted price in leva with grouping,
 // quantity; rows from..to, the header before row 0.
 std::string PriceList(long from, long to) {
@@ -34,13 +43,9 @@ std::string PriceList(long from, long to) {
     char line[96];
     for (long i = from; i < to; ++i) {
         const long cents = (i * 7919) % 250000000;
-        const long leva = cents / 100;
         const int length =
-            leva >= 1000
-                ? std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld.%03ld,%02ld\";%ld\r\n", i,
-                                leva / 1000, leva % 1000, cents % 100, i % 12 + 1)
-                : std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%ld,%02ld\";%ld\r\n", i, leva,
-                                cents % 100, i % 12 + 1);
+            std::snprintf(line, sizeof line, "\"Artikel %ld\";\"%s,%02ld\";%ld\r\n", i,
+                          GroupedLeva(cents / 100).c_str(), cents % 100, i % 12 + 1);
         csv.append(line, static_cast<std::size_t>(length));
     }
     return csv;
