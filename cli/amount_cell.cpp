@@ -84,9 +84,9 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-// The characters of the UTF-8 text that the window's filter rejects, each
-// as it stands in the cell (not as the '?' the code page makes of it).
-std::string RejectedCharacters(std::string_view utf8, char separator) {
+}  // namespace
+
+std::string RejectedCharactersOf(std::string_view utf8, char separator) {
     std::string rejected;
     while (!utf8.empty()) {
         const std::size_t length =
@@ -97,8 +97,6 @@ std::string RejectedCharacters(std::string_view utf8, char separator) {
     }
     return rejected;
 }
-
-}  // namespace
 
 AmountCell ReadAmountCell(std::string_view cell, std::string_view code,
                           const RecalcSettings& settings) {
@@ -127,7 +125,7 @@ AmountCell ReadAmountCell(std::string_view cell, std::string_view code,
             break;
         case AmountRefusal::kForeignText:
             result.status = AmountCellStatus::kNotAnAmount;
-            result.rejected = RejectedCharacters(WithoutSpaces(WithoutCode(TrimSpaces(cell), code)),
+            result.rejected = RejectedCharactersOf(WithoutSpaces(WithoutCode(TrimSpaces(cell), code)),
                                                  settings.separator);
             break;
         default:

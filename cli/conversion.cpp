@@ -1,5 +1,6 @@
 #include "cli/conversion.h"
 
+#include "cli/amount_cell.h"
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
 #include "layer/field_reading.h"
@@ -54,6 +55,29 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
     return result;
 }
 
+namespace {
+
+// The first `count` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < utf8.size(); ++end) {
+        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return utf8.substr(0, end);
+}
+
+// The result as given in UTF-8: the typed text and what beeped, as typed.
+ConversionResult AsGiven(ConversionResult result, std::string_view utf8, char separator) {
+    result.typedUtf8 = utf8;
+    if (result.beeps > 0) {
+        result.ignoredUtf8 =
+            RejectedCharactersOf(FirstCharacters(utf8, kEvaluatedLength), separator);
+    }
+    return result;
+}
+
+}  // namespace
+
 ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
                              bool strict, std::string* refused, RecalcRecord* record) {
     const RecalcSettings recalc = ConverterStateOf(settings).Recalc();
@@ -63,7 +87,7 @@ ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSet
     if (whole.ReadWhole()) {
         ConversionResult result = Convert(row, whole.plain, settings, record);
         result.fields[static_cast<std::size_t>(row)] = field;
-        return result;
+        return AsGiven(std::move(result), utf8, recalc.separator);
     }
     // Marks, numbers or currencies that make no amount: never read as some
     // other number.
@@ -76,12 +100,12 @@ ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSet
             }
             return {};
         }
-        return Convert(row, field, settings, record, &whole);
+        return AsGiven(Convert(row, field, settings, record, &whole), utf8, recalc.separator);
     }
     // Letters and signs, which the window ignores with a beep: read as the
     // text typed into the window is (--strict names them).
     const AmountReading typed = ReadTypedFieldText(field, recalc, row);
-    return Convert(row, field, settings, record, &typed);
+    return AsGiven(Convert(row, field, settings, record, &typed), utf8, recalc.separator);
 }
 
 }  // namespace tarvex::cli

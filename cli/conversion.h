@@ -35,6 +35,10 @@ struct ConversionResult {
     std::array<std::string, kAllCurrencyCount> fields;  // the edited one as typed
     int beeps = 0;
     std::string rejectedCharacters;  // the characters that beeped, in order
+    // A text given as UTF-8 (ConvertText): the typed text and the characters
+    // that beeped, as given ("лв", not "??"); empty otherwise.
+    std::string typedUtf8;
+    std::string ignoredUtf8;
     int error = 0;                   // the evaluator's code; 0 when the text evaluated
     AmountRefusal refusal = AmountRefusal::kNone;  // the reader's, when it refused the text
     bool evaluatorThrew = false;     // the fields were filled from 0

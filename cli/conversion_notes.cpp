@@ -20,12 +20,24 @@ std::string Quoted(std::string_view cp1252) {
 // The characters the window drops with a beep.
 std::optional<std::string> IgnoredNote(const ConversionResult& result) {
     if (result.rejectedCharacters.empty()) return std::nullopt;
-    const std::size_t count = result.rejectedCharacters.size();
+    // Named as given where the text came as UTF-8, else as the field holds them.
+    std::vector<std::string> characters;
+    if (!result.ignoredUtf8.empty()) {
+        for (const char c : result.ignoredUtf8) {
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 || characters.empty()) {
+                characters.emplace_back();
+            }
+            characters.back() += c;
+        }
+    } else {
+        for (const char c : result.rejectedCharacters) characters.push_back(Cp1252ToUtf8({&c, 1}));
+    }
+    const std::size_t count = characters.size();
     std::string note =
         "ignored " + std::to_string(count) + (count == 1 ? " character: " : " characters: ");
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) note += ", ";
-        note += Quoted(std::string_view(result.rejectedCharacters).substr(i, 1));
+        note += "'" + EscapeControls(characters[i]) + "'";
     }
     return note;
 }

@@ -64,6 +64,15 @@ void AppendJsonText(std::string& out, const std::string& cp1252) {
     AppendJsonString(out, IsAscii(cp1252) ? cp1252 : Cp1252ToUtf8(cp1252));
 }
 
+// The typed text as it was given, where it was given in UTF-8.
+void AppendTypedText(std::string& out, const ConversionResult& result) {
+    if (!result.typedUtf8.empty()) {
+        AppendEscaped(out, result.typedUtf8);
+    } else {
+        AppendTyped(out, result.fields[static_cast<std::size_t>(result.editedRow)]);
+    }
+}
+
 }  // namespace
 
 std::string PlainReport(const ConversionResult& result) { return PlainReport(result, {}); }
@@ -79,7 +88,7 @@ std::string PlainReport(const ConversionResult& result, const AfterReportLine& a
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         std::string& text = texts[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
-            AppendTyped(text, field);
+            AppendTypedText(text, result);
         } else {
             AppendUtf8(text, field);
         }
@@ -106,7 +115,7 @@ void AppendPlainLine(std::string& out, const ConversionResult& result) {
         out += '\t';
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         if (row == result.editedRow) {
-            AppendTyped(out, field);
+            AppendTypedText(out, result);
         } else {
             AppendUtf8(out, field);
         }
@@ -138,7 +147,11 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
         out += '"';
         out += kCurrencyTable[row].code;
         out += "\":";
-        AppendJsonText(out, result.fields[static_cast<std::size_t>(row)]);
+        if (row == result.editedRow && !result.typedUtf8.empty()) {
+            AppendJsonString(out, result.typedUtf8);
+        } else {
+            AppendJsonText(out, result.fields[static_cast<std::size_t>(row)]);
+        }
     }
     out += "},\"beeps\":";
     char number[16];
@@ -153,7 +166,11 @@ void AppendJsonObject(std::string& out, const ConversionResult& result) {
     }
     if (!result.rejectedCharacters.empty()) {
         out += ",\"ignored\":";
-        AppendJsonText(out, result.rejectedCharacters);
+        if (!result.ignoredUtf8.empty()) {
+            AppendJsonString(out, result.ignoredUtf8);
+        } else {
+            AppendJsonText(out, result.rejectedCharacters);
+        }
     }
     out += '}';
 }

@@ -122,11 +122,24 @@ TEST(Convert, LackingCharacterBeepsOnce) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"value\":\" \""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"DEM\":\"1,96\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"EUR\":\"1?2\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"beeps\":1,\"error\":\"two numbers without an operator\","
-                           "\"ignored\":\"?\"}"),
+    // Echoed and named as typed, not as the '?' of the window's code page.
+    EXPECT_NE(run.out.find("\"EUR\":\"1\xE2\x80\xAF"
+                           "2\""),
               std::string::npos)
         << run.out;
+    EXPECT_NE(run.out.find("\"beeps\":1,\"error\":\"two numbers without an operator\","
+                           "\"ignored\":\"\xE2\x80\xAF\"}"),
+              std::string::npos)
+        << run.out;
+}
+
+// Text is UTF-8 in and out: the typed text and the characters the window
+// ignores are named as they were typed.
+TEST(Convert, TypedTextIsEchoedAndNamedAsTyped) {
+    const RunResult run = RunConvert({"-l", "de_DE", "DEM", "12\xE2\x98\xBA"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(" 12\xE2\x98\xBA  (typed)"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("ignored 1 character: '\xE2\x98\xBA'"), std::string::npos) << run.err;
 }
 
 TEST(Convert, FailedEvaluationShowsBlankValue) {
