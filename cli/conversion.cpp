@@ -32,10 +32,13 @@ ConverterState ConverterStateOf(const ConversionSettings& settings) {
     return state;
 }
 
-ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
-                         RecalcRecord* record, const AmountReading* reading) {
-    Recalculation computed =
-        Recalculate(expression, row, ConverterStateOf(settings).Recalc(), record, reading);
+namespace {
+
+// Convert with the settings already made for the recalculation.
+ConversionResult ConvertWith(int row, std::string_view expression,
+                             const ConversionSettings& settings, const RecalcSettings& recalc,
+                             RecalcRecord* record, const AmountReading* reading) {
+    Recalculation computed = Recalculate(expression, row, recalc, record, reading);
 
     ConversionResult result;
     result.editedRow = row;
@@ -55,8 +58,6 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
     return result;
 }
 
-namespace {
-
 // The first `count` characters of a UTF-8 text.
 std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     std::size_t end = 0;
@@ -66,17 +67,22 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
     return utf8.substr(0, end);
 }
 
-// The result as given in UTF-8: the typed text and what beeped, as typed.
-ConversionResult AsGiven(ConversionResult result, std::string_view utf8, char separator) {
+// Notes the text as given in UTF-8: the typed text and what beeped, as typed.
+void NoteAsGiven(ConversionResult& result, std::string_view utf8, char separator) {
     result.typedUtf8 = utf8;
     if (result.beeps > 0) {
         result.ignoredUtf8 =
             RejectedCharactersOf(FirstCharacters(utf8, kEvaluatedLength), separator);
     }
-    return result;
 }
 
 }  // namespace
+
+ConversionResult Convert(int row, std::string_view expression, const ConversionSettings& settings,
+                         RecalcRecord* record, const AmountReading* reading) {
+    return ConvertWith(row, expression, settings, ConverterStateOf(settings).Recalc(), record,
+                       reading);
+}
 
 ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
                              bool strict, std::string* refused, RecalcRecord* record) {
@@ -84,28 +90,30 @@ ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSet
     const AmountReading whole =
         ReadAmountText(utf8, MarksOf(recalc), kCurrencyTable[static_cast<std::size_t>(row)].code);
     const std::string field = Utf8ToCp1252(utf8);
-    if (whole.ReadWhole()) {
-        ConversionResult result = Convert(row, whole.plain, settings, record);
-        result.fields[static_cast<std::size_t>(row)] = field;
-        return AsGiven(std::move(result), utf8, recalc.separator);
-    }
     // Marks, numbers or currencies that make no amount: never read as some
     // other number.
-    if (whole.kind == AmountReading::Kind::kRefused &&
-        whole.refusal != AmountRefusal::kForeignText) {
-        if (strict) {
-            if (refused != nullptr) {
-                *refused = std::string("the text is not an amount (") +
-                           Describe(ErrorOfRefusal(whole.refusal)) + ")";
-            }
-            return {};
+    const bool misread = whole.kind == AmountReading::Kind::kRefused &&
+                         whole.refusal != AmountRefusal::kForeignText;
+    if (misread && strict) {
+        if (refused != nullptr) {
+            *refused = std::string("the text is not an amount (") +
+                       Describe(ErrorOfRefusal(whole.refusal)) + ")";
         }
-        return AsGiven(Convert(row, field, settings, record, &whole), utf8, recalc.separator);
+        return {};
     }
     // Letters and signs, which the window ignores with a beep: read as the
     // text typed into the window is (--strict names them).
-    const AmountReading typed = ReadTypedFieldText(field, recalc, row);
-    return AsGiven(Convert(row, field, settings, record, &typed), utf8, recalc.separator);
+    const auto typed = [&] {
+        const AmountReading reading = ReadTypedFieldText(field, recalc, row);
+        return ConvertWith(row, field, settings, recalc, record, &reading);
+    };
+    ConversionResult result =
+        whole.ReadWhole() ? ConvertWith(row, whole.plain, settings, recalc, record, nullptr)
+        : misread         ? ConvertWith(row, field, settings, recalc, record, &whole)
+                          : typed();
+    if (whole.ReadWhole()) result.fields[static_cast<std::size_t>(row)] = field;
+    NoteAsGiven(result, utf8, recalc.separator);
+    return result;
 }
 
 }  // namespace tarvex::cli

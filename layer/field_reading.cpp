@@ -11,6 +11,7 @@ namespace {
 
 char32_t CharacterOf(char mark) {
     if (mark == '\0') return 0;
+    if (static_cast<unsigned char>(mark) < 0x80) return static_cast<char32_t>(mark);
     const std::u16string wide = Cp1252ToUtf16(std::string_view(&mark, 1));
     return wide.empty() ? 0 : wide.front();
 }
