@@ -97,5 +97,5 @@ double RoundToPlaces(double x, int n) {
 double RoundEuroIntermediate(double euro) {
     // Infinities and NaN have no three-decimal text to read back; they pass on.
     if (!std::isfinite(euro)) return euro;
-    return tarvex::CarryEuroOn(euro, true, tarvex::DecimalPointOf(*g_pNumericConv)).value;
+    return tarvex::CarryEuroOn(euro, true, tarvex::DecimalPointOf(*g_numericConv)).value;
 }

@@ -2,7 +2,7 @@
 
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 // The converter window in memory, as the tests, the benchmarks and the fuzzer
 // drive it: the dialog's handlers over MemoryDialogHost, every amount field's
@@ -28,7 +28,7 @@ class MemoryConverter {
     void Type(int fieldId, const char* text) { host.Type(fieldId, text); }
 
     MemoryDialogHost host;
-    CTarvexDlg dlg;
+    ConverterDialog dlg;
 };
 
 }  // namespace tarvex

@@ -28,7 +28,7 @@
 #include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 #include "ui/working_text.h"
 
 namespace tarvex {
@@ -72,7 +72,7 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     m_controls = BuildDialog(*this, *FindDialogTemplate(kIdConverterTemplate));
     PrepareAccessibility(*this, m_controls);
     m_host = std::make_unique<QtDialogHost>(*this, m_controls, std::move(options));
-    m_handlers = std::make_unique<CTarvexDlg>(*m_host, profile);
+    m_handlers = std::make_unique<ConverterDialog>(*m_host, profile);
 
     // The dialog's background is the face colour that the logo is filled with.
     setBackgroundRole(QPalette::Button);

@@ -11,7 +11,7 @@
 
 #include "app/window/converter_window.h"
 #include "app/window/dialog_builder.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 // A converter window over whatever settings store the test hands it, German
 // texts and conventions, with the browser, the About box and the bell

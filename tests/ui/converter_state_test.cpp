@@ -136,7 +136,7 @@ TEST_F(HandlerTest, TheDialogKeepsItsStateAsTheUserWorks) {
     m_host.Type(kBgnField, "1.000x");
     EXPECT_EQ(State().typedRow, 21);
     EXPECT_EQ(State().typedText, "1.000x");
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineLeft);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineLeft);
     m_dlg.OnExactArithmeticClicked();
     EXPECT_EQ(State().places, 3);
     EXPECT_TRUE(State().exact);

@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "tests/window/window_fixture.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 namespace {
 
