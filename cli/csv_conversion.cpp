@@ -190,9 +190,9 @@ bool CsvConversion::Bad(const CsvRecordEnd& end, int column, const std::string& 
 std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     const std::string& cell = m_amount.value;
     // A cell longer than what is kept is longer than any amount the window reads.
-    const AmountCell amount = m_amount.cut
-                                  ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
-                                  : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_separator);
+    const AmountCell amount =
+        m_amount.cut ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
+                     : ReadAmountCell(cell, kCurrencyTable[sourceRow].code, m_separator);
     switch (amount.status) {
         case AmountCellStatus::kEmpty:
             return "no amount";
@@ -200,12 +200,13 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";
         case AmountCellStatus::kNotAnAmount:
-            return Shown(cell, m_amount.cut) + " is not an amount (" + PrintableBytes(amount.rejected) +
-                   ")";
+            return Shown(cell, m_amount.cut) + " is not an amount (" +
+                   PrintableBytes(amount.rejected) + ")";
         case AmountCellStatus::kBadGrouping:
             return Shown(cell, false) + " is not an amount under these conventions ('" +
-                   PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
-                   PrintableBytes(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
+                   PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) +
+                   "' groups thousands, '" + PrintableBytes(std::string(1, m_recalc.decimalPoint)) +
+                   "' is the decimal mark)";
         case AmountCellStatus::kAmount:
             break;
     }

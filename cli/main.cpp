@@ -106,7 +106,8 @@ std::string OverlongLineError(std::string_view line) {
         --cut;
     }
     return "line longer than " + std::to_string(tarvex::cli::LineReader::kMaxLineBytes) +
-           " bytes, not converted: '" + tarvex::cli::PrintableArgument(line.substr(0, cut)) + "\u2026'";
+           " bytes, not converted: '" + tarvex::cli::PrintableArgument(line.substr(0, cut)) +
+           "\u2026'";
 }
 
 int RunBatch(const ConversionSettings& settings, bool json, bool strict,
@@ -219,8 +220,8 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
 
     tarvex::RecalcRecord record;
     const bool explain = IsSet(parsed, Option::kExplain);
-    const auto result = tarvex::cli::Convert(row, FieldText(operands[1]), settings,
-                                             explain ? &record : nullptr);
+    const auto result =
+        tarvex::cli::Convert(row, FieldText(operands[1]), settings, explain ? &record : nullptr);
     if (strict) {
         // No numbers for a text the window would not take whole.
         if (const auto refusal = tarvex::cli::StrictRefusal(result)) {

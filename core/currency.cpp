@@ -51,8 +51,9 @@ CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
 }  // namespace tarvex
 
 double ConvertToEuro(double amount, int row) {
-    return tarvex::HasRate(row) ? amount / tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
-                                : amount;
+    return tarvex::HasRate(row)
+               ? amount / tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
+               : amount;
 }
 
 double ConvertFromEuro(double euro, int row) {

@@ -53,7 +53,8 @@ void ConverterDialog::Recalculate() {
     // it, the value field is blanked and the fields are filled from 0.
     tarvex::CarriedAmount carried;
     try {
-        tarvex::TypedAmount amount = tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
+        tarvex::TypedAmount amount =
+            tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
         if (amount.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {
@@ -92,7 +93,8 @@ void ConverterDialog::Recalculate() {
         // two reach the disk together or not at all.
         const tarvex::ProfileWrites together(m_profile);
         m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, stored.c_str());
-        m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::AmountFieldId(editRow));
+        m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId,
+                                  tarvex::AmountFieldId(editRow));
     } catch (...) {
         // Fields already written keep their texts; the settings not yet written stay as they were.
     }

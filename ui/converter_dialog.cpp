@@ -73,10 +73,11 @@ bool ConverterDialog::OnInitDialog() {
     const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
         m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
     m_state.chosenRows = !chosen.Empty();
-    m_state.shownRows = !chosen.Empty() ? chosen
-                                        : tarvex::CurrencySelection::FirstRows(
-                                              m_state.laterCurrencies ? tarvex::kAllCurrencyCount
-                                                                      : tarvex::kCurrencyCount);
+    m_state.shownRows = !chosen.Empty()
+                            ? chosen
+                            : tarvex::CurrencySelection::FirstRows(m_state.laterCurrencies
+                                                                       ? tarvex::kAllCurrencyCount
+                                                                       : tarvex::kCurrencyCount);
     if (m_state.shownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
         m_host.ShowCurrencyRows(m_state.shownRows.Rows());
     }

@@ -49,8 +49,7 @@ void ConverterDialog::OnExactArithmeticClicked() {
 
 const char* ConverterDialog::LaterCurrenciesMenuText() const {
     // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
-    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
-                               : "Show later euro currencies";
+    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen" : "Show later euro currencies";
 }
 
 // Ticked while all nine are shown: without chosen rows that is "Spaetere".

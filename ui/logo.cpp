@@ -38,4 +38,6 @@ void ConverterDialog::OnLButtonUp(tarvex::Point point) {
     }
 }
 
-tarvex::Rect ConverterDialog::LogoRect() { return m_host.GetDlgItemClientRect(tarvex::kIdLogoFrame); }
+tarvex::Rect ConverterDialog::LogoRect() {
+    return m_host.GetDlgItemClientRect(tarvex::kIdLogoFrame);
+}

@@ -34,8 +34,7 @@ int AboutBox::Run() {
 }
 
 bool AboutBox::OnInitDialog() {
-    SetControlText(m_controls.Item(kIdAboutHomePageButton),
-                           FromTemplateText(kHomePage));
+    SetControlText(m_controls.Item(kIdAboutHomePageButton), FromTemplateText(kHomePage));
     setWindowTitle(kCaption);
     return true;
 }

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "app/platform/settings_store.h"
+#include "app/shell/about_box.h"
 #include "app/shell/launcher_token.h"
 #include "app/shell/polite_end.h"
-#include "app/shell/about_box.h"
 #include "app/shell/window_raise.h"
 #include "app/window/converter_window.h"
 

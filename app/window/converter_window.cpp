@@ -286,7 +286,8 @@ void TarvexDialogWindow::CopyAllAmounts() {
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
     // The rows shown, in their order.
     for (const int row : m_rows) {
-        amounts.emplace_back(QString::fromLatin1(kCurrencyTable[row].code), text(AmountFieldId(row)));
+        amounts.emplace_back(QString::fromLatin1(kCurrencyTable[row].code),
+                             text(AmountFieldId(row)));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }

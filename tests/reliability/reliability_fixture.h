@@ -30,9 +30,7 @@ class ReliabilityWindow {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    ~ReliabilityWindow() {
-        window.reset();
-    }
+    ~ReliabilityWindow() { window.reset(); }
 
     QLineEdit* Edit(int id) const { return window->Controls().Edit(id); }
     QString Text(int id) const { return tarvex::ControlText(window->Controls().Item(id)); }

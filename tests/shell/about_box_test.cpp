@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, AboutBoxEndingTest,
     ::testing::Values(
         Ending{"Enter right after opening",
-               [](tarvex::AboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, QDialog::Accepted,
-               false},
+               [](tarvex::AboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+               QDialog::Accepted, false},
         Ending{"OK clicked",
                [](tarvex::AboutBox& box) {
                    QTest::mouseClick(box.Controls().Item(tarvex::kIdOk), Qt::LeftButton);

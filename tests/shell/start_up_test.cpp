@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/private_runtime_dir.h"
 #include "app/shell/application.h"
+#include "app/shell/private_runtime_dir.h"
 #include "app/shell/window_raise.h"
 
 namespace {

@@ -49,12 +49,18 @@ const RecalcCase kRecalcCases[] = {
      [](const RecalcSettings& r) { EXPECT_TRUE(r.roundEuro); }},
     {"ExactArithmetic", [](ConverterState& s) { s.exact = true; },
      [](const RecalcSettings& r) { EXPECT_TRUE(r.IsExact()); }},
-    {"GermanConventions", [](ConverterState& s) { s.SetConventions({",", "."}); },
+    {"GermanConventions",
+     [](ConverterState& s) {
+         s.SetConventions({",", "."});
+     },
      [](const RecalcSettings& r) {
          EXPECT_EQ(r.decimalPoint, ',');
          EXPECT_EQ(r.separator, '.');
      }},
-    {"ConventionsWithoutSeparator", [](ConverterState& s) { s.SetConventions({",", ""}); },
+    {"ConventionsWithoutSeparator",
+     [](ConverterState& s) {
+         s.SetConventions({",", ""});
+     },
      [](const RecalcSettings& r) {
          EXPECT_EQ(r.decimalPoint, ',');
          EXPECT_EQ(r.separator, '\0');
@@ -65,9 +71,8 @@ const RecalcCase kRecalcCases[] = {
          EXPECT_TRUE(IsRowConverted(r, 21));
          EXPECT_FALSE(IsRowConverted(r, 1));
      }},
-    {"LaterRows", [](ConverterState& s) {
-         s.shownRows = CurrencySelection::FirstRows(kAllCurrencyCount);
-     },
+    {"LaterRows",
+     [](ConverterState& s) { s.shownRows = CurrencySelection::FirstRows(kAllCurrencyCount); },
      [](const RecalcSettings& r) {
          EXPECT_TRUE(IsRowConverted(r, kAllCurrencyCount - 1));
          EXPECT_TRUE(IsRowConverted(r, 1));

@@ -9,9 +9,9 @@
 
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
+#include "ui/converter_dialog.h"
 #include "ui/converter_state.h"
 #include "ui/language.h"
-#include "ui/converter_dialog.h"
 
 namespace tarvex::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
-#include "ui/memory_converter.h"
 #include "ui/converter_dialog.h"
+#include "ui/memory_converter.h"
 
 namespace tarvex::test {
 
