@@ -258,12 +258,13 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";
         case AmountCellStatus::kNotAnAmount:
-            return Shown(cell, m_amount.cut) + " is not an amount (" + PrintableBytes(amount.rejected) +
-                   ")";
+            return Shown(cell, m_amount.cut) + " is not an amount (" +
+                   PrintableBytes(amount.rejected) + ")";
         case AmountCellStatus::kBadGrouping:
             return Shown(cell, false) + " is not an amount under these conventions ('" +
-                   PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) + "' groups thousands, '" +
-                   PrintableBytes(std::string(1, m_recalc.decimalPoint)) + "' is the decimal mark)";
+                   PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) +
+                   "' groups thousands, '" + PrintableBytes(std::string(1, m_recalc.decimalPoint)) +
+                   "' is the decimal mark)";
         case AmountCellStatus::kAmount:
             break;
     }

@@ -14,7 +14,8 @@ namespace {
 std::optional<CsvColumn> ParseColumn(const std::string& text, bool header) {
     CsvColumn column;
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), column.number);
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), column.number);
         if (error != std::errc() || end != text.data() + text.size() || column.number < 1) {
             return std::nullopt;
         }

@@ -107,7 +107,8 @@ std::string OverlongLineError(std::string_view line) {
         --cut;
     }
     return "line longer than " + std::to_string(tarvex::cli::LineReader::kMaxLineBytes) +
-           " bytes, not converted: '" + tarvex::cli::PrintableArgument(line.substr(0, cut)) + "\u2026'";
+           " bytes, not converted: '" + tarvex::cli::PrintableArgument(line.substr(0, cut)) +
+           "\u2026'";
 }
 
 int RunBatch(const ConversionSettings& settings, bool json, bool strict,

@@ -128,7 +128,8 @@ std::string ExitStatusText() {
                                (i + 1 < kExitStatusMeanings.size() ? ";" : ".");
         for (std::size_t start = 0; start < sentence.size();) {
             const std::size_t space = sentence.find(' ', start);
-            words.push_back(sentence.substr(start, space == std::string::npos ? space : space - start));
+            words.push_back(
+                sentence.substr(start, space == std::string::npos ? space : space - start));
             if (space == std::string::npos) break;
             start = space + 1;
         }
@@ -169,9 +170,12 @@ const std::string& ValueOf(const ParsedArguments& parsed, Option option) {
 
 std::string UsageText() {
     std::vector<std::string> single;
-    std::vector<std::string> csv = {Named(Option::kCsv), Named(Option::kColumn),
-                                    "(" + Named(Option::kFrom), "|",
-                                    Named(Option::kFromColumn) + ")", Named(Option::kTo)};
+    std::vector<std::string> csv = {Named(Option::kCsv),
+                                    Named(Option::kColumn),
+                                    "(" + Named(Option::kFrom),
+                                    "|",
+                                    Named(Option::kFromColumn) + ")",
+                                    Named(Option::kTo)};
     for (const OptionInfo& info : kOptionTable) {
         const bool everyMode = info.use == OptionUse::kEveryMode;
         if ((everyMode || info.use == OptionUse::kNotWithCsv) && info.option != Option::kBatch) {

@@ -72,6 +72,6 @@ std::string GroupedAmountText(std::string_view fixed, int places, char decimalPo
 
 std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places) {
     return tarvex::FormatAmount(dest, capacity, value, places,
-                                tarvex::DecimalPointOf(*g_pNumericConv),
-                                tarvex::ThousandsSeparatorOf(*g_pNumericConv));
+                                tarvex::DecimalPointOf(*g_numericConv),
+                                tarvex::ThousandsSeparatorOf(*g_numericConv));
 }

@@ -38,5 +38,5 @@ std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int pla
 
 }  // namespace tarvex
 
-// Under g_pNumericConv, as the recalculation calls it.
+// Under g_numericConv, as the recalculation calls it.
 std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places);

@@ -51,8 +51,9 @@ CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
 }  // namespace tarvex
 
 double ConvertToEuro(double amount, int row) {
-    return tarvex::HasRate(row) ? amount / tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
-                                : amount;
+    return tarvex::HasRate(row)
+               ? amount / tarvex::kCurrencyTable[static_cast<std::size_t>(row)].rate
+               : amount;
 }
 
 double ConvertFromEuro(double euro, int row) {
@@ -97,5 +98,5 @@ double RoundToPlaces(double x, int n) {
 double RoundEuroIntermediate(double euro) {
     // Infinities and NaN have no three-decimal text to read back; they pass on.
     if (!std::isfinite(euro)) return euro;
-    return tarvex::CarryEuroOn(euro, true, tarvex::DecimalPointOf(*g_pNumericConv)).value;
+    return tarvex::CarryEuroOn(euro, true, tarvex::DecimalPointOf(*g_numericConv)).value;
 }

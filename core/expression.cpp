@@ -641,5 +641,5 @@ ExactNumber EvaluateExpressionExact(const char* text, int* error, char decimalPo
 
 double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error) {
     return tarvex::EvaluateExpression(text, variables, count, error,
-                                      tarvex::DecimalPointOf(*g_pNumericConv));
+                                      tarvex::DecimalPointOf(*g_numericConv));
 }

@@ -3,7 +3,7 @@
 #include <exception>
 
 // EvaluateExpression: a small recursive evaluator of infix expressions over
-// doubles. Numbers are read by rule B under g_pNumericConv's decimal point.
+// doubles. Numbers are read by rule B under g_numericConv's decimal point.
 // It keeps no state and allocates nothing: each nesting level works in two
 // fixed kWorkBufferSize buffers.
 //   "1+2*3" -> 7;  "2^3^2" -> 64;  "-2^2" -> -4;  "1,5*2" (decimal comma) -> 3
@@ -40,7 +40,7 @@ class IntegerDivisionByZero : public std::exception {
 };
 
 // The evaluator with an explicit decimal-point character; the global entry
-// point below passes g_pNumericConv's.
+// point below passes g_numericConv's.
 double EvaluateExpression(const char* text, const ExprVariable* variables, int count, int* error,
                           char decimalPoint);
 

@@ -314,9 +314,9 @@ double ReadNumber(const char* text, char decimalPoint) {
 }
 
 std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals) {
-    return FormatFixed(dest, capacity, x, decimals, DecimalPointOf(*g_pNumericConv));
+    return FormatFixed(dest, capacity, x, decimals, DecimalPointOf(*g_numericConv));
 }
 
-double ReadNumber(const char* text) { return ReadNumber(text, DecimalPointOf(*g_pNumericConv)); }
+double ReadNumber(const char* text) { return ReadNumber(text, DecimalPointOf(*g_numericConv)); }
 
 }  // namespace tarvex

@@ -58,7 +58,7 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
 double ReadNumber(const char* text, char decimalPoint);
 double ReadNumber(std::string_view text, char decimalPoint);
 
-// Entry points under g_pNumericConv: sprintf("%.Nlf") and atof.
+// Entry points under g_numericConv: sprintf("%.Nlf") and atof.
 std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals);
 double ReadNumber(const char* text);
 

@@ -14,4 +14,4 @@ char ThousandsSeparatorOf(const NumericConv& conv) {
 
 }  // namespace tarvex
 
-const tarvex::NumericConv* g_pNumericConv = &tarvex::kDefaultNumericConv;
+const tarvex::NumericConv* g_numericConv = &tarvex::kDefaultNumericConv;

@@ -2,7 +2,7 @@
 
 // The numeric conventions that filtering, evaluation and formatting share.
 //
-// g_pNumericConv points at the decimal-point and thousands-separator strings
+// g_numericConv points at the decimal-point and thousands-separator strings
 // in force. Only the first character of each is used; an empty separator
 // string means "no separator". Until the window's set-up replaces it, it
 // points at the run-time defaults: "." and no separator.
@@ -28,4 +28,4 @@ char ThousandsSeparatorOf(const NumericConv& conv);
 }  // namespace tarvex
 
 // The process-wide conventions, never null.
-extern const tarvex::NumericConv* g_pNumericConv;
+extern const tarvex::NumericConv* g_numericConv;

@@ -32,10 +32,10 @@ class PaintContext {
     virtual ~PaintContext() = default;
     virtual Rect GetClientRect() = 0;
     // Loads a bitmap by resource number and copies it at its own size to (x, y).
-    virtual void BitBlt(int bitmapId, int x, int y) = 0;
+    virtual void DrawBitmap(int bitmapId, int x, int y) = 0;
     virtual ColorRef GetPixel(int x, int y) = 0;
     // Every pixel of `color` connected to (x, y) takes the window's face colour.
-    virtual void ExtFloodFillWithFace(int x, int y, ColorRef color) = 0;
+    virtual void FloodFillWithFace(int x, int y, ColorRef color) = 0;
     virtual Point GetIconSize() = 0;
     virtual void DrawIcon(int x, int y, int iconId) = 0;
 };
@@ -69,7 +69,7 @@ class DialogHost : public FieldAccess {
     virtual Rect GetDlgItemClientRect(int id) = 0;
     virtual void SetCursor(int cursorId) = 0;
     // Opens an address in the default browser; the result is not examined.
-    virtual void ShellExecute(const char* address) = 0;
+    virtual void OpenInBrowser(const char* address) = 0;
 
     // Shows the rows of the currency table given (0..21), in this order from
     // the top, each with its amount field, code label and flag, the controls

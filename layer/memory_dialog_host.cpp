@@ -41,7 +41,7 @@ std::string MemoryDialogHost::Text(int id) const {
 void MemoryDialogHost::ClearRecords() {
     m_beeps.clear();
     m_writes.clear();
-    m_shellCalls.clear();
+    m_openedAddresses.clear();
 }
 
 int MemoryDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {

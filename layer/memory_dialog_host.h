@@ -61,7 +61,7 @@ class MemoryDialogHost : public DialogHost {
 
     const std::vector<unsigned>& Beeps() const { return m_beeps; }
     const std::vector<Write>& Writes() const { return m_writes; }
-    const std::vector<std::string>& ShellCalls() const { return m_shellCalls; }
+    const std::vector<std::string>& OpenedAddresses() const { return m_openedAddresses; }
     int FocusId() const { return m_focusId; }
     int AboutBoxRuns() const { return m_aboutRuns; }
     int CloseRequests() const { return m_closeRequests; }
@@ -119,8 +119,8 @@ class MemoryDialogHost : public DialogHost {
     void SetWindowPlacement(const WindowPlacement& placement) override;
     Rect GetDlgItemClientRect(int id) override;
     void SetCursor(int cursorId) override { m_cursor = cursorId; }
-    void ShellExecute(const char* address) override {
-        m_shellCalls.emplace_back(address != nullptr ? address : "");
+    void OpenInBrowser(const char* address) override {
+        m_openedAddresses.emplace_back(address != nullptr ? address : "");
     }
     void ShowCurrencyRows(std::span<const int> rows) override;
     bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
@@ -146,7 +146,7 @@ class MemoryDialogHost : public DialogHost {
     int m_provisionalFrom = 0;
     std::vector<unsigned> m_beeps;
     std::vector<Write> m_writes;
-    std::vector<std::string> m_shellCalls;
+    std::vector<std::string> m_openedAddresses;
     int m_focusId = 0;
     int m_aboutRuns = 0;
     int m_closeRequests = 0;

@@ -28,7 +28,8 @@ constexpr ControlTemplate Label(int id, int x, int y, int cx, int cy, const char
     return {id, ControlKind::Static, x, y, cx, cy, kCodeLabelStyle, 0, text, 0};
 }
 constexpr ControlTemplate CodeLabel(int row, int x, int y, int cx, int cy) {
-    return Label(CodeLabelId(row), x, y, cx, cy, kCurrencyTable[static_cast<std::size_t>(row)].code);
+    return Label(CodeLabelId(row), x, y, cx, cy,
+                 kCurrencyTable[static_cast<std::size_t>(row)].code);
 }
 constexpr ControlTemplate Flag(int row, int y, int cy) {
     return {kNoId, ControlKind::Picture, 96, y, 33, cy, kFlagStyle, 0, nullptr, FlagBitmapId(row)};

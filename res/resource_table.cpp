@@ -36,7 +36,8 @@ constexpr FlagPaths PathsOf(const char* code) {
 
 constexpr std::array<FlagPaths, kAllCurrencyCount> kFlagPaths = [] {
     std::array<FlagPaths, kAllCurrencyCount> paths{};
-    for (std::size_t row = 0; row < paths.size(); ++row) paths[row] = PathsOf(kCurrencyTable[row].code);
+    for (std::size_t row = 0; row < paths.size(); ++row)
+        paths[row] = PathsOf(kCurrencyTable[row].code);
     return paths;
 }();
 
@@ -46,14 +47,19 @@ constexpr std::array<FlagPaths, kAllCurrencyCount> kFlagPaths = [] {
 constexpr std::array<ResourceEntry, kAllCurrencyCount + 3> kResources = [] {
     std::array<ResourceEntry, kAllCurrencyCount + 3> table{};
     std::size_t i = 0;
-    table[i++] = {kIdAppIcon, ResourceKind::Icon, ":/res/tarvex-32.png", 0, 0,
-                  ":/res/tarvex-16.png", ":/res/tarvex-64.png"};
+    table[i++] = {kIdAppIcon, ResourceKind::Icon,    ":/res/tarvex-32.png", 0,
+                  0,          ":/res/tarvex-16.png", ":/res/tarvex-64.png"};
     for (std::size_t row = 0; row < kFlagPaths.size(); ++row) {
-        table[i++] = {FlagBitmapId(static_cast<int>(row)), ResourceKind::Bitmap,
-                      kFlagPaths[row].bitmap.data(), 0, 0, nullptr, kFlagPaths[row].twice.data()};
+        table[i++] = {FlagBitmapId(static_cast<int>(row)),
+                      ResourceKind::Bitmap,
+                      kFlagPaths[row].bitmap.data(),
+                      0,
+                      0,
+                      nullptr,
+                      kFlagPaths[row].twice.data()};
     }
-    table[i++] = {kIdLogoBitmap, ResourceKind::Bitmap, ":/res/logo.bmp", 0, 0, nullptr,
-                  ":/res/logo@2x.png"};
+    table[i++] = {kIdLogoBitmap, ResourceKind::Bitmap, ":/res/logo.bmp", 0, 0,
+                  nullptr,       ":/res/logo@2x.png"};
     // The hot spot is the tip of the raised index finger.
     table[i++] = {kIdHandCursor, ResourceKind::Cursor, ":/res/hand.png", 14, 5, nullptr, nullptr};
     return table;

@@ -9,7 +9,7 @@
 
 // The converter's state as one value: its settings whole, the rows it shows
 // and the amount field typed into last with that field's text. The dialog
-// owns one (ui/tarvex_dlg.h) and keeps it up to date as the user types and
+// owns one (ui/converter_dialog.h) and keeps it up to date as the user types and
 // switches; tarvex-convert and its CSV mode make one from the command line.
 // A test makes a fresh one.
 //

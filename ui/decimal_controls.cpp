@@ -4,7 +4,7 @@
 #include "core/currency.h"
 #include "core/decimal_places.h"
 #include "res/resource_ids.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr std::size_t kRefreshLength = 99;
 
 }  // namespace
 
-void CTarvexDlg::OnHScroll(unsigned scrollCode) {
+void ConverterDialog::OnHScroll(unsigned scrollCode) {
     if (scrollCode == kScrollLineLeft) {
         --m_state.places;
     }
@@ -28,40 +28,39 @@ void CTarvexDlg::OnHScroll(unsigned scrollCode) {
     RefreshLastEdited();
 }
 
-void CTarvexDlg::OnRoundEuroClicked() {
+void ConverterDialog::OnRoundEuroClicked() {
     // The automatic check box has toggled itself before this runs.
     m_state.roundEuro = m_host.IsDlgButtonChecked(tarvex::kIdRoundCheckBox) != 0;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryRound, m_state.roundEuro ? 1 : 0);
     RefreshLastEdited();
 }
 
-const char* CTarvexDlg::ExactArithmeticMenuText() const {
+const char* ConverterDialog::ExactArithmeticMenuText() const {
     return m_state.german ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
 }
 
-bool CTarvexDlg::IsExactArithmeticChecked() const { return m_state.exact; }
+bool ConverterDialog::IsExactArithmeticChecked() const { return m_state.exact; }
 
-void CTarvexDlg::OnExactArithmeticClicked() {
+void ConverterDialog::OnExactArithmeticClicked() {
     m_state.exact = !m_state.exact;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, m_state.exact ? 1 : 0);
     RefreshLastEdited();
 }
 
-const char* CTarvexDlg::LaterCurrenciesMenuText() const {
+const char* ConverterDialog::LaterCurrenciesMenuText() const {
     // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
-    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen"
-                               : "Show later euro currencies";
+    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen" : "Show later euro currencies";
 }
 
 // Ticked while all nine are shown: without chosen rows that is "Spaetere".
-bool CTarvexDlg::IsLaterCurrenciesChecked() const {
+bool ConverterDialog::IsLaterCurrenciesChecked() const {
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
         if (!m_state.shownRows.Contains(row)) return false;
     }
     return true;
 }
 
-void CTarvexDlg::OnLaterCurrenciesClicked() {
+void ConverterDialog::OnLaterCurrenciesClicked() {
     const bool show = !IsLaterCurrenciesChecked();
     m_state.laterCurrencies = show;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, show ? 1 : 0);
@@ -84,12 +83,12 @@ void CTarvexDlg::OnLaterCurrenciesClicked() {
     ShowRows(rows);
 }
 
-const char* CTarvexDlg::ChooseCurrenciesMenuText() const {
+const char* ConverterDialog::ChooseCurrenciesMenuText() const {
     // Windows-1252: "W\xE4hrungen" is "Währungen".
     return m_state.german ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
 }
 
-void CTarvexDlg::OnChooseCurrenciesClicked() {
+void ConverterDialog::OnChooseCurrenciesClicked() {
     tarvex::CurrencySelection rows = m_state.shownRows;
     if (!m_host.RunCurrencyChooser(rows, m_state.german) || rows.Empty()) return;
     m_state.chosenRows = true;
@@ -98,7 +97,7 @@ void CTarvexDlg::OnChooseCurrenciesClicked() {
     ShowRows(rows);
 }
 
-void CTarvexDlg::ShowRows(const tarvex::CurrencySelection& rows) {
+void ConverterDialog::ShowRows(const tarvex::CurrencySelection& rows) {
     const int lastRow = m_state.typedRow;
     const bool lastWasShown = m_state.shownRows.Contains(lastRow);
     // The field edited last keeps its text in the state while hidden, so that
@@ -119,7 +118,7 @@ void CTarvexDlg::ShowRows(const tarvex::CurrencySelection& rows) {
     RefreshLastEdited();
 }
 
-void CTarvexDlg::RefreshLastEdited() {
+void ConverterDialog::RefreshLastEdited() {
     if (m_state.typedRow == tarvex::ConverterState::kNoTypedRow) {
         return;
     }
@@ -132,7 +131,7 @@ void CTarvexDlg::RefreshLastEdited() {
     Recalculate();
 }
 
-void CTarvexDlg::ShowPlacesLabel() {
+void ConverterDialog::ShowPlacesLabel() {
     char label[kLabelBufferSize];
     const char* format = m_state.german ? "%d Dezimalstellen" : "%d (Decimal place)";
     std::snprintf(label, sizeof label, format, m_state.places);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string_view>
+
+#include "core/currency.h"
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
-#include "ui/tarvex_dlg.h"
+#include "res/resource_ids.h"
+#include "ui/converter_dialog.h"
 
 // The converter window in memory, as the tests, the benchmarks and the fuzzer
 // drive it: the dialog's handlers over MemoryDialogHost, every amount field's
@@ -17,18 +21,27 @@ namespace tarvex {
 
 // The labels the converter template gives its controls: the currency codes
 // beside the amount fields and "-" beside the value field.
-void SetTemplateLabels(MemoryDialogHost& host);
+inline void SetTemplateLabels(MemoryDialogHost& host) {
+    for (int row = 0; row < kCurrencyCount; ++row) {
+        host.SetInitialText(CodeLabelId(row), kCurrencyTable[static_cast<std::size_t>(row)].code);
+    }
+    host.SetInitialText(kIdValueCodeLabel, "-");
+}
 
 class MemoryConverter {
   public:
     // The handlers store their settings in `profile`.
-    explicit MemoryConverter(ProfileStore& profile);
+    explicit MemoryConverter(ProfileStore& profile) : dlg(host, profile) {
+        SetTemplateLabels(host);
+        host.SetChangeHandler(
+            [this](int id, std::string_view text) { dlg.OnChangeAmount(id, text); });
+    }
 
     // What typing does: the field's whole new text, then its change notification.
     void Type(int fieldId, const char* text) { host.Type(fieldId, text); }
 
     MemoryDialogHost host;
-    CTarvexDlg dlg;
+    ConverterDialog dlg;
 };
 
 }  // namespace tarvex

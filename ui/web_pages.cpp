@@ -1,4 +1,8 @@
 #include "ui/web_pages.h"
 
-const char g_szHomePage[] = TARVEX_HOME_PAGE;
-const char g_szLogoPage[] = TARVEX_HOME_PAGE "/euro_logo.php3";
+namespace tarvex {
+
+const char kHomePage[] = TARVEX_HOME_PAGE;
+const char kLogoPage[] = TARVEX_HOME_PAGE "/euro_logo.php3";
+
+}  // namespace tarvex

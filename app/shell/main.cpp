@@ -1,14 +1,14 @@
-// The framework's part of start-up: the application object `theApp` exists
-// already (a global); the Qt application is made, then InitInstance runs
-// once. It returns false, so no event loop follows and the process ends.
+// Start-up: the answers that need no display, the Qt application, then the
+// application itself, run once; when it returns, no event loop follows and
+// the process ends.
 
 #include <QApplication>
 #include <optional>
 
+#include "app/shell/application.h"
 #include "app/shell/display_check.h"
 #include "app/shell/launcher_token.h"
 #include "app/shell/start_options.h"
-#include "app/shell/tarvex_app.h"
 #include "app/shell/wayland_buffers.h"
 #include "app/window/window_language.h"
 #include "res/resource_ids.h"
@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
     // Qt's own texts (a field's context menu) in the window's language.
     tarvex::InstallQtTranslation(app, tarvex::UserUiLocale());
-    theApp.InitInstance();
+    tarvex::Application application;
+    application.Run();
     return 0;
 }

@@ -27,7 +27,7 @@
 #include "core/numeric_conv.h"
 #include "layer/field_reading.h"
 #include "res/resource_ids.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 #include "ui/working_text.h"
 
 namespace tarvex {
@@ -71,7 +71,7 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     m_controls = BuildDialog(*this, *FindDialogTemplate(kIdConverterTemplate));
     PrepareAccessibility(*this, m_controls);
     m_host = std::make_unique<QtDialogHost>(*this, m_controls, std::move(options));
-    m_handlers = std::make_unique<CTarvexDlg>(*m_host, profile);
+    m_handlers = std::make_unique<ConverterDialog>(*m_host, profile);
 
     // The dialog's background is the face colour that the logo is filled with.
     setBackgroundRole(QPalette::Button);
@@ -298,7 +298,8 @@ void TarvexDialogWindow::CopyAllAmounts() {
     amounts.emplace_back(text(kIdValueCodeLabel), text(kIdValueField));
     // The rows shown, in their order.
     for (const int row : m_rows) {
-        amounts.emplace_back(QString::fromLatin1(kCurrencyTable[row].code), text(AmountFieldId(row)));
+        amounts.emplace_back(QString::fromLatin1(kCurrencyTable[row].code),
+                             text(AmountFieldId(row)));
     }
     QGuiApplication::clipboard()->setMimeData(AmountsMimeData(amounts).release());
 }

@@ -11,13 +11,13 @@
 #include "app/window/qt_dialog_host.h"
 #include "layer/profile_store.h"
 
-class CTarvexDlg;
+class ConverterDialog;
 class QAction;
 class QLineEdit;
 class QMenu;
 
 // The converter window: template 102 built into a QDialog, its events routed
-// to CTarvexDlg's handlers the way a message map binds them.
+// to ConverterDialog's handlers the way a message map binds them.
 //
 //   close request (close box, Alt+F4) -> OnClose (stores the placement unless
 //                                        minimised, then ends with reject)
@@ -69,7 +69,7 @@ class TarvexDialogWindow : public QDialog {
     int Exec();
 
     QtDialogHost& Host() { return *m_host; }
-    CTarvexDlg& Handlers() { return *m_handlers; }
+    ConverterDialog& Handlers() { return *m_handlers; }
     const DialogControls& Controls() const { return m_controls; }
 
     // The value field with its code, then every row shown, in display order,
@@ -124,7 +124,7 @@ class TarvexDialogWindow : public QDialog {
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
-    std::unique_ptr<CTarvexDlg> m_handlers;
+    std::unique_ptr<ConverterDialog> m_handlers;
     QAction* m_copyAllAction = nullptr;
     QAction* m_copyWorkingAction = nullptr;
     AmountInput* m_amountInput = nullptr;

@@ -353,7 +353,7 @@ void QtDialogHost::ApplyCursor() {
     }
 }
 
-void QtDialogHost::ShellExecute(const char* address) {
+void QtDialogHost::OpenInBrowser(const char* address) {
     const QUrl url(FromCp1252(address));
     if (m_options.openUrl) {
         m_options.openUrl(url);

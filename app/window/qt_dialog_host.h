@@ -149,7 +149,7 @@ class QtDialogHost : public DialogHost {
     void SetWindowPlacement(const WindowPlacement& placement) override;
     Rect GetDlgItemClientRect(int id) override;
     void SetCursor(int cursorId) override;
-    void ShellExecute(const char* address) override;
+    void OpenInBrowser(const char* address) override;
     void ShowCurrencyRows(std::span<const int> rows) override;
     bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
     void RunAboutBox() override;

@@ -47,7 +47,7 @@ Rect QtPaintContext::GetClientRect() {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void QtPaintContext::BitBlt(int bitmapId, int x, int y) {
+void QtPaintContext::DrawBitmap(int bitmapId, int x, int y) {
     const QImage bitmap = LoadBitmapImage(bitmapId, Scale());
     if (bitmap.isNull()) {
         return;
@@ -66,7 +66,7 @@ ColorRef QtPaintContext::GetPixel(int x, int y) {
     return ColorRefOf(canvas.pixel(x * Scale(), y * Scale()));
 }
 
-void QtPaintContext::ExtFloodFillWithFace(int x, int y, ColorRef color) {
+void QtPaintContext::FloodFillWithFace(int x, int y, ColorRef color) {
     const int scale = Scale();
     const QRect changed =
         FloodFillSurface(Canvas(), QPoint(x * scale, y * scale), RgbOf(color), m_face.rgb());

@@ -29,9 +29,9 @@ class QtPaintContext : public PaintContext {
     QtPaintContext(QWidget& widget, QPainter& painter, QColor face);
 
     Rect GetClientRect() override;
-    void BitBlt(int bitmapId, int x, int y) override;
+    void DrawBitmap(int bitmapId, int x, int y) override;
     ColorRef GetPixel(int x, int y) override;
-    void ExtFloodFillWithFace(int x, int y, ColorRef color) override;
+    void FloodFillWithFace(int x, int y, ColorRef color) override;
     Point GetIconSize() override;
     void DrawIcon(int x, int y, int iconId) override;
 

@@ -15,7 +15,7 @@
 #include "app/window/converter_window.h"
 #include "core/currency.h"
 #include "res/resource_ids.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 namespace tarvex {
 namespace {

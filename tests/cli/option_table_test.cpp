@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,9 @@ std::vector<std::string> BashArray(const std::string& script, const std::string&
     EXPECT_NE(start, std::string::npos) << name;
     if (start == std::string::npos) return {};
     const std::size_t open = script.find('(', start);
-    const std::string body = script.substr(open + 1, script.find(')', open) - open - 1);
+    std::istringstream body(script.substr(open + 1, script.find(')', open) - open - 1));
     std::vector<std::string> words;
-    const std::regex word(R"([^\s]+)");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), word);
-         it != std::sregex_iterator(); ++it) {
-        words.push_back(it->str());
-    }
+    for (std::string word; body >> word;) words.push_back(word);
     return words;
 }
 
@@ -112,17 +109,25 @@ TEST(OptionTable, TheManualPageDescribesEveryOption) {
     const std::size_t to = page.find(".SH", from + 1);
     ASSERT_NE(from, std::string::npos);
     const std::string section = page.substr(from, to - from);
+    // The line after each ".TP" names the option: .BR \-p ", " \-\-places
     std::set<std::string> described;
-    const std::regex item(R"(\.TP\n([^\n]*))");
-    const std::regex name(R"(--?[a-z][a-z-]*)");
-    for (auto it = std::sregex_iterator(section.begin(), section.end(), item);
-         it != std::sregex_iterator(); ++it) {
-        std::string line = (*it)[1].str();
-        line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
-        line = std::regex_replace(line, std::regex(R"(\\f[A-Z])"), " ");
-        for (auto n = std::sregex_iterator(line.begin(), line.end(), name);
-             n != std::sregex_iterator(); ++n) {
-            described.insert(n->str());
+    for (std::size_t at = section.find(".TP\n"); at != std::string::npos;
+         at = section.find(".TP\n", at + 1)) {
+        const std::size_t start = at + 4;
+        const std::string line = section.substr(start, section.find('\n', start) - start);
+        for (std::size_t i = line.find("\\-"); i != std::string::npos; i = line.find("\\-", i)) {
+            std::string option = "-";
+            i += 2;
+            if (line.compare(i, 2, "\\-") == 0) {
+                option += '-';
+                i += 2;
+            }
+            while (i < line.size() && (std::islower(static_cast<unsigned char>(line[i])) != 0 ||
+                                       line.compare(i, 2, "\\-") == 0)) {
+                option += line[i] == '\\' ? '-' : line[i];
+                i += line[i] == '\\' ? 2 : 1;
+            }
+            described.insert(option);
         }
     }
     EXPECT_EQ(described, TableNames());

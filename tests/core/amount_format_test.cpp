@@ -76,26 +76,26 @@ TEST(FormatAmount, OtherConventions) {
 }
 
 TEST(FormatAmount, EntryPointUsesTheFirstCharacterOfEachConvention) {
-    const NumericConv* const saved = g_pNumericConv;
+    const NumericConv* const saved = g_numericConv;
     char text[200];
     ::FormatAmount(text, sizeof text, 1234567.891, 2);
     const std::string underDefaults = text;
 
     const NumericConv german{",", "."};
-    g_pNumericConv = &german;
+    g_numericConv = &german;
     ::FormatAmount(text, sizeof text, 1234567.891, 2);
     const std::string underGerman = text;
 
     const NumericConv longStrings{",;", ".:"};
-    g_pNumericConv = &longStrings;
+    g_numericConv = &longStrings;
     ::FormatAmount(text, sizeof text, 1234567.891, 2);
     const std::string underLongStrings = text;
 
     const NumericConv nullSeparator{".", nullptr};
-    g_pNumericConv = &nullSeparator;
+    g_numericConv = &nullSeparator;
     ::FormatAmount(text, sizeof text, 1234567.891, 2);
     const std::string underNullSeparator = text;
-    g_pNumericConv = saved;
+    g_numericConv = saved;
 
     EXPECT_EQ(underDefaults, "1234567.89");
     EXPECT_EQ(underGerman, "1.234.567,89");

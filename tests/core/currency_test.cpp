@@ -119,10 +119,10 @@ TEST(RoundToPlaces, NonFiniteValuesPassThrough) {
 class IntermediateEuro : public ::testing::TestWithParam<const NumericConv*> {
   protected:
     void SetUp() override {
-        saved_ = g_pNumericConv;
-        g_pNumericConv = GetParam();
+        saved_ = g_numericConv;
+        g_numericConv = GetParam();
     }
-    void TearDown() override { g_pNumericConv = saved_; }
+    void TearDown() override { g_numericConv = saved_; }
 
   private:
     const NumericConv* saved_ = nullptr;

@@ -88,13 +88,13 @@ TEST(FixedText, UsesTheGivenDecimalCharacter) {
 
 TEST(FixedText, EntryPointReadsTheProcessConventions) {
     const NumericConv german{",", "."};
-    const NumericConv* const saved = g_pNumericConv;
+    const NumericConv* const saved = g_numericConv;
     char text[64];
     FormatFixed(text, sizeof text, 1.5, 3);
     EXPECT_STREQ(text, "1.500");
-    g_pNumericConv = &german;
+    g_numericConv = &german;
     FormatFixed(text, sizeof text, 1.5, 3);
-    g_pNumericConv = saved;
+    g_numericConv = saved;
     EXPECT_STREQ(text, "1,500");
 }
 

@@ -107,11 +107,11 @@ TEST(ReadNumber, ViewStopsAtItsEnd) {
 
 TEST(ReadNumber, EntryPointReadsTheProcessConventions) {
     const NumericConv german{",", "."};
-    const NumericConv* const saved = g_pNumericConv;
+    const NumericConv* const saved = g_numericConv;
     const double before = ReadNumber("2,5");
-    g_pNumericConv = &german;
+    g_numericConv = &german;
     const double after = ReadNumber("2,5");
-    g_pNumericConv = saved;
+    g_numericConv = saved;
     EXPECT_EQ(before, 2);
     EXPECT_EQ(after, 2.5);
 }

@@ -32,7 +32,8 @@ TEST(RowMask, OnlyTheRowsAskedForAndTheirTextsUnchanged) {
                     EXPECT_EQ(part.valueText, full.valueText);
                     for (int row = 0; row < kAllCurrencyCount; ++row) {
                         SCOPED_TRACE(std::string(kCurrencyTable[row].code) + " from " +
-                                     kCurrencyTable[edited].code + ", mask " + std::to_string(mask));
+                                     kCurrencyTable[edited].code + ", mask " +
+                                     std::to_string(mask));
                         const bool asked = ((mask >> row) & 1U) != 0;
                         const std::string expected = asked ? full.fields[row] : std::string();
                         EXPECT_EQ(part.fields[row], expected);

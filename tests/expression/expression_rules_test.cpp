@@ -182,10 +182,10 @@ TEST(EvaluateExpressionRules, RemainderByZeroThrows) {
 
 class GlobalConventions : public ::testing::Test {
   protected:
-    void TearDown() override { g_pNumericConv = saved_; }
+    void TearDown() override { g_numericConv = saved_; }
 
   private:
-    const NumericConv* saved_ = g_pNumericConv;
+    const NumericConv* saved_ = g_numericConv;
 };
 
 TEST_F(GlobalConventions, EntryPointReadsTheDecimalPointInForce) {
@@ -196,7 +196,7 @@ TEST_F(GlobalConventions, EntryPointReadsTheDecimalPointInForce) {
     EXPECT_EQ(error, kExprSyntax);
 
     static const NumericConv german{",", "."};
-    g_pNumericConv = &german;
+    g_numericConv = &german;
     EXPECT_EQ(::EvaluateExpression("1,5*2", nullptr, 0, &error), 3.0);
     EXPECT_EQ(error, kExprOk);
     EXPECT_EQ(::EvaluateExpression("1.5*2", nullptr, 0, &error), -1.0);

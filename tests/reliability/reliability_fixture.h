@@ -11,7 +11,7 @@
 
 #include "app/window/converter_window.h"
 #include "app/window/dialog_builder.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 // A converter window over whatever settings store the test hands it, German
 // texts and conventions, with the browser, the About box and the bell
@@ -30,9 +30,7 @@ class ReliabilityWindow {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    ~ReliabilityWindow() {
-        window.reset();
-    }
+    ~ReliabilityWindow() { window.reset(); }
 
     QLineEdit* Edit(int id) const { return window->Controls().Edit(id); }
     QString Text(int id) const { return tarvex::ControlText(window->Controls().Item(id)); }

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -81,16 +79,21 @@ TEST(ResourceTable, EveryRowsFlagIsNamedAfterItsCode) {
 }
 
 // The picture script cannot include the table; its copy of the flags'
-// numbers and codes, (129, "dem", ...), is held to it here.
+// numbers and codes, one tuple a line as (129, "dem", ...), is held to it here.
 TEST(ResourceTable, ThePictureScriptDrawsTheTablesFlags) {
     std::ifstream file(TARVEX_RES_DIR "/draw_pictures.py");
     ASSERT_TRUE(file.good());
-    const std::string script{std::istreambuf_iterator<char>(file), {}};
     std::set<std::pair<int, std::string>> drawn;
-    const std::regex flag(R"re(\((\d+), "([a-z]{3})", )re");
-    for (auto it = std::sregex_iterator(script.begin(), script.end(), flag);
-         it != std::sregex_iterator(); ++it) {
-        drawn.emplace(std::stoi((*it)[1].str()), (*it)[2].str());
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t open = line.find_first_not_of(' ');
+        if (open == std::string::npos || line[open] != '(') continue;
+        const std::size_t digits = line.find_first_not_of("0123456789", open + 1);
+        const std::size_t code = digits + 3;  // after ', "'
+        if (digits == open + 1 || line.compare(digits, 3, ", \"") != 0 || line.size() < code + 5 ||
+            line.compare(code + 3, 2, "\",") != 0) {
+            continue;
+        }
+        drawn.emplace(std::stoi(line.substr(open + 1, digits - open - 1)), line.substr(code, 3));
     }
     std::set<std::pair<int, std::string>> table;
     for (int row = 0; row < kAllCurrencyCount; ++row) {

@@ -2,7 +2,7 @@
 // of ending it ends it, the web button's effect, and that the converter takes
 // no input while it is open.
 
-#include "app/shell/about_dlg.h"
+#include "app/shell/about_box.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/test_name.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 #include "ui/web_pages.h"
 
 namespace {
@@ -40,10 +40,10 @@ QString TextOf(QWidget* widget) {
     return {};
 }
 
-// Runs `whileOpen` once the box's modal loop is running, then DoModal's result.
-int RunBox(CAboutDlg& box, const std::function<void()>& whileOpen) {
+// Runs `whileOpen` once the box's modal loop is running, then Run's result.
+int RunBox(tarvex::AboutBox& box, const std::function<void()>& whileOpen) {
     QTimer::singleShot(0, &box, whileOpen);
-    return box.DoModal();
+    return box.Run();
 }
 
 class AboutBoxTest : public ::testing::Test {
@@ -67,12 +67,12 @@ class AboutBoxTest : public ::testing::Test {
 };
 
 TEST_F(AboutBoxTest, ShowsTheVersionTheHomePageAndTheCaptionWithOkAsDefault) {
-    CAboutDlg box(&m_owner, Recorder());
+    tarvex::AboutBox box(&m_owner, Recorder());
     RunBox(box, [&] {
         EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Info über Tarvex..."));
         EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutVersionText)), "Tarvex Version 2.5");
         EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutHomePageButton)),
-                  QString::fromLatin1(g_szHomePage));
+                  QString::fromLatin1(tarvex::kHomePage));
         auto* ok = qobject_cast<QPushButton*>(box.Controls().Item(tarvex::kIdOk));
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), "OK");
@@ -89,7 +89,7 @@ TEST_F(AboutBoxTest, ShowsTheVersionTheHomePageAndTheCaptionWithOkAsDefault) {
 
 struct Ending {
     const char* what;
-    std::function<void(CAboutDlg&)> act;
+    std::function<void(tarvex::AboutBox&)> act;
     int result;
     bool opensHomePage;
 };
@@ -97,13 +97,13 @@ struct Ending {
 class AboutBoxEndingTest : public AboutBoxTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(AboutBoxEndingTest, EndsTheBoxAsItShould) {
-    CAboutDlg box(&m_owner, Recorder());
+    tarvex::AboutBox box(&m_owner, Recorder());
     const int result = RunBox(box, [&] { GetParam().act(box); });
     EXPECT_EQ(result, GetParam().result) << GetParam().what;
     EXPECT_FALSE(box.isVisible());
     if (GetParam().opensHomePage) {
         ASSERT_EQ(m_opened.size(), 1u) << GetParam().what;
-        EXPECT_EQ(m_opened[0], QString::fromLatin1(g_szHomePage));
+        EXPECT_EQ(m_opened[0], QString::fromLatin1(tarvex::kHomePage));
     } else {
         EXPECT_TRUE(m_opened.empty()) << GetParam().what;
     }
@@ -113,28 +113,28 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, AboutBoxEndingTest,
     ::testing::Values(
         Ending{"Enter right after opening",
-               [](CAboutDlg& box) { QTest::keyClick(&box, Qt::Key_Return); }, QDialog::Accepted,
-               false},
+               [](tarvex::AboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+               QDialog::Accepted, false},
         Ending{"OK clicked",
-               [](CAboutDlg& box) {
+               [](tarvex::AboutBox& box) {
                    QTest::mouseClick(box.Controls().Item(tarvex::kIdOk), Qt::LeftButton);
                },
                QDialog::Accepted, false},
         Ending{"web button clicked",
-               [](CAboutDlg& box) {
+               [](tarvex::AboutBox& box) {
                    QTest::mouseClick(box.Controls().Item(tarvex::kIdAboutHomePageButton),
                                      Qt::LeftButton);
                },
                QDialog::Accepted, true},
-        Ending{"Escape", [](CAboutDlg& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        Ending{"Escape", [](tarvex::AboutBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
                QDialog::Rejected, false},
-        Ending{"close box", [](CAboutDlg& box) { box.close(); }, QDialog::Rejected, false}),
+        Ending{"close box", [](tarvex::AboutBox& box) { box.close(); }, QDialog::Rejected, false}),
     [](const auto& info) { return TestNameOf(info.param.what); });
 
 TEST_F(AboutBoxTest, TheOwnerTakesNoInputWhileTheBoxIsOpenAndIsCentredUnder) {
     QSignalSpy ownerClicks(m_ownerButton, &QPushButton::clicked);
     const QPoint buttonCentre = m_ownerButton->geometry().center();
-    CAboutDlg box(&m_owner, Recorder());
+    tarvex::AboutBox box(&m_owner, Recorder());
     RunBox(box, [&] {
         EXPECT_EQ(box.windowModality(), Qt::WindowModal);
         EXPECT_EQ(QApplication::activeModalWidget(), &box);
@@ -154,7 +154,7 @@ TEST_F(AboutBoxTest, TheOwnerTakesNoInputWhileTheBoxIsOpenAndIsCentredUnder) {
 
 TEST_F(AboutBoxTest, EachShowingIsSetUpAfresh) {
     for (int showing = 0; showing < 2; ++showing) {
-        CAboutDlg box(&m_owner, Recorder());
+        tarvex::AboutBox box(&m_owner, Recorder());
         RunBox(box, [&] {
             EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutVersionText)),
                       "Tarvex Version 2.5");
@@ -187,7 +187,7 @@ TEST(AboutBoxFromConverterTest, F1AndTheMenuCommandOpenTheBox) {
         EXPECT_EQ(box->parentWidget(), &window);
         const auto buttons = box->findChildren<QPushButton*>();
         for (QPushButton* button : buttons) {
-            if (button->text() == QString::fromLatin1(g_szHomePage)) {
+            if (button->text() == QString::fromLatin1(tarvex::kHomePage)) {
                 QTest::mouseClick(button, Qt::LeftButton);
             }
         }
@@ -195,7 +195,7 @@ TEST(AboutBoxFromConverterTest, F1AndTheMenuCommandOpenTheBox) {
     QTest::keyClick(&window, Qt::Key_F1);
     EXPECT_EQ(caption, QString::fromUtf8("Info über Tarvex..."));
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QString::fromLatin1(g_szHomePage));
+    EXPECT_EQ(opened[0], QString::fromLatin1(tarvex::kHomePage));
 
     caption.clear();
     QTimer::singleShot(0, [&] {

@@ -1,5 +1,5 @@
-// Start-up inside the test process: InitInstance with its settings location
-// and main window, the private runtime folder, and what a raise request does
+// Start-up inside the test process: the application's run with its settings
+// location and main window, the private runtime folder, and what a raise request does
 // to the window it finds.
 
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/application.h"
 #include "app/shell/private_runtime_dir.h"
-#include "app/shell/tarvex_app.h"
 #include "app/shell/window_raise.h"
 
 namespace {
@@ -51,7 +51,8 @@ class EnvironmentScope {
     QByteArray m_old;
 };
 
-TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFreesTheLock) {
+TEST(ApplicationTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFreesTheLock) {
+    tarvex::Application application;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     EnvironmentScope config("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
@@ -63,7 +64,7 @@ TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFree
 
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        QWidget* main = theApp.m_pMainWnd;
+        QWidget* main = application.MainWindow();
         ASSERT_NE(main, nullptr);
         EXPECT_EQ(main->windowTitle(), "Tarvex");
         EXPECT_TRUE(main->isVisible());
@@ -72,9 +73,9 @@ TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFree
         seen = true;
         QTest::keyClick(main, Qt::Key_Escape);
     });
-    EXPECT_FALSE(theApp.InitInstance());
+    application.Run();
     EXPECT_TRUE(seen);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(application.MainWindow(), nullptr);
     // The set-up read and stored its settings in the place given before it;
     // they are on disk by the time the program ends.
     EXPECT_TRUE(QFile::exists(settingsPath));
@@ -82,10 +83,10 @@ TEST(InitInstanceTest, RunsTheConverterAsMainWindowWithTheSettingsInPlaceAndFree
 
     // A later start runs as the first copy again.
     QTimer::singleShot(0, [&] {
-        ASSERT_NE(theApp.m_pMainWnd, nullptr);
-        QTest::keyClick(theApp.m_pMainWnd, Qt::Key_Escape);
+        ASSERT_NE(application.MainWindow(), nullptr);
+        QTest::keyClick(application.MainWindow(), Qt::Key_Escape);
     });
-    EXPECT_FALSE(theApp.InitInstance());
+    application.Run();
 }
 
 // Where the private folder ends up: in the runtime folder, in the state
@@ -274,6 +275,7 @@ class PoliteEndInProcessTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PoliteEndInProcessTest, SigtermEndsTheAboutBoxAndTheWindowAsTheCloseBoxDoes) {
     const bool minimised = GetParam();
+    tarvex::Application application;
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     EnvironmentScope config("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
@@ -284,7 +286,7 @@ TEST_P(PoliteEndInProcessTest, SigtermEndsTheAboutBoxAndTheWindowAsTheCloseBoxDo
 
     bool aboutBoxSeen = false;
     QTimer::singleShot(0, [&] {
-        QWidget* main = theApp.m_pMainWnd;
+        QWidget* main = application.MainWindow();
         ASSERT_NE(main, nullptr);
         if (minimised) {
             main->setWindowState(Qt::WindowMinimized);
@@ -296,9 +298,9 @@ TEST_P(PoliteEndInProcessTest, SigtermEndsTheAboutBoxAndTheWindowAsTheCloseBoxDo
         // F1 opens the About box in its own loop; it returns when the box ends.
         QTest::keyClick(main, Qt::Key_F1);
     });
-    EXPECT_FALSE(theApp.InitInstance());
+    application.Run();
     EXPECT_TRUE(aboutBoxSeen);
-    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(application.MainWindow(), nullptr);
     EXPECT_FALSE(QFile::exists(root.filePath("tarvex/TarvexMutex")));
     const QVariant stored =
         QSettings(settingsPath, QSettings::IniFormat).value("Einstellungen/WindowPosition1");

@@ -32,7 +32,7 @@ TEST_F(HandlerTest, RefreshWritesBackAtMost99Characters) {
     const std::string typed(150, '1');
     m_host.Type(1000, typed.c_str());
     m_host.ClearRecords();
-    m_dlg.OnHScroll(CTarvexDlg::kScrollEnd);
+    m_dlg.OnHScroll(ConverterDialog::kScrollEnd);
     ASSERT_GE(m_host.Writes().size(), 2u);
     EXPECT_EQ(m_host.Writes()[1].text, std::string(99, '1'));
 }
@@ -41,7 +41,7 @@ TEST_F(HandlerTest, WithoutALastFieldTheControlsRewriteNothing) {
     m_store.WriteProfileInt("Einstellungen", "ID", 0);
     m_dlg.OnInitDialog();
     m_host.ClearRecords();
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineRight);
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
     EXPECT_EQ(WrittenIds(), std::vector<int>{kIdPlacesLabel});
@@ -71,12 +71,12 @@ class RecordingPaint : public tarvex::PaintContext {
     std::vector<std::string> calls;
 
     tarvex::Rect GetClientRect() override { return client; }
-    void BitBlt(int id, int x, int y) override { Record("BitBlt", id, x, y); }
+    void DrawBitmap(int id, int x, int y) override { Record("DrawBitmap", id, x, y); }
     tarvex::ColorRef GetPixel(int x, int y) override {
         Record("GetPixel", 0, x, y);
         return pixel;
     }
-    void ExtFloodFillWithFace(int x, int y, tarvex::ColorRef color) override {
+    void FloodFillWithFace(int x, int y, tarvex::ColorRef color) override {
         Record("Fill", static_cast<int>(color), x, y);
     }
     tarvex::Point GetIconSize() override { return {32, 32}; }
@@ -93,7 +93,7 @@ TEST_F(HandlerTest, PaintDrawsTheLogoAndFillsFromItsCorner) {
     m_host.SetDlgItemClientRect(1031, {156, 0, 226, 36});
     RecordingPaint dc;
     m_dlg.OnPaint(dc);
-    const std::vector<std::string> expected{"BitBlt 142 156,0", "GetPixel 0 156,0",
+    const std::vector<std::string> expected{"DrawBitmap 142 156,0", "GetPixel 0 156,0",
                                             "Fill 12632256 156,0"};
     EXPECT_EQ(dc.calls, expected);
 }
@@ -134,12 +134,12 @@ TEST_F(HandlerTest, TheLogoRectangleIsHalfOpen) {
         m_dlg.OnMouseMove({c.x, c.y});
         m_dlg.OnLButtonUp({c.x, c.y});
         EXPECT_EQ(m_host.Cursor(), c.inside ? 218 : 0) << c.x << "," << c.y;
-        EXPECT_EQ(m_host.ShellCalls().size(), c.inside ? 1u : 0u) << c.x << "," << c.y;
+        EXPECT_EQ(m_host.OpenedAddresses().size(), c.inside ? 1u : 0u) << c.x << "," << c.y;
     }
     m_dlg.OnLButtonUp({156, 0});
-    ASSERT_EQ(m_host.ShellCalls().size(), 1u);
-    EXPECT_EQ(m_host.ShellCalls()[0], std::string(g_szLogoPage));
-    EXPECT_TRUE(m_host.ShellCalls()[0].ends_with("/euro_logo.php3"));
+    ASSERT_EQ(m_host.OpenedAddresses().size(), 1u);
+    EXPECT_EQ(m_host.OpenedAddresses()[0], std::string(tarvex::kLogoPage));
+    EXPECT_TRUE(m_host.OpenedAddresses()[0].ends_with("/euro_logo.php3"));
 }
 
 }  // namespace

@@ -49,12 +49,18 @@ const RecalcCase kRecalcCases[] = {
      [](const RecalcSettings& r) { EXPECT_TRUE(r.roundEuro); }},
     {"ExactArithmetic", [](ConverterState& s) { s.exact = true; },
      [](const RecalcSettings& r) { EXPECT_TRUE(r.IsExact()); }},
-    {"GermanConventions", [](ConverterState& s) { s.SetConventions({",", "."}); },
+    {"GermanConventions",
+     [](ConverterState& s) {
+         s.SetConventions({",", "."});
+     },
      [](const RecalcSettings& r) {
          EXPECT_EQ(r.decimalPoint, ',');
          EXPECT_EQ(r.separator, '.');
      }},
-    {"ConventionsWithoutSeparator", [](ConverterState& s) { s.SetConventions({",", ""}); },
+    {"ConventionsWithoutSeparator",
+     [](ConverterState& s) {
+         s.SetConventions({",", ""});
+     },
      [](const RecalcSettings& r) {
          EXPECT_EQ(r.decimalPoint, ',');
          EXPECT_EQ(r.separator, '\0');
@@ -65,9 +71,8 @@ const RecalcCase kRecalcCases[] = {
          EXPECT_TRUE(IsRowConverted(r, 21));
          EXPECT_FALSE(IsRowConverted(r, 1));
      }},
-    {"LaterRows", [](ConverterState& s) {
-         s.shownRows = CurrencySelection::FirstRows(kAllCurrencyCount);
-     },
+    {"LaterRows",
+     [](ConverterState& s) { s.shownRows = CurrencySelection::FirstRows(kAllCurrencyCount); },
      [](const RecalcSettings& r) {
          EXPECT_TRUE(IsRowConverted(r, kAllCurrencyCount - 1));
          EXPECT_TRUE(IsRowConverted(r, 1));
@@ -136,7 +141,7 @@ TEST_F(HandlerTest, TheDialogKeepsItsStateAsTheUserWorks) {
     m_host.Type(kBgnField, "1.000x");
     EXPECT_EQ(State().typedRow, 21);
     EXPECT_EQ(State().typedText, "1.000x");
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineLeft);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineLeft);
     m_dlg.OnExactArithmeticClicked();
     EXPECT_EQ(State().places, 3);
     EXPECT_TRUE(State().exact);

@@ -27,7 +27,7 @@ TEST_F(ExactSwitchTest, OffByDefaultAndNothingStoredUntilUsed) {
     EXPECT_EQ(m_host.Text(kGrdField), "143,11");
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineRight);
     EXPECT_FALSE(m_store.Contains("Einstellungen", "Exakt"));
     for (const std::string& entry : m_store.WriteLog()) {
         EXPECT_NE(entry, "Einstellungen/Exakt");
@@ -86,7 +86,7 @@ TEST_F(ExactSwitchTest, HostileValuesClampAsTheRoundingSwitchDoes) {
         tarvex::MemoryProfileStore store;
         store.WriteProfileInt("Einstellungen", "Exakt", static_cast<int>(stored.value));
         tarvex::MemoryDialogHost host;
-        CTarvexDlg dlg(host, store);
+        ConverterDialog dlg(host, store);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.IsExactArithmeticChecked(), stored.on) << stored.value;
         EXPECT_EQ(dlg.State().exact, stored.on) << stored.value;

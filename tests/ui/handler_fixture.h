@@ -10,8 +10,8 @@
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
+#include "ui/converter_dialog.h"
 #include "ui/memory_converter.h"
-#include "ui/tarvex_dlg.h"
 
 using tarvex::kIdLogoFrame;
 using tarvex::kIdPlacesLabel;
@@ -60,7 +60,7 @@ class HandlerTest : public ::testing::Test {
 
     tarvex::MemoryDialogHost m_host;
     tarvex::MemoryProfileStore m_store;
-    CTarvexDlg m_dlg;
+    ConverterDialog m_dlg;
 };
 
 // A German window whose later currencies' rows are labelled as the window

@@ -9,9 +9,9 @@
 
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
+#include "ui/converter_dialog.h"
 #include "ui/converter_state.h"
 #include "ui/language.h"
-#include "ui/tarvex_dlg.h"
 
 namespace tarvex::test {
 namespace {
@@ -53,7 +53,7 @@ TEST(Language, TheWindowsTextsFollowTheLanguageTheSetUpRead) {
     for (const Case c : {Case{0x0807, true}, Case{0x0409, false}, Case{0x0417, false}}) {
         MemoryDialogHost host;
         MemoryProfileStore store;
-        CTarvexDlg dlg(host, store);
+        ConverterDialog dlg(host, store);
         host.SetUserDefaultLangID(c.id);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.State().german, c.german) << c.id;

@@ -27,7 +27,7 @@ TEST_F(LaterCurrenciesTest, OffByDefaultTheWritesAreTheThirteenAlone) {
     m_host.CheckDlgButton(1129, 1);
     m_dlg.OnRoundEuroClicked();
     m_dlg.OnExactArithmeticClicked();
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineRight);
     EXPECT_FALSE(m_store.Contains("Einstellungen", "Spaetere"));
 }
 
@@ -80,7 +80,7 @@ TEST_F(LaterCurrenciesTest, AClickShowsStoresAndConvertsIntoTheNewRows) {
     EXPECT_EQ(m_host.Text(1001), "250,00");
     EXPECT_EQ(m_host.Text(1002), "5.156,37");
     // The places change recalculates from the kept amount, not from EUR.
-    m_dlg.OnHScroll(CTarvexDlg::kScrollLineRight);
+    m_dlg.OnHScroll(ConverterDialog::kScrollLineRight);
     EXPECT_EQ(m_host.Text(1001), "250,000");
     EXPECT_EQ(m_host.Text(1015), "BGN");
     // Shown again, the field holds its amount once more.
@@ -119,7 +119,7 @@ TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
     tarvex::SetTemplateLabels(host);
     host.SetUserDefaultLangID(0x0407);
     host.SetUserNumericConv(&kGerman);
-    CTarvexDlg restarted(host, m_store);
+    ConverterDialog restarted(host, m_store);
     host.SetChangeHandler(
         [&restarted](int id, std::string_view text) { restarted.OnChangeAmount(id, text); });
     EXPECT_TRUE(restarted.OnInitDialog());  // the focus goes to the first field
@@ -196,7 +196,7 @@ TEST_F(LaterCurrenciesTest, HostileValuesClamp) {
         tarvex::MemoryProfileStore store;
         store.WriteProfileInt("Einstellungen", "Spaetere", static_cast<int>(stored.value));
         tarvex::MemoryDialogHost host;
-        CTarvexDlg dlg(host, store);
+        ConverterDialog dlg(host, store);
         dlg.OnInitDialog();
         EXPECT_EQ(dlg.IsLaterCurrenciesChecked(), stored.on) << stored.value;
         EXPECT_EQ(host.LaterCurrenciesShown(), stored.on) << stored.value;

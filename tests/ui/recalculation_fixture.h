@@ -10,8 +10,8 @@
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
+#include "ui/converter_dialog.h"
 #include "ui/memory_converter.h"
-#include "ui/tarvex_dlg.h"
 
 namespace tarvex::test {
 
@@ -55,7 +55,7 @@ class RecalcFixtureT : public ::testing::Test {
 
     Host host;
     Store store;
-    CTarvexDlg dlg;
+    ConverterDialog dlg;
     int notifications = 0;
 };
 

@@ -26,7 +26,8 @@ TEST_P(FullRecalculation, FillsEveryFieldAndStoresTheTypedText) {
     for (int row = 0; row < kCurrencyCount; ++row) {
         const int id = AmountFieldId(row);
         const char* expected = c.fields[row];
-        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed) << kCurrencyTable[row].code;
+        EXPECT_EQ(host.Text(id), expected != nullptr ? expected : c.typed)
+            << kCurrencyTable[row].code;
     }
     EXPECT_EQ(store.GetProfileString(kSection, kEntryAmount, "unset"), c.typed);
     EXPECT_EQ(store.GetProfileInt(kSection, kEntryId, 0), static_cast<unsigned>(field));

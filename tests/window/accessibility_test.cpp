@@ -288,7 +288,7 @@ TEST_F(WindowTest, PressingTheLogoLinkOpensTheLogoPage) {
     ASSERT_NE(links[0]->actionInterface(), nullptr);
     links[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_EQ(m_opened[0], QString::fromLatin1(g_szLogoPage));
+    EXPECT_EQ(m_opened[0], QString::fromLatin1(tarvex::kLogoPage));
 }
 
 // Keys that change the decimal places from anywhere in the window, as the

@@ -21,7 +21,7 @@
 #include "app/window/row_columns.h"
 #include "tests/test_name.h"
 #include "tests/window/window_fixture.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 namespace {
 

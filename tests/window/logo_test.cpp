@@ -39,7 +39,7 @@ TEST_P(LogoClick, ReleaseInsideTheFrameOpensTheLogoPage) {
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(x, y));
     if (c.opens) {
         ASSERT_EQ(m_opened.size(), 1u);
-        EXPECT_EQ(m_opened[0], QString::fromLatin1(g_szLogoPage));
+        EXPECT_EQ(m_opened[0], QString::fromLatin1(tarvex::kLogoPage));
         EXPECT_TRUE(m_opened[0].endsWith("/euro_logo.php3"));
     } else {
         EXPECT_TRUE(m_opened.empty());

@@ -57,7 +57,8 @@ TEST(QtDialogHostNotification, CarriesFieldAndTextAndMutesTheHostsOwnWrites) {
     host.SetDlgItemText(1001, "100");
 
     const std::vector<std::pair<int, std::string>> expected = {{1001, "12\xE4"},
-                                                               {1001, ("12\xE4" "3")}};
+                                                               {1001, ("12\xE4"
+                                                                       "3")}};
     EXPECT_EQ(notified, expected);
     EXPECT_EQ(controls.Edit(1000)->text(), QStringLiteral("51,13"));
     EXPECT_EQ(controls.Edit(1003)->text(), QStringLiteral("7"));

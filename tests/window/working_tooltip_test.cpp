@@ -9,7 +9,7 @@
 
 #include "res/dialog_template.h"
 #include "tests/window/window_fixture.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
 
+namespace tarvex {
+
 // The About box: template 100 with the icon, the name and version, the web
 // button that carries the maker's home page, and OK as the default button.
 // It runs window-modal over its owner, which takes no input meanwhile, and
@@ -17,27 +19,25 @@
 //   Escape, the close box    -> ends with Rejected
 //
 // Nothing is remembered between showings: every box is set up afresh.
-class CAboutDlg : public QDialog {
+class AboutBox : public QDialog {
   public:
     // `openUrl` opens an address in the browser; unset: the default browser.
-    explicit CAboutDlg(QWidget* owner, std::function<void(const QUrl&)> openUrl = {});
+    explicit AboutBox(QWidget* owner, std::function<void(const QUrl&)> openUrl = {});
 
     // Set-up, then the modal loop; returns the end code.
-    int DoModal();
+    int Run();
 
     // Replaces the template's texts: the web button's address and the
     // caption. Returns true: the focus goes to the first tab stop, OK.
     bool OnInitDialog();
     void OnHomePageClicked();
 
-    const tarvex::DialogControls& Controls() const { return m_controls; }
+    const DialogControls& Controls() const { return m_controls; }
 
   private:
-    tarvex::DialogControls m_controls;
+    DialogControls m_controls;
     std::function<void(const QUrl&)> m_openUrl;
 };
-
-namespace tarvex {
 
 // What the converter window gets from the shell: the About box for its
 // window-menu entry and F1, and the way both windows open web addresses

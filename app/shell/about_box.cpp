@@ -1,4 +1,4 @@
-#include "app/shell/about_dlg.h"
+#include "app/shell/about_box.h"
 
 #include <QDesktopServices>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "ui/web_pages.h"
 
+namespace tarvex {
 namespace {
 
 // The same text as the window menu's entry, three dots included.
@@ -16,31 +17,30 @@ const QString kCaption = QStringLiteral("Info \u00fcber Tarvex...");
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* owner, std::function<void(const QUrl&)> openUrl)
+AboutBox::AboutBox(QWidget* owner, std::function<void(const QUrl&)> openUrl)
     : QDialog(owner), m_openUrl(std::move(openUrl)) {
-    m_controls = tarvex::BuildDialog(*this, *tarvex::FindDialogTemplate(tarvex::kIdAboutTemplate));
+    m_controls = BuildDialog(*this, *FindDialogTemplate(kIdAboutTemplate));
     setWindowModality(Qt::WindowModal);
-    if (auto* web = qobject_cast<QPushButton*>(m_controls.Item(tarvex::kIdAboutHomePageButton))) {
-        connect(web, &QPushButton::clicked, this, &CAboutDlg::OnHomePageClicked);
+    if (auto* web = qobject_cast<QPushButton*>(m_controls.Item(kIdAboutHomePageButton))) {
+        connect(web, &QPushButton::clicked, this, &AboutBox::OnHomePageClicked);
     }
 }
 
-int CAboutDlg::DoModal() {
+int AboutBox::Run() {
     if (OnInitDialog() && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::TabFocusReason);
     }
     return exec();
 }
 
-bool CAboutDlg::OnInitDialog() {
-    tarvex::SetControlText(m_controls.Item(tarvex::kIdAboutHomePageButton),
-                           tarvex::FromTemplateText(g_szHomePage));
+bool AboutBox::OnInitDialog() {
+    SetControlText(m_controls.Item(kIdAboutHomePageButton), FromTemplateText(kHomePage));
     setWindowTitle(kCaption);
     return true;
 }
 
-void CAboutDlg::OnHomePageClicked() {
-    const QUrl address(tarvex::FromTemplateText(g_szHomePage));
+void AboutBox::OnHomePageClicked() {
+    const QUrl address(FromTemplateText(kHomePage));
     if (m_openUrl) {
         m_openUrl(address);
     } else {
@@ -49,15 +49,13 @@ void CAboutDlg::OnHomePageClicked() {
     accept();
 }
 
-namespace tarvex {
-
 HostOptions ShellHostOptions(std::function<void(const QUrl&)> openUrl) {
     if (!openUrl) openUrl = OpenInBrowser;
     HostOptions options;
     options.openUrl = openUrl;
     options.runAboutBox = [openUrl](QWidget* owner) {
-        CAboutDlg box(owner, openUrl);
-        box.DoModal();
+        AboutBox box(owner, openUrl);
+        box.Run();
     };
     return options;
 }

@@ -1,4 +1,4 @@
-#include "app/shell/tarvex_app.h"
+#include "app/shell/application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,15 +9,13 @@
 #include <memory>
 
 #include "app/platform/settings_store.h"
+#include "app/shell/about_box.h"
 #include "app/shell/launcher_token.h"
 #include "app/shell/polite_end.h"
-#include "app/shell/about_dlg.h"
 #include "app/shell/window_raise.h"
 #include "app/window/converter_window.h"
 
-CTarvexApp theApp;
-tarvex::SingleInstance g_hMutex;
-
+namespace tarvex {
 namespace {
 
 // A later copy finds the first by this title, as the window's set-up gives it.
@@ -42,62 +40,63 @@ void CloseAsTheCloseBoxDoes(QDialog& window) {
 
 }  // namespace
 
-void tarvex::WinApp::SetRegistryKey(const char* key) {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(key));
+void Application::NameSettingsPlace(const char* maker) {
+    QCoreApplication::setOrganizationName(QString::fromLatin1(maker));
     // completeBaseName cuts at the last dot, as the profile name does.
     QCoreApplication::setApplicationName(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
 }
 
-bool CTarvexApp::InitInstance() {
-    if (!g_hMutex.Acquire()) {
+void Application::Run() {
+    if (!m_singleInstance.Acquire()) {
         // Another copy runs: ask it to come forward and end here, before any
         // window or setting is touched. When nobody answers, the lock may be
         // a damaged leftover rather than a live copy's; then it is taken over.
         // The launcher's token goes along, so the first copy's window may
         // come forward where only a token lets it (Wayland).
-        if (g_hMutex.AskFirstCopyToRaise(tarvex::SingleInstance::kAnswerTimeoutMs,
-                                         tarvex::TokenForTheFirstCopy()) ||
-            !g_hMutex.TakeOverUnlessLive()) {
-            return false;
+        if (m_singleInstance.AskFirstCopyToRaise(SingleInstance::kAnswerTimeoutMs,
+                                                 TokenForTheFirstCopy()) ||
+            !m_singleInstance.TakeOverUnlessLive()) {
+            return;
         }
     }
 
     // Qt's styles draw the three-dimensional controls without being asked.
 
-    SetRegistryKey(tarvex::SettingsStore::kOrganisation);
-    auto profile = std::make_unique<tarvex::SettingsStore>(tarvex::SettingsStore::FilePathFor(
-        tarvex::SettingsStore::UserConfigDir(), QCoreApplication::applicationFilePath()));
+    NameSettingsPlace(SettingsStore::kOrganisation);
+    auto profile = std::make_unique<SettingsStore>(SettingsStore::FilePathFor(
+        SettingsStore::UserConfigDir(), QCoreApplication::applicationFilePath()));
 
     // From here SIGTERM, SIGINT and SIGHUP no longer kill the program: while
     // the window runs, they and the session's end close it and come through
     // the same end as the close box; later they change nothing, the program
     // is ending anyway.
     QDialog* running = nullptr;
-    tarvex::PoliteEnd politeEnd([&running] {
+    PoliteEnd politeEnd([&running] {
         if (running) CloseAsTheCloseBoxDoes(*running);
     });
     {
-        tarvex::TarvexDialogWindow dlg(*profile, tarvex::ShellHostOptions());
-        m_pMainWnd = &dlg;
+        TarvexDialogWindow window(*profile, ShellHostOptions());
+        m_mainWindow = &window;
         // The raise server starts in the first turn of the window's event loop,
         // after the window has been shown: a later copy can do nothing with
         // this one before its window exists anyway, and the socket set-up then
         // stays off the road to the first window.
-        QTimer::singleShot(0, &dlg, [] {
-            g_hMutex.Listen([](const QByteArray& token) {
-                return tarvex::BringWindowForward(kMainWindowTitle, token);
+        QTimer::singleShot(0, &window, [this] {
+            m_singleInstance.Listen([](const QByteArray& token) {
+                return BringWindowForward(kMainWindowTitle, token);
             });
         });
-        running = &dlg;
-        dlg.Exec();
+        running = &window;
+        window.Exec();
         running = nullptr;
-        m_pMainWnd = nullptr;
+        m_mainWindow = nullptr;
     }
 
     // The settings are written behind the window; they are all on disk
     // before the lock goes, so the next copy reads what this one wrote.
     profile->FlushNow();
-    g_hMutex.Release();
-    return false;
+    m_singleInstance.Release();
 }
+
+}  // namespace tarvex

@@ -6,7 +6,7 @@
 #include "core/recalculation.h"
 #include "layer/field_reading.h"
 #include "res/resource_ids.h"
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 #include "ui/working_text.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr std::size_t kStoredLength = 99;
 // The notification carries the field and its text; the state keeps both, and
 // the recalculation runs forward from there. Its own writes into the other
 // fields raise no notification, so nothing re-enters and nothing is read back.
-void CTarvexDlg::OnChangeAmount(int fieldId, std::string_view text) {
+void ConverterDialog::OnChangeAmount(int fieldId, std::string_view text) {
     // Only the shown amount fields are bound to this handler; anything else is not ours.
     const int row = tarvex::RowOfField(fieldId);
     if (!m_state.shownRows.Contains(row)) return;
@@ -32,7 +32,7 @@ void CTarvexDlg::OnChangeAmount(int fieldId, std::string_view text) {
 // The texts come from the pure recalculation (core/recalculation.h); this
 // handler writes what it computed in the window's order and stores the
 // amount, each step under the guard that has always covered it.
-void CTarvexDlg::Recalculate() {
+void ConverterDialog::Recalculate() {
     const int editRow = m_state.typedRow;
     if (editRow < 0 || editRow >= tarvex::kAllCurrencyCount) return;
     const bool editShown = m_state.shownRows.Contains(editRow);
@@ -108,7 +108,8 @@ void CTarvexDlg::Recalculate() {
         // two reach the disk together or not at all.
         const tarvex::ProfileWrites together(m_profile);
         m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryAmount, stored.c_str());
-        m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId, tarvex::AmountFieldId(editRow));
+        m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryId,
+                                  tarvex::AmountFieldId(editRow));
     } catch (...) {
         // Fields already written keep their texts; the settings not yet written stay as they were.
     }

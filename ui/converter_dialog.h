@@ -13,9 +13,9 @@
 // the window only through DialogHost and the settings only through
 // ProfileStore, so they run the same over real widgets and in memory. The
 // converter's state (ui/converter_state.h) lives here, in the dialog.
-class CTarvexDlg {
+class ConverterDialog {
   public:
-    CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile);
+    ConverterDialog(tarvex::DialogHost& host, tarvex::ProfileStore& profile);
 
     // Set-up, restore and shutdown.
     bool OnInitDialog();                  // false: the handler has set the focus itself
@@ -62,7 +62,7 @@ class CTarvexDlg {
 
     // Logo and minimised icon.
     void OnPaint(tarvex::PaintContext& dc);
-    int OnQueryDragIcon() const { return m_hIcon; }
+    int OnQueryDragIcon() const { return m_iconId; }
     void OnMouseMove(tarvex::Point point);
     void OnLButtonUp(tarvex::Point point);
 
@@ -88,7 +88,7 @@ class CTarvexDlg {
 
     tarvex::DialogHost& m_host;
     tarvex::ProfileStore& m_profile;
-    int m_hIcon;
+    int m_iconId;
     tarvex::ConverterState m_state;
     tarvex::RecalcRecord m_record;
 };

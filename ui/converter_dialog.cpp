@@ -1,4 +1,4 @@
-#include "ui/tarvex_dlg.h"
+#include "ui/converter_dialog.h"
 
 #include <algorithm>
 #include <climits>
@@ -33,10 +33,10 @@ int AddClamped(int left, int extent) {
 
 }  // namespace
 
-CTarvexDlg::CTarvexDlg(tarvex::DialogHost& host, tarvex::ProfileStore& profile)
-    : m_host(host), m_profile(profile), m_hIcon(tarvex::kIdAppIcon) {}
+ConverterDialog::ConverterDialog(tarvex::DialogHost& host, tarvex::ProfileStore& profile)
+    : m_host(host), m_profile(profile), m_iconId(tarvex::kIdAppIcon) {}
 
-bool CTarvexDlg::OnInitDialog() {
+bool ConverterDialog::OnInitDialog() {
     m_host.SetWindowText("Tarvex");
 
     // The one German/English decision, made before any text is chosen.
@@ -48,8 +48,8 @@ bool CTarvexDlg::OnInitDialog() {
                          m_state.german ? kGermanAboutMenuText : kEnglishAboutMenuText);
     }
 
-    m_host.SetIcon(m_hIcon, true);
-    m_host.SetIcon(m_hIcon, false);
+    m_host.SetIcon(m_iconId, true);
+    m_host.SetIcon(m_iconId, false);
 
     // The user's LC_NUMERIC conventions; without them the run-time defaults stay.
     const tarvex::NumericConv* conv = m_host.GetUserNumericConv();
@@ -73,10 +73,11 @@ bool CTarvexDlg::OnInitDialog() {
     const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
         m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
     m_state.chosenRows = !chosen.Empty();
-    m_state.shownRows = !chosen.Empty() ? chosen
-                                        : tarvex::CurrencySelection::FirstRows(
-                                              m_state.laterCurrencies ? tarvex::kAllCurrencyCount
-                                                                      : tarvex::kCurrencyCount);
+    m_state.shownRows = !chosen.Empty()
+                            ? chosen
+                            : tarvex::CurrencySelection::FirstRows(m_state.laterCurrencies
+                                                                       ? tarvex::kAllCurrencyCount
+                                                                       : tarvex::kCurrencyCount);
     if (m_state.shownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
         m_host.ShowCurrencyRows(m_state.shownRows.Rows());
     }
@@ -133,7 +134,7 @@ bool CTarvexDlg::OnInitDialog() {
     return true;
 }
 
-bool CTarvexDlg::OnSysCommand(unsigned command) {
+bool ConverterDialog::OnSysCommand(unsigned command) {
     if ((command & kSysCommandMask) == tarvex::kIdmAboutBox) {
         m_host.RunAboutBox();
         return true;
@@ -141,7 +142,7 @@ bool CTarvexDlg::OnSysCommand(unsigned command) {
     return false;
 }
 
-void CTarvexDlg::OnClose() {
+void ConverterDialog::OnClose() {
     if (!m_host.IsIconic()) {
         tarvex::WindowPlacement placement;
         placement.length = tarvex::kWindowPlacementLength;
@@ -154,9 +155,9 @@ void CTarvexDlg::OnClose() {
 }
 
 // Enter gives the OK command; the converter has nothing to confirm and stays open.
-void CTarvexDlg::OnOK() {}
+void ConverterDialog::OnOK() {}
 
-bool CTarvexDlg::StoredSwitch(const char* entry) const {
+bool ConverterDialog::StoredSwitch(const char* entry) const {
     const int stored = static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, entry, 0));
     return std::clamp(stored, 0, 1) == 1;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/shell/single_instance.h"
+
+class QWidget;
+
+namespace tarvex {
+
+// The application: it lets one copy per user run, names the place of the
+// settings and runs the converter window as the main window for the whole
+// life of the program. main() makes the Qt application first, then one of
+// these, and runs it once; when Run returns, the process ends.
+class Application {
+  public:
+    Application() = default;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Returns at once when another copy runs, after asking it to bring its
+    // window forward; else when the window has ended, with the settings on
+    // disk and the single-instance lock released.
+    void Run();
+
+    // The main window while Run shows it; null before and after.
+    QWidget* MainWindow() const { return m_mainWindow; }
+
+    // Names the place of the settings: organisation `maker`, application the
+    // program file's base name (its name without the folder and without the
+    // part from its last dot on). Must come before the first settings access.
+    static void NameSettingsPlace(const char* maker);
+
+  private:
+    // The single-instance guard: held by the first copy while it runs.
+    SingleInstance m_singleInstance;
+    QWidget* m_mainWindow = nullptr;
+};
+
+}  // namespace tarvex
