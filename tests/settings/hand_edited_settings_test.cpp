@@ -35,26 +35,26 @@ bool PutSettingsBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QStringList Backups(const QString& path) {
+QStringList BackupsOf(const QString& path) {
     const QFileInfo info(path);
     return info.absoluteDir().entryList({info.fileName() + QStringLiteral(".*.bak")}, QDir::Files);
 }
 
 // Sets a file's or folder's time `seconds` into the past.
-void Age(const QString& path, int seconds) {
+void AgeBy(const QString& path, int seconds) {
     const timeval now{::time(nullptr) - seconds, 0};
     const timeval times[2] = {now, now};
     ASSERT_EQ(::lutimes(QFile::encodeName(path).constData(), times), 0);
 }
 
-class EnvironmentVariable {
+class ScopedEnvironment {
   public:
-    EnvironmentVariable(const char* name, const std::optional<QByteArray>& value)
+    ScopedEnvironment(const char* name, const std::optional<QByteArray>& value)
         : m_name(name), m_saved(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
                                                                : std::nullopt) {
         Set(value);
     }
-    ~EnvironmentVariable() { Set(m_saved); }
+    ~ScopedEnvironment() { Set(m_saved); }
 
   private:
     void Set(const std::optional<QByteArray>& value) {
@@ -68,30 +68,30 @@ class EnvironmentVariable {
     std::optional<QByteArray> m_saved;
 };
 
-const QByteArray kStored = "[Einstellungen]\nKommastellen=3\nID=1003\n";
+const QByteArray kHandStored = "[Einstellungen]\nKommastellen=3\nID=1003\n";
 
-struct HandEdit {
+struct HandEditCase {
     const char* name;
     QByteArray text;
     bool keptAside;       // the original goes to a backup and the file is written anew
     const char* survivor;  // a line of the edit that stays in the file, if any
 };
 
-const HandEdit kHandEdits[] = {
-    {"hash_note", "# prices of 2001\n" + kStored, false, "# prices of 2001"},
-    {"semicolon_note", kStored + "; last checked\n", false, "; last checked"},
-    {"byte_order_mark", "\xEF\xBB\xBF" + kStored, false, nullptr},
-    {"line_without_equals", kStored + "Waehrungen\n", true, nullptr},
-    {"unclosed_section", kStored + "[Notizen\nText=1\n", true, nullptr},
-    {"binary_junk", kStored + QByteArray("\x00\x01\x02\xFF junk\n", 11), true, nullptr},
+const HandEditCase kHandEditCases[] = {
+    {"hash_note", "# prices of 2001\n" + kHandStored, false, "# prices of 2001"},
+    {"semicolon_note", kHandStored + "; last checked\n", false, "; last checked"},
+    {"byte_order_mark", "\xEF\xBB\xBF" + kHandStored, false, nullptr},
+    {"line_without_equals", kHandStored + "Waehrungen\n", true, nullptr},
+    {"unclosed_section", kHandStored + "[Notizen\nText=1\n", true, nullptr},
+    {"binary_junk", kHandStored + QByteArray("\x00\x01\x02\xFF junk\n", 11), true, nullptr},
 };
 
-class HandEditedSettings : public ::testing::TestWithParam<HandEdit> {};
+class HandEditedSettings : public ::testing::TestWithParam<HandEditCase> {};
 
 // The values are read, a change reaches the file, and the next start reads
 // both the change and the values it did not touch.
 TEST_P(HandEditedSettings, ValuesAreReadAndChangesSaved) {
-    const HandEdit& edit = GetParam();
+    const HandEditCase& edit = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = SettingsStore::FilePathFor(dir.path(), QStringLiteral("tarvex"));
@@ -108,7 +108,7 @@ TEST_P(HandEditedSettings, ValuesAreReadAndChangesSaved) {
         EXPECT_TRUE(written.contains(edit.survivor)) << written.constData();
     }
 
-    const QStringList backups = Backups(path);
+    const QStringList backups = BackupsOf(path);
     if (edit.keptAside) {
         ASSERT_EQ(backups.size(), 1);
         EXPECT_EQ(SettingsBytes(QFileInfo(path).absoluteDir().filePath(backups[0])), edit.text);
@@ -122,10 +122,10 @@ TEST_P(HandEditedSettings, ValuesAreReadAndChangesSaved) {
     // Written anew once: the next change finds a file of its own and keeps no more backups.
     EXPECT_TRUE(next.WriteProfileInt(kSection, kEntryPlaces, 6));
     EXPECT_TRUE(next.FlushNow());
-    EXPECT_EQ(Backups(path).size(), backups.size());
+    EXPECT_EQ(BackupsOf(path).size(), backups.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Edits, HandEditedSettings, ::testing::ValuesIn(kHandEdits),
+INSTANTIATE_TEST_SUITE_P(Edits, HandEditedSettings, ::testing::ValuesIn(kHandEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The settings never pass through a temporary folder: one that takes no
@@ -137,8 +137,8 @@ TEST(SettingsWithoutATemporaryFolder, AreReadAndWritten) {
     ASSERT_TRUE(PutSettingsBytes(path, "[Einstellungen]\nWaehrungen=\"EUR,DEM,BGN\"\n"));
     const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
     ASSERT_TRUE(PutSettingsBytes(blocker, "x"));
-    const EnvironmentVariable tmp("TMPDIR", QFile::encodeName(blocker + QStringLiteral("/tmp")));
-    const EnvironmentVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(blocker + QStringLiteral("/tmp")));
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", std::nullopt);
     {
         SettingsStore store(path);
         EXPECT_EQ(store.GetProfileString(kSection, kEntryCurrencies, ""), "EUR,DEM,BGN");
@@ -212,7 +212,7 @@ TEST(UnreadableSettingsFile, IsKeptAsideAndReplaced) {
     ASSERT_EQ(::stat(name.constData(), &now), 0);
     EXPECT_EQ(now.st_uid, ::geteuid() == 0 ? 65534u : ::geteuid());
     EXPECT_TRUE(SettingsBytes(path).contains("Kommastellen=7")) << SettingsBytes(path).constData();
-    const QStringList backups = Backups(path);
+    const QStringList backups = BackupsOf(path);
     ASSERT_EQ(backups.size(), 1);
     const QString backup = QFileInfo(path).absoluteDir().filePath(backups[0]);
     if (::geteuid() != 0) ::chmod(QFile::encodeName(backup).constData(), 0600);
@@ -236,10 +236,10 @@ TEST(StaleSettingsCopies, AreRemovedAndNothingElse) {
     QTemporaryDir dir;
     QTemporaryDir temporary;
     ASSERT_TRUE(dir.isValid() && temporary.isValid());
-    const EnvironmentVariable tmp("TMPDIR", QFile::encodeName(temporary.path()));
-    const EnvironmentVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(temporary.path()));
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(temporary.path()));
+    const ScopedEnvironment runtime("XDG_RUNTIME_DIR", QFile::encodeName(temporary.path()));
     const QString path = SettingsStore::FilePathFor(dir.path(), QStringLiteral("tarvex"));
-    ASSERT_TRUE(PutSettingsBytes(path, kStored));
+    ASSERT_TRUE(PutSettingsBytes(path, kHandStored));
     const QString folder = QFileInfo(path).absolutePath();
 
     struct Entry {
@@ -262,8 +262,8 @@ TEST(StaleSettingsCopies, AreRemovedAndNothingElse) {
         {busyScratch + QStringLiteral("/notes.txt"), false, 600, false},  // not only a copy
     };
     for (const Entry& entry : entries) ASSERT_TRUE(PutSettingsBytes(entry.path, "x"));
-    for (const Entry& entry : entries) Age(entry.path, entry.age);
-    for (const QString& old : {scratch, runtimeScratch, busyScratch}) Age(old, 600);
+    for (const Entry& entry : entries) AgeBy(entry.path, entry.age);
+    for (const QString& old : {scratch, runtimeScratch, busyScratch}) AgeBy(old, 600);
 
     EXPECT_EQ(RemoveStaleSettingsCopies(path), 3);
     for (const Entry& entry : entries) {
@@ -276,7 +276,7 @@ TEST(StaleSettingsCopies, AreRemovedAndNothingElse) {
 
     // Opening the store does it too, behind the caller.
     ASSERT_TRUE(PutSettingsBytes(path + QStringLiteral(".Qq77Rr"), "x"));
-    Age(path + QStringLiteral(".Qq77Rr"), 600);
+    AgeBy(path + QStringLiteral(".Qq77Rr"), 600);
     { SettingsStore store(path); }
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".Qq77Rr")));

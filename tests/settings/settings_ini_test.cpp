@@ -19,7 +19,7 @@ QByteArray IniFileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QString kTexts[] = {
+const QString kIniTexts[] = {
     QString(),
     QStringLiteral("12,5"),
     QStringLiteral("1.234,56"),
@@ -44,8 +44,8 @@ TEST(IniValues, QSettingsReadsWhatIsWritten) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("written.conf"));
     IniDocument document;
-    for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
-        document.Set(QStringLiteral("Einstellungen/T%1").arg(i), IniStringValue(kTexts[i]));
+    for (int i = 0; i < static_cast<int>(std::size(kIniTexts)); ++i) {
+        document.Set(QStringLiteral("Einstellungen/T%1").arg(i), IniStringValue(kIniTexts[i]));
     }
     document.Set(QStringLiteral("Einstellungen/Number"), IniNumberValue(4294967295LL));
     QFile file(path);
@@ -55,10 +55,10 @@ TEST(IniValues, QSettingsReadsWhatIsWritten) {
 
     const QSettings reference(path, QSettings::IniFormat);
     EXPECT_EQ(reference.status(), QSettings::NoError);
-    for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kIniTexts)); ++i) {
         const QVariant value = reference.value(QStringLiteral("Einstellungen/T%1").arg(i));
         EXPECT_EQ(value.typeId(), QMetaType::QString) << i;
-        EXPECT_EQ(value.toString(), kTexts[i]) << i;
+        EXPECT_EQ(value.toString(), kIniTexts[i]) << i;
     }
     EXPECT_EQ(reference.value(QStringLiteral("Einstellungen/Number")).toLongLong(), 4294967295LL);
 }
@@ -71,8 +71,8 @@ TEST(IniValues, ReadsWhatQSettingsWrote) {
     const QString path = dir.filePath(QStringLiteral("reference.conf"));
     {
         QSettings reference(path, QSettings::IniFormat);
-        for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
-            reference.setValue(QStringLiteral("Einstellungen/T%1").arg(i), kTexts[i]);
+        for (int i = 0; i < static_cast<int>(std::size(kIniTexts)); ++i) {
+            reference.setValue(QStringLiteral("Einstellungen/T%1").arg(i), kIniTexts[i]);
         }
         reference.setValue(QStringLiteral("Einstellungen/List"),
                            QStringList{QStringLiteral("a"), QStringLiteral("b")});
@@ -84,10 +84,10 @@ TEST(IniValues, ReadsWhatQSettingsWrote) {
         ASSERT_EQ(reference.status(), QSettings::NoError);
     }
     const QMap<QString, QByteArray> values = IniDocument::Parse(IniFileBytes(path)).Values();
-    for (int i = 0; i < static_cast<int>(std::size(kTexts)); ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kIniTexts)); ++i) {
         const QString key = QStringLiteral("Einstellungen/T%1").arg(i);
         ASSERT_TRUE(values.contains(key)) << i;
-        EXPECT_EQ(IniStringOf(values.value(key)), std::optional<QString>(kTexts[i])) << i;
+        EXPECT_EQ(IniStringOf(values.value(key)), std::optional<QString>(kIniTexts[i])) << i;
     }
     for (const char* typed : {"List", "Bytes", "Size", "Invalid"}) {
         EXPECT_EQ(IniStringOf(values.value(QStringLiteral("Einstellungen/") + QLatin1String(typed))),
@@ -121,7 +121,7 @@ TEST(IniValues, OddKeyNamesAgreeWithQSettings) {
     }
 }
 
-struct ParseCase {
+struct IniParseCase {
     const char* name;
     const char* text;
     bool irregular;
@@ -129,7 +129,7 @@ struct ParseCase {
     const char* expected;  // its text value
 };
 
-const ParseCase kParseCases[] = {
+const IniParseCase kIniParseCases[] = {
     {"plain", "[Einstellungen]\nKommastellen=3\n", false, "Einstellungen/Kommastellen", "3"},
     {"crlf", "[Einstellungen]\r\nKommastellen=3\r\n", false, "Einstellungen/Kommastellen", "3"},
     {"spaces_around", "[Einstellungen]\n  Betrag =  12,5  \n", false, "Einstellungen/Betrag",
@@ -152,10 +152,10 @@ const ParseCase kParseCases[] = {
      "1003"},
 };
 
-class IniParse : public ::testing::TestWithParam<ParseCase> {};
+class IniParse : public ::testing::TestWithParam<IniParseCase> {};
 
 TEST_P(IniParse, ReadsTheValuesAndTellsIrregularLines) {
-    const ParseCase& c = GetParam();
+    const IniParseCase& c = GetParam();
     const IniDocument document = IniDocument::Parse(QByteArray(c.text));
     EXPECT_EQ(document.Irregular(), c.irregular);
     const QMap<QString, QByteArray> values = document.Values();
@@ -172,7 +172,7 @@ TEST_P(IniParse, ReadsTheValuesAndTellsIrregularLines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IniParse, ::testing::ValuesIn(kParseCases),
+INSTANTIATE_TEST_SUITE_P(Texts, IniParse, ::testing::ValuesIn(kIniParseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A change rewrites its own line and no other: comments, others' values

@@ -9,7 +9,7 @@
 namespace tarvex::test {
 namespace {
 
-struct TypedCase {
+struct TypedTextCase {
     const char* name;
     const char* typed;      // into DEM, under German conventions
     const char* valueText;  // " " when there is no value
@@ -18,7 +18,7 @@ struct TypedCase {
     int beeps = 0;
 };
 
-const TypedCase kTypedCases[] = {
+const TypedTextCase kTypedTextCases[] = {
     {"Grouped", "1.234,56", "1.234,56", "631,22", ""},
     {"Plain", "123", "123,00", "62,89", ""},
     {"IgnoredLetterStillIgnored", "12a3", "123,00", "62,89", "", 1},
@@ -33,10 +33,10 @@ const TypedCase kTypedCases[] = {
     {"Empty", "", " ", "0,00", ""},
 };
 
-class TypedTexts : public RecalcFixture, public ::testing::WithParamInterface<TypedCase> {};
+class TypedTexts : public RecalcFixture, public ::testing::WithParamInterface<TypedTextCase> {};
 
 TEST_P(TypedTexts, GiveAValueOrSayWhyNot) {
-    const TypedCase& c = GetParam();
+    const TypedTextCase& c = GetParam();
     Type(kDem, c.typed);
     EXPECT_EQ(host.Text(kValueField), c.valueText);
     EXPECT_EQ(host.Text(kEur), c.euroText);
@@ -47,7 +47,7 @@ TEST_P(TypedTexts, GiveAValueOrSayWhyNot) {
     EXPECT_EQ(host.Text(kDem), c.typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(German, TypedTexts, ::testing::ValuesIn(kTypedCases),
+INSTANTIATE_TEST_SUITE_P(German, TypedTexts, ::testing::ValuesIn(kTypedTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A value typed right after a refused text clears the reason and the look.

@@ -13,7 +13,7 @@ using tarvex::kIdValueField;
 
 namespace {
 
-void PasteInto(QLineEdit* field, const QString& text) {
+void PasteIntoField(QLineEdit* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
@@ -24,19 +24,19 @@ void PasteInto(QLineEdit* field, const QString& text) {
 
 TEST_F(WindowTest, APastedAmountGoesInAsItsPlainText) {
     Open(true);
-    PasteInto(Edit(1001), QStringLiteral("DM 1.234,56"));
+    PasteIntoField(Edit(1001), QStringLiteral("DM 1.234,56"));
     EXPECT_EQ(Text(1001), "1234,56");
     EXPECT_EQ(Text(kIdValueField), "1.234,56");
     EXPECT_EQ(Text(1000), "631,22");
     EXPECT_TRUE(m_window->Input().LastNotice().isEmpty());
 
     // An expression goes in as it is, spaces and all gone.
-    PasteInto(Edit(1000), QStringLiteral(" 12,5 * 4 "));
+    PasteIntoField(Edit(1000), QStringLiteral(" 12,5 * 4 "));
     EXPECT_EQ(Text(1000), "12,5*4");
     EXPECT_EQ(Text(kIdValueField), "50,00");
 }
 
-struct RefusedPaste {
+struct RefusedPasteCase {
     const char* text;
     const char* notice;
 };
@@ -44,15 +44,15 @@ struct RefusedPaste {
 TEST_F(WindowTest, ARefusedPasteChangesNothingAndSaysWhy) {
     Open(true);
     Type(1001, "100");
-    const RefusedPaste pastes[] = {
+    const RefusedPasteCase pastes[] = {
         {"Rechnung 4711: 1.234,56 DM", "Nicht eingefügt: kein Betrag"},
         {"1.450,00\n312,48", "Nicht eingefügt: Zeilenumbruch oder Tabulator im Betrag"},
         {"12.99", "Nicht eingefügt: Tausendertrennzeichen an falscher Stelle"},
         {"12,99 лв.", "Nicht eingefügt: Betrag einer anderen Währung"},
     };
-    for (const RefusedPaste& paste : pastes) {
+    for (const RefusedPasteCase& paste : pastes) {
         const int beeps = m_window->Host().BeepRequests();
-        PasteInto(Edit(1001), QString::fromUtf8(paste.text));
+        PasteIntoField(Edit(1001), QString::fromUtf8(paste.text));
         EXPECT_EQ(Text(1001), "100") << paste.text;
         EXPECT_EQ(Text(kIdValueField), "100,00") << paste.text;
         EXPECT_EQ(m_window->Input().LastNotice(), QString::fromUtf8(paste.notice));
