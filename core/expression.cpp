@@ -380,8 +380,9 @@ bool ApplyExactPower(ExactNumber& a, const ExactNumber& b, const Context& ctx) {
     mpz_pow_ui(den.get_mpz_t(), base.get_den_mpz_t(), magnitude);
     mpq_class result = e < 0 ? mpq_class(den, num) : mpq_class(num, den);
     result.canonicalize();  // moves a negative denominator's sign up
-    a = ExactNumber(std::move(result));
-    return true;
+    // The estimate above counts no bit for a denominator of 1, which the
+    // cap's measure does: a result just past the cap is held to it here.
+    return Keep(kOpPower, a, b, std::move(result), ctx);
 }
 
 // Truncation toward zero, as the double "%" truncates its operands.

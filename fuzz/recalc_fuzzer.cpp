@@ -16,6 +16,7 @@
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "core/recalculation.h"
+#include "layer/field_reading.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "ui/memory_converter.h"
@@ -95,7 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.decimalPoint = tarvex::DecimalPointOf(conv);
     settings.separator = tarvex::ThousandsSeparatorOf(conv);
     settings.arithmetic = exact == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
-    const tarvex::Recalculation expected = tarvex::Recalculate(text, row, settings);
+    // Read as the window reads a typed text.
+    const tarvex::AmountReading reading = tarvex::ReadTypedFieldText(text, settings, row);
+    const tarvex::Recalculation expected =
+        tarvex::Recalculate(text, row, settings, nullptr, &reading);
     Check(host.Text(tarvex::kIdValueField) == expected.valueText);
     Check(host.Text(tarvex::kIdValueCodeLabel) ==
           (expected.valueCode.empty() ? std::string("-") : expected.valueCode));

@@ -92,6 +92,9 @@ TEST(ExactExpression, HugePowersFallBackToTheDoubleResult) {
         {"9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9^9", INFINITY},
         {"((((((((((((9^9)^9)^9)^9)^9)^9)^9)^9)^9)^9)^9)^9)", INFINITY},
         {"2^99999999999999999999", INFINITY},
+        // 64 bits to the 64th: 4096 bits of numerator, one past the cap
+        // with the denominator's; the estimate alone let it through.
+        {"18446744073709551615^64", std::pow(18446744073709551615.0, 64)},
     };
     for (const Huge& c : cases) {
         int error = -99;
