@@ -26,6 +26,8 @@ EXPRESSIONS = [
     "0||1", "1||0&&0", "1+(1/0)3", "1+2/0$", "1/0+2$", "x", "x+1", "x$", "f(1)", "f()",
     "f(1/0)", "f(x)", "x*3", "X", "x+", "x(1)", "(2^2000-2^2000)=1", "(2^2000-2^2000)!=1",
     "5%0,5", "(0-2^63)%(0-1)", "2!3", "1936,27/1,95583*2", "1234,5", "100",
+    # An exact power one bit past the cap.
+    "5,0,^21,,,0,^21,,,0,^2,,^2", "18446744073709551615^64",
 ]
 
 NUMBERS = [
@@ -50,6 +52,8 @@ TYPED = [
     # Exact decimal arithmetic (bit 1 of the switch byte), with and without rounding.
     (0, 2, 2, 1, "0,42"), (7, 2, 3, 1, "123,42"), (7, 0, 2, 1, "85.388,5"), (0, 9, 2, 1, "-0,001"),
     (12, 9, 3, 1, "9" * 60), (1, 2, 2, 1, "1/3*3-5/0"),
+    # Texts the amount reader refuses: a second decimal mark, a misplaced group mark.
+    (44, 50, 55, 47, "1,59583*2"), (1, 2, 0, 1, "12,34,56"), (1, 2, 0, 1, "12.99"),
 ]
 
 # CSV files as shops and archives save them, and the ways they go wrong:
