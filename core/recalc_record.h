@@ -42,8 +42,10 @@ struct RecalcRecord {
 
     // Stage 2.
     int error = 0;          // the evaluator's code
-    // The reader's reason when it refused the text (then it was not evaluated).
+    // The reader's reason when it refused the text (then it was not
+    // evaluated), and its plain text up to the refusal, which was carried on.
     AmountRefusal refusal = AmountRefusal::kNone;
+    std::string refusedPlain;
     std::string valueText;  // the value field
     // Double arithmetic: the typed amount as stage 3 read it from the
     // working text (after a failed evaluation, the text's leading number).

@@ -208,6 +208,7 @@ void BeginRecord(RecalcRecord& record, int editedRow, const RecalcSettings& sett
     record.rejected.clear();
     record.error = 0;
     record.refusal = AmountRefusal::kNone;
+    record.refusedPlain.clear();
     record.valueText.clear();
     record.typedWork.clear();
     record.euroWork.clear();
@@ -248,26 +249,11 @@ CarriedAmount ZeroCarriedAmount() {
     return zero;
 }
 
-TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
-                                RecalcRecord* record) {
-    const bool exact = settings.arithmetic == Arithmetic::kExact;
-    TypedAmount typed =
-        exact ? EvaluateExactly(filtered, settings) : EvaluateInDoubles(filtered, settings);
-    if (record != nullptr) {
-        record->error = typed.error;
-        record->valueText = typed.valueText;
-        if (exact) {
-            record->typedExact = typed.carried.exact;
-        } else {
-            record->typedWork = typed.carried.workText;
-        }
-        record->evaluated = true;
-    }
-    return typed;
-}
+namespace {
 
-TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSettings& settings,
-                               RecalcRecord* record) {
+// Stage 2 for a text the reader refused: not evaluated, the number it begins
+// with carried on.
+TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSettings& settings) {
     TypedAmount typed;
     typed.error = kExprSyntax;
     typed.refusal = reading.refusal;
@@ -277,11 +263,24 @@ TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSetting
     } else {
         typed.carried.workText = reading.plain;
     }
+    return typed;
+}
+
+}  // namespace
+
+TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
+                                RecalcRecord* record, const AmountReading* reading) {
+    const bool exact = settings.arithmetic == Arithmetic::kExact;
+    const bool refused = reading != nullptr && reading->kind == AmountReading::Kind::kRefused;
+    TypedAmount typed = refused ? RefusedTypedAmount(*reading, settings)
+                        : exact ? EvaluateExactly(filtered, settings)
+                                : EvaluateInDoubles(filtered, settings);
     if (record != nullptr) {
         record->error = typed.error;
         record->refusal = typed.refusal;
+        if (refused) record->refusedPlain = reading->plain;
         record->valueText = typed.valueText;
-        if (settings.arithmetic == Arithmetic::kExact) {
+        if (exact) {
             record->typedExact = typed.carried.exact;
         } else {
             record->typedWork = typed.carried.workText;
@@ -316,9 +315,7 @@ Recalculation Recalculate(std::string_view fieldText, int editedRow, const Recal
     r.rejectedCharacters = filtered.rejectedCharacters;
     CarriedAmount carried;
     try {
-        const bool refused = reading != nullptr && reading->kind == AmountReading::Kind::kRefused;
-        TypedAmount typed = refused ? RefusedTypedAmount(*reading, settings, record)
-                                    : EvaluateTypedAmount(filtered.text, settings, record);
+        TypedAmount typed = EvaluateTypedAmount(filtered.text, settings, record, reading);
         r.error = typed.error;
         r.refusal = typed.refusal;
         r.valueText = std::move(typed.valueText);

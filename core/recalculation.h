@@ -90,18 +90,16 @@ struct TypedAmount {
     std::string valueText;  // the value field: the value with n decimals; " " on error
     CarriedAmount carried;
 };
+// With a reading of the text (core/amount_reader.h) that the reader refused,
+// the text is not evaluated: the value field is blank, as after a failed
+// evaluation, and the conversion goes on, provisional, from the number the
+// text begins with: rule B's reading of the reader's plain text up to the
+// refusal ("12.99" under de_DE: 12, never 1299).
 // May throw what the evaluator throws (IntegerDivisionByZero for a "%" whose
 // divisor truncates to 0, which the filter never lets through).
 TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
-                                RecalcRecord* record = nullptr);
-
-// Stage 2 for a text the reader (core/amount_reader.h) refused: it is not
-// evaluated. The value field is blank, as after a failed evaluation, and the
-// conversion goes on, provisional, from the number the text begins with:
-// rule B's reading of the reader's plain text up to the refusal ("12.99"
-// under de_DE: 12, never 1299).
-TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSettings& settings,
-                               RecalcRecord* record = nullptr);
+                                RecalcRecord* record = nullptr,
+                                const AmountReading* reading = nullptr);
 
 // Stage 3: the euro field (when a national field was edited) and the other
 // national fields of the converted rows, in table order; the edited field's
@@ -132,7 +130,7 @@ struct Recalculation {
 };
 // fieldText is cut to kEvaluatedLength characters, as the window reads it.
 // With a reading of the text (the whole text, read by ReadAmountText), a
-// text the reader refused is not evaluated (RefusedTypedAmount); without
+// text the reader refused is not evaluated (EvaluateTypedAmount); without
 // one, every text is evaluated as the filter leaves it.
 Recalculation Recalculate(std::string_view fieldText, int editedRow, const RecalcSettings& settings,
                           RecalcRecord* record = nullptr, const AmountReading* reading = nullptr);

@@ -21,7 +21,9 @@ AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& setti
 
 // The reading of a text typed into the amount field of `row`, as the window
 // reads it: the characters its filter ignores (with a beep) go first, then
-// what is left, up to the length evaluated, must read whole.
+// what is left, up to the length evaluated, must read whole. The same as
+// ReadFieldText of FilterFieldText(...).kept, for a caller that has not
+// filtered the text itself.
 //   under de_DE: "12a3" -> amount "123";  "12.99" -> refused (plain "12")
 AmountReading ReadTypedFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
 

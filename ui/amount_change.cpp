@@ -54,16 +54,15 @@ void ConverterDialog::Recalculate() {
     // read whole, whatever its digits: "12.99" under German conventions is
     // not 1299. A text that is not gives no value, and the fields show the
     // number it begins with, provisionally.
-    const tarvex::AmountReading reading = tarvex::ReadTypedFieldText(typed, settings, editRow);
+    const tarvex::AmountReading reading =
+        tarvex::ReadFieldText(filtered.kept, settings, editRow);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.
     tarvex::CarriedAmount carried;
     try {
         tarvex::TypedAmount amount =
-            reading.kind == tarvex::AmountReading::Kind::kRefused
-                ? tarvex::RefusedTypedAmount(reading, settings, &m_record)
-                : tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record);
+            tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record, &reading);
         if (amount.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {

@@ -330,7 +330,14 @@ const RecalcRecord* RecalcWorking::ExactRecord() const {
         RecalcRecord exact;
         BeginRecord(exact, m_record.editedRow, settings);
         try {
-            const TypedAmount typed = EvaluateTypedAmount(m_record.filteredText, settings, &exact);
+            // A text the reader refused carries on from where it did.
+            AmountReading refused;
+            refused.kind = AmountReading::Kind::kRefused;
+            refused.refusal = m_record.refusal;
+            refused.plain = m_record.refusedPlain;
+            const bool wasRefused = m_record.refusal != AmountRefusal::kNone;
+            const TypedAmount typed = EvaluateTypedAmount(m_record.filteredText, settings, &exact,
+                                                          wasRefused ? &refused : nullptr);
             ConvertCarriedAmount(typed.carried, m_record.editedRow, settings, &exact);
             m_exact = std::move(exact);
         } catch (...) {

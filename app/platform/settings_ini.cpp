@@ -359,9 +359,8 @@ qsizetype IniDocument::LastLineOfSection(const QString& section) const {
     qsizetype last = -1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_lines.size()); ++i) {
         const Line& line = m_lines[static_cast<std::size_t>(i)];
-        const bool ofSection = (line.kind == Line::Kind::kKey && line.section == section) ||
-                               (line.kind == Line::Kind::kSection && line.section == section);
-        if (ofSection) last = i;
+        const bool keyOrHeader = line.kind == Line::Kind::kKey || line.kind == Line::Kind::kSection;
+        if (keyOrHeader && line.section == section) last = i;
     }
     return last;
 }

@@ -91,10 +91,13 @@ void SettingsStore::Load() {
     }
 }
 
-unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+std::optional<QString> SettingsStore::HeldText(const char* section, const char* entry) const {
     const auto held = m_values.constFind(KeyOf(section, entry));
-    const std::optional<QString> text =
-        held == m_values.cend() ? std::nullopt : IniStringOf(held.value());
+    return held == m_values.cend() ? std::nullopt : IniStringOf(held.value());
+}
+
+unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+    const std::optional<QString> text = HeldText(section, entry);
     bool ok = false;
     const qlonglong number = text ? text->trimmed().toLongLong(&ok, 10) : 0;
     // A 32-bit number, whether it was written signed or unsigned.
@@ -107,9 +110,7 @@ unsigned SettingsStore::GetProfileInt(const char* section, const char* entry, in
 
 std::string SettingsStore::GetProfileString(const char* section, const char* entry,
                                             const char* defaultValue) {
-    const auto held = m_values.constFind(KeyOf(section, entry));
-    const std::optional<QString> text =
-        held == m_values.cend() ? std::nullopt : IniStringOf(held.value());
+    const std::optional<QString> text = HeldText(section, entry);
     if (!text) return defaultValue != nullptr ? defaultValue : "";
     return FromUnicode(*text);
 }

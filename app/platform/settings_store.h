@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "app/platform/settings_writer.h"
 #include "layer/profile_store.h"
@@ -76,6 +77,9 @@ class SettingsStore : public ProfileStore {
 
   private:
     void Load();
+    // The text a held value stands for; nothing for none, or for a value
+    // that is no text (a list, a typed value).
+    std::optional<QString> HeldText(const char* section, const char* entry) const;
     // True when the value is held and on its way to the file; false when the
     // store knows it cannot get there (in memory only, or the last write failed).
     bool Store(const QString& key, const QByteArray& value);

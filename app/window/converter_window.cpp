@@ -243,15 +243,9 @@ int TarvexDialogWindow::AmountFieldIdOf(const QLineEdit& field) const {
 }
 
 QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
-    int id = kIdValueField;
-    if (m_controls.Edit(id) != &field) {
-        // An amount field of the table, the later currencies' included.
-        id = 0;
-        for (int row = 0; row < kAllCurrencyCount && id == 0; ++row) {
-            if (m_controls.Edit(AmountFieldId(row)) == &field) id = AmountFieldId(row);
-        }
-        if (id == 0) return {};
-    }
+    // The value field, or an amount field of the table, the later currencies' included.
+    const int id = m_controls.Edit(kIdValueField) == &field ? kIdValueField : AmountFieldIdOf(field);
+    if (id == 0) return {};
     const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }

@@ -371,8 +371,11 @@ void QtDialogHost::RunAboutBox() {
 void QtDialogHost::ShowValueProblem(int typedFieldId, const char* words) {
     const QString text = words != nullptr ? QString::fromUtf8(words) : QString();
     if (QLineEdit* value = m_controls.Edit(kIdValueField)) {
-        value->setPlaceholderText(text);
-        value->setAccessibleDescription(text);
+        // Most keystrokes change neither; a screen reader hears only a change.
+        if (value->placeholderText() != text) {
+            value->setPlaceholderText(text);
+            value->setAccessibleDescription(text);
+        }
         // A placeholder shows only in an empty field: the space written for
         // "no value" makes way for it.
         if (!text.isEmpty() && !value->text().isEmpty() && value->text().trimmed().isEmpty()) {

@@ -3,8 +3,10 @@
 // with, marked provisional. Texts that were read right before read the
 // same; characters the filter ignores still beep and are still ignored.
 #include <string>
+#include <vector>
 
 #include "tests/ui/recalculation_fixture.h"
+#include "ui/working_text.h"
 
 namespace tarvex::test {
 namespace {
@@ -79,6 +81,27 @@ TEST_F(RecalcFixture, TheReasonIsInTheWindowsLanguage) {
     State().german = true;
     Type(kDem, "12.99");
     EXPECT_EQ(host.ValueProblem(), "Tausendertrennzeichen an falscher Stelle");
+}
+
+}  // namespace
+}  // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+// The working's note on the exact result starts where the recalculation
+// did: from the number a refused text begins with, not from its filtered
+// digits. "0,42.5" into EUR is refused and carries 0,42, as "0,42" does.
+TEST_F(RecalcFixture, TheExactNoteOfARefusedTextStartsFromItsLeadingNumber) {
+    const auto grdLines = [this](const char* typed) {
+        Type(kEur, typed);
+        return RecalcWorking(dlg.LastRecalculation(), false).Lines(RowOfField(kGrd));
+    };
+    const std::vector<std::string> refused = grdLines("0,42.5");
+    ASSERT_EQ(host.ValueProblem(), "a thousands separator out of place");
+    const std::vector<std::string> plain = grdLines("0,42");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(refused, plain);
 }
 
 }  // namespace
