@@ -1,5 +1,7 @@
 #include "cli/code_list.h"
 
+#include <algorithm>
+
 #include "cli/conversion.h"
 
 namespace tarvex::cli {
@@ -15,6 +17,11 @@ CodeList ParseCodeList(const std::string& text) {
         if (row < 0) {
             list.rows.clear();
             list.unknown = code;
+            return list;
+        }
+        if (std::find(list.rows.begin(), list.rows.end(), row) != list.rows.end()) {
+            list.rows.clear();
+            list.repeated = code;
             return list;
         }
         list.rows.push_back(row);

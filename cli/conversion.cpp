@@ -12,9 +12,12 @@ bool IsRowShown(const ConversionResult& result, int row) {
     return row < kCurrencyCount || result.all || row == result.editedRow;
 }
 
-std::vector<int> ShownRows(const ConversionResult& result) {
-    if (!result.toRows.empty()) return result.toRows;
-    std::vector<int> rows;
+ShownRowList ShownRows(const ConversionResult& result) {
+    ShownRowList rows;
+    if (!result.toRows.empty()) {
+        for (const int row : result.toRows) rows.push_back(row);
+        return rows;
+    }
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         if (IsRowShown(result, row)) rows.push_back(row);
     }
@@ -86,7 +89,13 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
 
 ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
                              bool strict, std::string* refused, RecalcRecord* record) {
-    const RecalcSettings recalc = ConverterStateOf(settings).Recalc();
+    return ConvertText(row, utf8, settings, ConverterStateOf(settings).Recalc(), strict, refused,
+                       record);
+}
+
+ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
+                             const RecalcSettings& recalc, bool strict, std::string* refused,
+                             RecalcRecord* record) {
     const AmountReading whole =
         ReadAmountText(utf8, MarksOf(recalc), kCurrencyTable[static_cast<std::size_t>(row)].code);
     const std::string field = Utf8ToCp1252(utf8);

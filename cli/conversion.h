@@ -50,8 +50,18 @@ struct ConversionResult {
 // --all or when it is the typed one.
 bool IsRowShown(const ConversionResult& result, int row);
 // The rows a result shows, in the order shown: those of --to, else the
-// table's rows that IsRowShown keeps.
-std::vector<int> ShownRows(const ConversionResult& result);
+// table's rows that IsRowShown keeps. Held in place: a batch asks once a line.
+class ShownRowList {
+  public:
+    void push_back(int row) { m_rows[m_count++] = row; }
+    const int* begin() const { return m_rows.data(); }
+    const int* end() const { return m_rows.data() + m_count; }
+
+  private:
+    std::array<int, kAllCurrencyCount> m_rows{};
+    std::size_t m_count = 0;
+};
+ShownRowList ShownRows(const ConversionResult& result);
 
 // The converter's state these options ask for: places, switches and
 // conventions, and the rows converted: EUR..GRD, or every row with --all or
@@ -80,5 +90,10 @@ ConversionResult Convert(int row, std::string_view expression, const ConversionS
 //   (which --strict refuses, naming it).
 ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
                              bool strict, std::string* refused, RecalcRecord* record = nullptr);
+// The same with the recalculation's settings made once for many texts
+// (--batch): recalc is ConverterStateOf(settings).Recalc().
+ConversionResult ConvertText(int row, std::string_view utf8, const ConversionSettings& settings,
+                             const RecalcSettings& recalc, bool strict, std::string* refused,
+                             RecalcRecord* record = nullptr);
 
 }  // namespace tarvex::cli

@@ -70,7 +70,8 @@ std::optional<int> ParsePlaces(std::string_view text) {
 // One batch line, appended to out; an error message when it cannot be
 // converted, or with strict when the window would not take its text whole.
 std::optional<std::string> ConvertLine(std::string_view line, long number,
-                                       const ConversionSettings& settings, bool json, bool strict,
+                                       const ConversionSettings& settings,
+                                       const tarvex::RecalcSettings& recalc, bool json, bool strict,
                                        std::string& out) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return "no tab between CURRENCY and EXPRESSION";
@@ -81,7 +82,7 @@ std::optional<std::string> ConvertLine(std::string_view line, long number,
     if (row < 0) return UnknownCode(code);
     std::string refused;
     const auto result =
-        tarvex::cli::ConvertText(row, line.substr(tab + 1), settings, strict, &refused);
+        tarvex::cli::ConvertText(row, line.substr(tab + 1), settings, recalc, strict, &refused);
     if (!refused.empty()) return refused;
     if (strict) {
         if (auto refusal = tarvex::cli::StrictRefusal(result)) return refusal;
@@ -113,6 +114,8 @@ std::string OverlongLineError(std::string_view line) {
 
 int RunBatch(const ConversionSettings& settings, bool json, bool strict,
              tarvex::cli::LineReader& input, tarvex::cli::CheckedOutput& output) {
+    // The recalculation's settings are the same for every line.
+    const tarvex::RecalcSettings recalc = tarvex::cli::ConverterStateOf(settings).Recalc();
     std::string_view line;
     long number = 0;
     bool allGood = true;
@@ -121,7 +124,7 @@ int RunBatch(const ConversionSettings& settings, bool json, bool strict,
         std::string& out = output.Buffer();
         const auto error = input.LastLineCut()
                                ? std::optional(OverlongLineError(line))
-                               : ConvertLine(line, number, settings, json, strict, out);
+                               : ConvertLine(line, number, settings, recalc, json, strict, out);
         if (error) {
             allGood = false;
             out += json ? tarvex::cli::JsonError(number, *error)
@@ -180,6 +183,10 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     const bool strict = IsSet(parsed, Option::kStrict);
     if (IsSet(parsed, Option::kTo)) {
         const auto list = tarvex::cli::ParseCodeList(ValueOf(parsed, Option::kTo));
+        if (!list.repeated.empty()) {
+            return UsageError("'" + tarvex::cli::PrintableArgument(list.repeated) +
+                              "' is named twice in --to");
+        }
         if (list.rows.empty()) return UsageError(UnknownCode(list.unknown) + " in --to");
         settings.toRows = list.rows;
     }

@@ -83,7 +83,7 @@ std::string PlainReport(const ConversionResult& result, const AfterReportLine& a
     out += '\n';
     std::array<std::string, kAllCurrencyCount> texts;
     std::size_t width = 0;
-    const std::vector<int> rows = ShownRows(result);
+    const ShownRowList rows = ShownRows(result);
     for (const int row : rows) {
         const std::string& field = result.fields[static_cast<std::size_t>(row)];
         std::string& text = texts[static_cast<std::size_t>(row)];

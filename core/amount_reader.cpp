@@ -292,8 +292,31 @@ char PlainDecimalMark(const NumberMarks& marks) {
     return marks.decimal < 0x80 ? static_cast<char>(marks.decimal) : '.';
 }
 
+namespace {
+
+// The common case, digits with one decimal mark at most ("1234,56"), read
+// without decoding: the full reading of such a text gives the same.
+bool IsPlainAsciiAmount(std::string_view text, char32_t decimal) {
+    if (text.empty() || decimal >= 0x80) return false;
+    bool seenDecimal = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') continue;
+        if (static_cast<char32_t>(c) != decimal || seenDecimal) return false;
+        seenDecimal = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
                              std::string_view sourceCode) {
+    if (IsPlainAsciiAmount(text, marks.decimal)) {
+        AmountReading plain;
+        plain.kind = AmountReading::Kind::kAmount;
+        plain.plain = text;
+        return plain;
+    }
     // Spaces and line ends around the whole text. The code points go into a
     // buffer kept by the thread: a ledger reads a million cells.
     thread_local std::vector<CodePoint> buffer;

@@ -141,6 +141,12 @@ const FailureCase kFailureCases[] = {
      "",
      2,
      "tarvex-convert: unknown currency code 'XYZ' in --to\n"},
+    // Named twice, a target would get two columns of one currency.
+    {"a target named twice",
+     {"--csv", "--column", "Preis", "--from", "BGN", "--to", "EUR,DEM,eur"},
+     "",
+     2,
+     "tarvex-convert: 'eur' is named twice in --to\n"},
     {"an unknown source",
      {"--csv", "--column", "Preis", "--from", "LEV", "--to", "EUR"},
      "",
