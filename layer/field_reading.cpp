@@ -16,6 +16,20 @@ char32_t CharacterOf(char mark) {
     return wide.empty() ? 0 : wide.front();
 }
 
+// The first `count` characters of a UTF-8 text, as the window evaluates
+// the first kEvaluatedLength characters of a field.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < utf8.size(); ++end) {
+        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return utf8.substr(0, end);
+}
+
+std::string_view CodeOfRow(int row) {
+    return row >= 0 && row < kAllCurrencyCount ? kCurrencyTable[row].code : std::string_view();
+}
+
 }  // namespace
 
 NumberMarks MarksOf(const RecalcSettings& settings) {
@@ -23,15 +37,25 @@ NumberMarks MarksOf(const RecalcSettings& settings) {
 }
 
 AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& settings, int row) {
-    const std::string_view code =
-        row >= 0 && row < kAllCurrencyCount ? kCurrencyTable[row].code : std::string_view();
-    return ReadAmountText(Cp1252ToUtf8(cp1252), MarksOf(settings), code);
+    return ReadAmountText(Cp1252ToUtf8(cp1252), MarksOf(settings), CodeOfRow(row));
 }
 
 AmountReading ReadTypedFieldText(std::string_view cp1252, const RecalcSettings& settings, int row) {
     const FilteredText filtered =
         FilterFieldText(cp1252.substr(0, kEvaluatedLength), settings.separator);
     return ReadFieldText(filtered.kept, settings, row);
+}
+
+TypedReading ReadTypedAmount(const FilteredText& filtered, std::string_view utf8,
+                             const RecalcSettings& settings, int row) {
+    TypedReading typed{ReadFieldText(filtered.kept, settings, row), filtered.text};
+    if (typed.reading.ReadWhole()) return typed;
+    AmountReading whole = ReadAmountText(FirstCharacters(utf8, kEvaluatedLength),
+                                         MarksOf(settings), CodeOfRow(row));
+    if (!whole.ReadWhole()) return typed;
+    typed.evaluated = FilterFieldText(whole.plain, settings.separator).text;
+    typed.reading = std::move(whole);
+    return typed;
 }
 
 }  // namespace tarvex

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/amount_reader.h"
 #include "core/recalc_settings.h"
+#include "core/recalculation.h"
 
 // The amount reader (core/amount_reader.h) over the texts the recalculation
 // holds: a field's Windows-1252 text, the conventions' Windows-1252 marks.
@@ -26,5 +28,18 @@ AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& setti
 // filtered the text itself.
 //   under de_DE: "12a3" -> amount "123";  "12.99" -> refused (plain "12")
 AmountReading ReadTypedFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
+
+// The reading of a typed text once its filter has run, and the text the
+// evaluator then takes. The filtered rest is read first, as above. Where it
+// is no amount, the text as typed, in UTF-8, is read whole: the letters and
+// points of the currency's symbol around an amount ("12,99 лв.", "fl. 12,50")
+// are then part of it, and the amount is evaluated from the reader's plain text.
+//   under bg_BG, BGN: filtered "12,99 ." of "12,99 лв." -> amount "12,99"
+struct TypedReading {
+    AmountReading reading;
+    std::string evaluated;  // for EvaluateTypedAmount
+};
+TypedReading ReadTypedAmount(const FilteredText& filtered, std::string_view utf8,
+                             const RecalcSettings& settings, int row);
 
 }  // namespace tarvex

@@ -19,13 +19,14 @@ constexpr std::size_t kStoredLength = 99;
 // The notification carries the field and its text; the state keeps both, and
 // the recalculation runs forward from there. Its own writes into the other
 // fields raise no notification, so nothing re-enters and nothing is read back.
-void ConverterDialog::OnChangeAmount(int fieldId, std::string_view text) {
+void ConverterDialog::OnChangeAmount(int fieldId, std::string_view text, std::string_view utf8) {
     // Only the shown amount fields are bound to this handler; anything else is not ours.
     const int row = tarvex::RowOfField(fieldId);
     if (!m_state.shownRows.Contains(row)) return;
     m_state.typedRow = row;
     // A control's text ends at its first zero byte, as the window has always read it.
     m_state.typedText.assign(text.substr(0, text.find('\0')));
+    m_state.typedUtf8.assign(utf8.substr(0, utf8.find('\0')));
     Recalculate();
 }
 
@@ -54,15 +55,15 @@ void ConverterDialog::Recalculate() {
     // read whole, whatever its digits: "12.99" under German conventions is
     // not 1299. A text that is not gives no value, and the fields show the
     // number it begins with, provisionally.
-    const tarvex::AmountReading reading =
-        tarvex::ReadFieldText(filtered.kept, settings, editRow);
+    const tarvex::TypedReading read =
+        tarvex::ReadTypedAmount(filtered, m_state.TypedUtf8(), settings, editRow);
 
     // Guard A: the evaluation and the display of its value. Whatever fails in
     // it, the value field is blanked and the fields are filled from 0.
     tarvex::CarriedAmount carried;
     try {
         tarvex::TypedAmount amount =
-            tarvex::EvaluateTypedAmount(filtered.text, settings, &m_record, &reading);
+            tarvex::EvaluateTypedAmount(read.evaluated, settings, &m_record, &read.reading);
         if (amount.error != 0) {
             m_host.SetDlgItemText(tarvex::kIdValueField, " ");
         } else {

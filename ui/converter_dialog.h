@@ -26,7 +26,9 @@ class ConverterDialog {
     // Change notification of an amount field 1000..1012 or 1040..1048 whose
     // row is shown, with the field's new text; any other field is turned
     // away. The recalculation's own writes raise no notification.
-    void OnChangeAmount(int fieldId, std::string_view text);
+    // The window gives the text in UTF-8 too, with what Windows-1252 has not;
+    // without it, the Windows-1252 text is all there is.
+    void OnChangeAmount(int fieldId, std::string_view text, std::string_view utf8 = {});
     // What the last recalculation computed, step by step, for the working
     // that the tooltips and "copy the working" show (ui/working_text.h).
     const tarvex::RecalcRecord& LastRecalculation() const { return m_record; }

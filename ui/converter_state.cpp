@@ -1,5 +1,7 @@
 #include "ui/converter_state.h"
 
+#include "layer/cp1252.h"
+
 namespace tarvex {
 
 void ConverterState::SetConventions(const NumericConv& conv) {
@@ -18,6 +20,11 @@ RecalcSettings ConverterState::Recalc() const {
     settings.rowCount = kAllCurrencyCount;
     settings.rowMask = shownRows.Mask();
     return settings;
+}
+
+std::string ConverterState::TypedUtf8() const {
+    if (!typedUtf8.empty() && Utf8ToCp1252(typedUtf8) == typedText) return typedUtf8;
+    return Cp1252ToUtf8(typedText);
 }
 
 }  // namespace tarvex

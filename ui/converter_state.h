@@ -48,6 +48,14 @@ struct ConverterState {
     static constexpr int kNoTypedRow = -1;
     int typedRow = kEuroRow;
     std::string typedText;
+    // The same text in UTF-8 when the window gave it so, with the characters
+    // Windows-1252 has not (the "лв." of an amount); read only while it is
+    // still the text above (TypedUtf8).
+    std::string typedUtf8;
+
+    // The typed text in UTF-8: typedUtf8 while it matches typedText, else
+    // typedText's own characters (a stored amount, a shortened text).
+    std::string TypedUtf8() const;
 
     // The conventions' decimal point and separator.
     void SetConventions(const NumericConv& conv);

@@ -77,8 +77,8 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     setBackgroundRole(QPalette::Button);
     setMouseTracking(true);
 
-    m_host->SetChangeHandler([this](int id, std::string_view text) {
-        m_handlers->OnChangeAmount(id, text);
+    m_host->SetChangeHandler([this](int id, std::string_view text, std::string_view utf8) {
+        m_handlers->OnChangeAmount(id, text, utf8);
         DescribeFocusedWorking();
     });
     // A screen reader reads the focused field's description: its working.

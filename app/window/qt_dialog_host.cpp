@@ -176,7 +176,7 @@ void QtDialogHost::Notify(int id, const QString& text) {
     if (m_writing || !m_onChange) {
         return;
     }
-    m_onChange(id, Utf16ToCp1252(text.toStdU16String()));
+    m_onChange(id, Utf16ToCp1252(text.toStdU16String()), text.toStdString());
 }
 
 int QtDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {

@@ -90,8 +90,10 @@ class QtDialogHost : public DialogHost {
     QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options);
 
     // Runs for every change of an amount field's text but the host's own
-    // writes, with the field and its new text (Windows-1252).
-    void SetChangeHandler(std::function<void(int id, std::string_view text)> handler) {
+    // writes, with the field and its new text: in Windows-1252, and in UTF-8
+    // with the characters the code page has not.
+    void SetChangeHandler(
+        std::function<void(int id, std::string_view text, std::string_view utf8)> handler) {
         m_onChange = std::move(handler);
     }
     // Does what ShowCurrencyRows asks of the window; the window sets it.
@@ -171,7 +173,7 @@ class QtDialogHost : public DialogHost {
     HostOptions m_options;
     NumericLocale m_numeric;
     QtSystemMenu m_menu;
-    std::function<void(int, std::string_view)> m_onChange;
+    std::function<void(int, std::string_view, std::string_view)> m_onChange;
     std::function<void(std::span<const int>)> m_onRows;
     FieldToolTip m_toolTip;
     WorkingToolTip m_fieldToolTips;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "layer/cp1252.h"
 #include "tests/ui/recalculation_fixture.h"
 #include "ui/working_text.h"
 
@@ -106,3 +107,59 @@ TEST_F(RecalcFixture, TheExactNoteOfARefusedTextStartsFromItsLeadingNumber) {
 
 }  // namespace
 }  // namespace tarvex::test
+
+namespace tarvex::test {
+namespace {
+
+// A currency's symbol around a typed amount, with its letters and points, is
+// part of the amount: the window gives the text in UTF-8 as well, so that
+// symbols beyond Windows-1252 ("лв.", "Δρχ.") are read too. The filter still
+// beeps at the letters, as it does at every letter.
+struct TypedSymbolCase {
+    const char* name;
+    const char* code;
+    NumericConv conventions;
+    const char* typedUtf8;
+    const char* valueText;  // " " when there is no value
+    const char* problem;
+};
+
+const TypedSymbolCase kTypedSymbolCases[] = {
+    {"GuilderSymbolWithPoint", "NLG", kGerman, "fl. 12,50", "12,50", ""},
+    {"LireAbbreviationBeforeGroups", "ITL", kGerman, "Lit. 1.000", "1.000,00", ""},
+    {"EscudoAfter", "PTE", kGerman, "12,50 Esc.", "12,50", ""},
+    {"DrachmaInGreekLetters", "GRD", kGerman, "\xCE\x94\xCF\x81\xCF\x87. 1.000", "1.000,00", ""},
+    {"LevInCyrillic", "BGN", {",", "\xA0"}, "12,99 \xD0\xBB\xD0\xB2.", "12,99", ""},
+    {"LevWithOrdinarySpaceGroups", "BGN", {",", "\xA0"}, "1 234,56 \xD0\xBB\xD0\xB2", "1\xA0" "234,56", ""},
+    // The symbol does not make a misread number an amount.
+    {"SymbolAroundAMisreadNumber", "NLG", kGerman, "fl. 12.50", " ",
+     "a thousands separator out of place"},
+    {"AnotherCurrencysSymbol", "NLG", kGerman, "12,50 \xD0\xBB\xD0\xB2.", " ",
+     "a thousands separator out of place"},
+};
+
+class TypedSymbols : public RecalcFixture, public ::testing::WithParamInterface<TypedSymbolCase> {};
+
+TEST_P(TypedSymbols, AreReadWithTheirAmount) {
+    const TypedSymbolCase& c = GetParam();
+    State().SetConventions(c.conventions);
+    State().shownRows = CurrencySelection::FirstRows(kAllCurrencyCount);
+    const int field = AmountFieldId(RowOfCode(c.code));
+    dlg.OnChangeAmount(field, Utf8ToCp1252(c.typedUtf8), c.typedUtf8);
+    EXPECT_EQ(host.Text(kValueField), c.valueText);
+    EXPECT_EQ(host.ValueProblem(), c.problem);
+    // A text kept as Windows-1252 only (a stored amount) reads the same
+    // where the code page has the symbol.
+    const std::string cp1252 = Utf8ToCp1252(c.typedUtf8);
+    if (Cp1252ToUtf8(cp1252) == c.typedUtf8) {
+        dlg.OnChangeAmount(field, cp1252);
+        EXPECT_EQ(host.Text(kValueField), c.valueText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, TypedSymbols, ::testing::ValuesIn(kTypedSymbolCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tarvex::test
+
