@@ -58,6 +58,8 @@ class CountingOutput : public tarvex::cli::CsvOutput {
     void Original(std::string_view text) override { bytes += text.size(); }
     void Added(std::string_view field) override { bytes += field.size(); }
     void BadRow(const std::string&) override { ++bad; }
+    void Appended(std::string_view text) override { bytes += text.size(); }
+    void Working(std::string_view line) override { bytes += line.size() + 1; }
 };
 
 // In process: the conversion alone, fed in 64 KiB blocks as the program feeds it.

@@ -105,7 +105,7 @@ struct FailureCase {
     std::vector<std::string> args;
     std::string input;
     int status;
-    const char* message;  // the start of stderr
+    std::string message;  // the start of stderr
 };
 
 const FailureCase kFailureCases[] = {
@@ -114,11 +114,12 @@ const FailureCase kFailureCases[] = {
     {"a folder as the file", PriceArgs({"/"}), "", 3,
      "tarvex-convert: cannot read '/': Is a directory\n"},
     {"a column the header lacks", PriceArgs({}), "Artikel;Betrag\n1;2\n", 2,
-     "tarvex-convert: the header has no column 'Preis'\n"},
+     "tarvex-convert: the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'\n"},
     // Longer than the output's blocks: none of it goes out before it is read whole.
     {"a column a 200 KB header lacks", PriceArgs({}),
      "Artikel;" + std::string(200'000, 'x') + "\n1;2\n", 2,
-     "tarvex-convert: the header has no column 'Preis'\n"},
+     "tarvex-convert: the header has no column 'Preis'; its columns are 'Artikel', '" +
+         std::string(60, 'x') + "...'\n"},
     {"no column",
      {"--csv", "--from", "BGN", "--to", "EUR"},
      "",
@@ -173,7 +174,7 @@ TEST_P(CsvCommandFailure, EndsWithItsStatusAndNamesWhy) {
     const RunResult run = RunConvert(c.args, c.input);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message) << run.err;
+    EXPECT_EQ(run.err.substr(0, c.message.size()), c.message) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Csv, CsvCommandFailure, ::testing::ValuesIn(kFailureCases),

@@ -70,6 +70,9 @@ struct Converted {
     std::string missingColumn;
     long badRowCount = 0;
     bool stopped = false;
+    std::string appended;              // after the input: the total record
+    std::vector<std::string> working;  // --working's lines
+    std::vector<std::string> totalLines;
 };
 
 class Capture : public CsvOutput {
@@ -81,6 +84,11 @@ class Capture : public CsvOutput {
     }
     void Added(std::string_view field) override { m_converted.output.append(field); }
     void BadRow(const std::string& message) override { m_converted.badRows.push_back(message); }
+    void Appended(std::string_view bytes) override {
+        m_converted.output.append(bytes);
+        m_converted.appended.append(bytes);
+    }
+    void Working(std::string_view line) override { m_converted.working.emplace_back(line); }
 
   private:
     Converted& m_converted;
@@ -97,6 +105,7 @@ Converted Convert(const std::string& input, const Options& options, std::size_t 
     if (goOn) conversion.Finish();
     converted.badRowCount = conversion.BadRows();
     converted.stopped = conversion.Stopped();
+    converted.totalLines = conversion.TotalLines();
     if (conversion.MissingColumn()) converted.missingColumn = *conversion.MissingColumn();
     return converted;
 }
@@ -183,7 +192,7 @@ const CsvCase kCsvCases[] = {
      {},
      "Preis;EUR;DEM\n\"1\x1b[2J\x9b\xe4\";;\n",
      {"record 2, line 2, column 1 (Preis): '1\\x1b[2J\\x9b\\xe4' is not an amount "
-      "(\\x1b[J\\x9b\\xe4)"},
+      "(\\x1b[J\\x9b\\xe4); it is not UTF-8: name the file's encoding with --encoding"},
      ""},
     {"a point amount under German conventions is not read a hundred times too large",
      "Preis\n12.50\n",
@@ -228,13 +237,18 @@ const CsvCase kCsvCases[] = {
      "Preis;EUR;DEM\n5/0;;\n",
      {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"},
      ""},
-    {"a missing column", "Artikel;Betrag\n1;2\n", {}, "", {}, "the header has no column 'Preis'"},
+    {"a missing column",
+     "Artikel;Betrag\n1;2\n",
+     {},
+     "",
+     {},
+     "the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'"},
     {"a missing column in a header without a line end",
      "Artikel;Betrag",
      {},
      "",
      {},
-     "the header has no column 'Preis'"},
+     "the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'"},
     {"a column number beyond the header",
      "A;B\n1;2\n",
      With([](Options& o) { o.column = "3"; }),
@@ -246,7 +260,7 @@ const CsvCase kCsvCases[] = {
      With([](Options& o) { o.fromColumn = "W\xC3\xA4hrung"; }),
      "",
      {},
-     "the header has no column 'W\xC3\xA4hrung'"},
+     "the header has no column 'W\xC3\xA4hrung'; its columns are 'Preis', 'Betrag'"},
     // The header goes out once its columns are found, so what is held stays
     // small however long the header goes on after them.
     {"a megabyte header after its column",
