@@ -520,6 +520,13 @@ void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const s
     }
 }
 
+std::string CsvConversion::SourceTotalText(const SourceTotal& source) const {
+    const std::string amount = source.sum.FixedText(source.decimals, m_recalc.decimalPoint);
+    return source.grouped
+               ? GroupedAmountText(amount, source.decimals, m_recalc.decimalPoint, m_separator)
+               : amount;
+}
+
 void CsvConversion::FinishTotal() {
     const char point = m_recalc.decimalPoint;
     const char plainPoint = PlainDecimalMark(MarksOf(m_reading));
@@ -564,9 +571,9 @@ void CsvConversion::FinishTotal() {
         onlySource = row;
         rows += source.rows;
         convertTotal(row, source.sum);
-        const std::string amount = source.sum.FixedText(source.decimals, point);
         m_totalLines.push_back("total of " + Rows(source.rows, "row") + ": " +
-                               Cp1252ToUtf8(amount) + " " + kCurrencyTable[row].code);
+                               Cp1252ToUtf8(SourceTotalText(source)) + " " +
+                               kCurrencyTable[row].code);
     }
     if (sources == 0) {
         // No row to sum: the totals are zero, written with the places a conversion writes.
@@ -609,11 +616,7 @@ void CsvConversion::FinishTotal() {
         if (column > 1) record += m_delimiter;
         if (column == m_amountColumn && sources <= 1 && onlySource >= 0) {
             const SourceTotal& source = m_sourceTotals[static_cast<std::size_t>(onlySource)];
-            std::string amount = source.sum.FixedText(source.decimals, point);
-            if (source.grouped) {
-                amount = GroupedAmountText(amount, source.decimals, point, m_separator);
-            }
-            record += QuotedField(InFileEncoding(amount));
+            record += QuotedField(InFileEncoding(SourceTotalText(source)));
         } else if (column == m_codeColumn && sources == 1) {
             record += kCurrencyTable[onlySource].code;
         }

@@ -166,6 +166,8 @@ class CsvConversion : private CsvHandler {
     void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
     // The total record and the lines that tell the totals.
     void FinishTotal();
+    // A source currency's total in the cells' decimals, grouped when they were (Windows-1252).
+    std::string SourceTotalText(const SourceTotal& source) const;
     // A text of the recalculation (Windows-1252) in the file's encoding.
     std::string InFileEncoding(std::string_view cp1252) const;
     // A field's text quoted when it must be: the delimiter, a quote or a line end in it.
