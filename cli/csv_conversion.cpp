@@ -110,6 +110,8 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
     m_recalc = state.Recalc();
     m_reading = m_recalc;
     m_reading.separator = m_separator;
+    m_plainPoint = PlainDecimalMark(MarksOf(m_reading));
+    if (m_separator != '\0') m_separatorText = Cp1252ToUtf8(std::string(1, m_separator));
     m_inHeader = m_options.header;
     m_holdingHeader = m_options.header;
     if (!m_options.header) {
@@ -456,16 +458,19 @@ std::optional<std::string> CsvConversion::ConvertRow(const CsvRecordEnd& end, in
                EvaluationErrorText(typed.error, false) + ")";
     }
     const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc, record);
-    std::vector<const std::string*> texts;
-    texts.reserve(m_options.toRows.size());
+    m_texts.clear();
     for (const int row : m_options.toRows) {
         const std::string& text =
             row == sourceRow ? typed.valueText : fields.texts[static_cast<std::size_t>(row)];
-        AddField(InFileEncoding(text));
-        texts.push_back(&text);
+        if (m_options.encoding == TextEncoding::kUtf8 && IsAscii(text)) {
+            AddField(text);
+        } else {
+            AddField(InFileEncoding(text));
+        }
+        m_texts.push_back(&text);
     }
     ++m_convertedRows;
-    if (m_options.total) AddToTotal(sourceRow, cell, amount, typed, texts);
+    if (m_options.total) AddToTotal(sourceRow, cell, amount, typed, m_texts);
     if (record != nullptr) WriteWorking(end, sourceRow, cell);
     return std::nullopt;
 }
@@ -474,11 +479,11 @@ void CsvConversion::AddToTotal(int sourceRow, const std::string& cell, const Amo
                                const TypedAmount& typed,
                                const std::vector<const std::string*>& texts) {
     SourceTotal& source = m_sourceTotals[static_cast<std::size_t>(sourceRow)];
-    const char plainPoint = PlainDecimalMark(MarksOf(m_reading));
+    const char plainPoint = m_plainPoint;
     ++source.rows;
     source.decimals = std::max(source.decimals, DecimalsWritten(amount.text, plainPoint));
-    if (m_separator != '\0' && cell.find(Cp1252ToUtf8(std::string(1, m_separator))) !=
-                                    std::string::npos) {
+    if (!source.grouped && !m_separatorText.empty() &&
+        cell.find(m_separatorText) != std::string::npos) {
         source.grouped = true;
     }
     // A plain amount is added as the decimal it writes; an expression by its
@@ -529,13 +534,12 @@ std::string CsvConversion::SourceTotalText(const SourceTotal& source) const {
 
 void CsvConversion::FinishTotal() {
     const char point = m_recalc.decimalPoint;
-    const char plainPoint = PlainDecimalMark(MarksOf(m_reading));
+    const char plainPoint = m_plainPoint;
     // Each source currency's total converted as one amount, as if typed into its field.
     std::vector<ExactSum> converted(m_options.toRows.size());
     std::vector<bool> convertedAny(m_options.toRows.size(), false);
     int sources = 0;
     int onlySource = m_options.fromRow;
-    long rows = 0;
     const auto convertTotal = [&](int sourceRow, const ExactSum& sum) {
         const mpq_class value = sum.Value();
         bool decimal = true;
@@ -569,7 +573,6 @@ void CsvConversion::FinishTotal() {
         if (source.rows == 0) continue;
         ++sources;
         onlySource = row;
-        rows += source.rows;
         convertTotal(row, source.sum);
         m_totalLines.push_back("total of " + Rows(source.rows, "row") + ": " +
                                Cp1252ToUtf8(SourceTotalText(source)) + " " +

@@ -180,6 +180,8 @@ class CsvConversion : private CsvHandler {
     RecalcSettings m_recalc;
     char m_separator = '\0';  // the conventions' thousands separator, for reading
     RecalcSettings m_reading;  // the conventions cells are read with, separator included
+    char m_plainPoint = '.';     // the decimal mark of the reader's plain texts
+    std::string m_separatorText;  // the thousands separator in UTF-8, for --total
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
     std::string m_start;  // the input until the delimiter is known
@@ -195,6 +197,7 @@ class CsvConversion : private CsvHandler {
     Cell m_amount;
     Cell m_code;
     std::string m_field;  // scratch for one new field
+    std::vector<const std::string*> m_texts;  // scratch: a row's new amounts
     std::string m_decoded;  // scratch for a decoded cell
     NameMatch m_amountMatch;
     NameMatch m_codeMatch;
