@@ -193,11 +193,20 @@ void CsvConversion::Original(std::string_view bytes) {
         return;
     }
     if (m_heldHeader.size() + bytes.size() > kMaxHeldHeader) {
-        const CsvColumn& lacking = !HeaderColumnFound(m_options.amountColumn, m_amountColumn)
-                                       ? m_options.amountColumn
-                                       : *m_options.codeColumn;
-        m_missingColumn = "the first " + std::to_string(kMaxHeldHeader >> 20) +
-                          " MiB of the header have no column " + ColumnName(lacking);
+        // Held for a column not yet found by its exact name, or for a field
+        // that is no UTF-8.
+        const std::string first = "the first " + std::to_string(kMaxHeldHeader >> 20) + " MiB";
+        if (HeaderColumnsFound() && m_headerNotUtf8) {
+            m_missingColumn = first + " of the header are not UTF-8 (" + *m_headerNotUtf8 +
+                              "); name the file's encoding with --encoding (" + EncodingNames() +
+                              ")";
+        } else {
+            const CsvColumn& lacking =
+                !HeaderColumnFound(m_options.amountColumn, m_amountColumn) || !m_options.codeColumn
+                    ? m_options.amountColumn
+                    : *m_options.codeColumn;
+            m_missingColumn = first + " of the header have no column " + ColumnName(lacking);
+        }
         std::string().swap(m_heldHeader);
         return;
     }
@@ -614,7 +623,11 @@ void CsvConversion::FinishTotal() {
     if (!m_lineEndKnown) m_lineEnd = "\n";
     std::string record;
     if (m_lastByte != '\n') record += m_lineEnd;
-    const CsvColumnNumber width = std::max({m_recordFields, m_amountColumn, m_codeColumn});
+    // A first record of millions of delimiters is no table to mirror: then
+    // the record reaches only as far as the columns it fills.
+    constexpr CsvColumnNumber kWidestRecord = CsvColumnNumber{1} << 16;
+    const CsvColumnNumber width = std::max(
+        {m_recordFields <= kWidestRecord ? m_recordFields : 0, m_amountColumn, m_codeColumn});
     for (CsvColumnNumber column = 1; column <= width; ++column) {
         if (column > 1) record += m_delimiter;
         if (column == m_amountColumn && sources <= 1 && onlySource >= 0) {

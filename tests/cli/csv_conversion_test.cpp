@@ -291,6 +291,14 @@ const CsvCase kCsvCases[] = {
      "",
      {},
      "the first 8 MiB of the header have no column 'Preis'"},
+    // Held for its byte that is no UTF-8 even though its column is found.
+    {"a header that is no UTF-8 longer than what is held",
+     "\xE4;Preis;" + std::string(kMaxHeldHeader, 'x') + "\n2,50\n",
+     {},
+     "",
+     {},
+     "the first 8 MiB of the header are not UTF-8 (column 1: '\\xe4'); name the file's encoding "
+     "with --encoding (utf-8, windows-1252, iso-8859-1, iso-8859-15, cp850)"},
     {"a byte order mark alone", "\xEF\xBB\xBF", {}, "\xEF\xBB\xBF", {}, ""},
     {"a column by number",
      "A;B\n1;2,50\n",
