@@ -79,20 +79,26 @@ int DecimalsWritten(std::string_view plain, char point) {
     return most;
 }
 
-// One field of a --working line: quoted, as spreadsheets read tab-separated
-// text, when it holds a quote, a tab or a line end.
-std::string TsvField(std::string_view text) {
-    if (text.find_first_of("\"\t\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+// Appends one field of a --working line: quoted, as spreadsheets read
+// tab-separated text, when it holds a quote, a tab or a line end.
+void AppendTsvField(std::string& line, std::string_view text) {
+    const bool quote = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\t' || c == '\r' || c == '\n';
+    });
+    if (!quote) {
+        line.append(text);
+        return;
     }
-    return quoted + "\"";
+    line += '"';
+    for (const char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
 }
 
 // "3 rows", "1 row".
-std::string Rows(long count, const char* what) {
+std::string CountOf(long count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
 
@@ -521,14 +527,20 @@ void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const s
     const FieldWorking value = working.Steps(kValueFieldRow);
     for (const int row : m_options.toRows) {
         const FieldWorking steps = row == sourceRow ? value : working.Steps(row);
-        m_line = std::to_string(end.record) + '\t' + std::to_string(end.line) + '\t' +
-                 std::to_string(m_amountColumn) + '\t' + TsvField(cell) + '\t' +
-                 kCurrencyTable[sourceRow].code + '\t' + kCurrencyTable[row].code + '\t' +
-                 TsvField(value.evaluated);
-        for (const std::string* step :
-             {&steps.euro, &steps.triangulation, &steps.product, &steps.rounded, &steps.exact}) {
+        m_line.clear();
+        for (const long number : {end.record, end.line, static_cast<long>(m_amountColumn)}) {
+            m_line += std::to_string(number);
             m_line += '\t';
-            m_line += TsvField(*step);
+        }
+        AppendTsvField(m_line, cell);
+        for (const char* code : {kCurrencyTable[sourceRow].code, kCurrencyTable[row].code}) {
+            m_line += '\t';
+            m_line += code;
+        }
+        for (const std::string* step : {&value.evaluated, &steps.euro, &steps.triangulation,
+                                        &steps.product, &steps.rounded, &steps.exact}) {
+            m_line += '\t';
+            AppendTsvField(m_line, *step);
         }
         m_output.Working(m_line);
     }
@@ -583,7 +595,7 @@ void CsvConversion::FinishTotal() {
         ++sources;
         onlySource = row;
         convertTotal(row, source.sum);
-        m_totalLines.push_back("total of " + Rows(source.rows, "row") + ": " +
+        m_totalLines.push_back("total of " + CountOf(source.rows, "row") + ": " +
                                Cp1252ToUtf8(SourceTotalText(source)) + " " +
                                kCurrencyTable[row].code);
     }
@@ -597,7 +609,7 @@ void CsvConversion::FinishTotal() {
                                                         : std::string()));
     }
     if (m_badRows > 0) {
-        m_totalLines.push_back(Rows(m_badRows, "bad row") + " left out of the total");
+        m_totalLines.push_back(CountOf(m_badRows, "bad row") + " left out of the total");
     }
     std::vector<std::string> rowSums;
     for (std::size_t i = 0; i < m_options.toRows.size(); ++i) {

@@ -43,11 +43,11 @@ constexpr std::array<Replaced, 8> kLatin9 = {{{0xA4, 0x20AC},
                                               {0xBD, 0x0153},
                                               {0xBE, 0x0178}}};
 
-struct Named {
+struct NamedEncoding {
     const char* name;
     TextEncoding encoding;
 };
-constexpr std::array<Named, 10> kNames = {{{"utf-8", TextEncoding::kUtf8},
+constexpr std::array<NamedEncoding, 10> kNames = {{{"utf-8", TextEncoding::kUtf8},
                                            {"utf8", TextEncoding::kUtf8},
                                            {"windows-1252", TextEncoding::kWindows1252},
                                            {"cp1252", TextEncoding::kWindows1252},
@@ -104,7 +104,7 @@ int ByteOf(char32_t codePoint, TextEncoding encoding) {
     return -1;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+void AppendCodePoint(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -167,7 +167,7 @@ std::size_t NextUtf8(std::string_view text, char32_t& codePoint, bool& incomplet
 }  // namespace
 
 std::optional<TextEncoding> EncodingOfName(std::string_view name) {
-    for (const Named& entry : kNames) {
+    for (const NamedEncoding& entry : kNames) {
         const std::string_view known = entry.name;
         if (known.size() != name.size()) continue;
         bool same = true;
@@ -181,7 +181,7 @@ std::optional<TextEncoding> EncodingOfName(std::string_view name) {
 }
 
 const char* NameOfEncoding(TextEncoding encoding) {
-    for (const Named& entry : kNames) {
+    for (const NamedEncoding& entry : kNames) {
         if (entry.encoding == encoding) return entry.name;
     }
     return "utf-8";
@@ -208,7 +208,7 @@ std::string DecodeText(std::string_view text, TextEncoding encoding) {
     if (encoding == TextEncoding::kUtf8 || IsAscii(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() * 2);
-    for (const char byte : text) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte), encoding));
+    for (const char byte : text) AppendCodePoint(out, CodePointOf(static_cast<unsigned char>(byte), encoding));
     return out;
 }
 

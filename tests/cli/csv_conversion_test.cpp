@@ -842,7 +842,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, CsvColumnNames, ::testing::ValuesIn(kNameCases
 
 // ---- --working: the window's working, a column a step ----
 
-std::vector<std::string> Fields(const std::string& line) {
+std::vector<std::string> WorkingFields(const std::string& line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
@@ -880,7 +880,7 @@ TEST(CsvWorking, OneLinePerAmountAndCurrencyWithTheWindowsSteps) {
          "auf 2 Dezimalstellen gerundet: 17422,21 GRD", ""},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(Fields(converted.working[i]), expected[i]) << converted.working[i];
+        EXPECT_EQ(WorkingFields(converted.working[i]), expected[i]) << converted.working[i];
     }
 }
 
