@@ -18,15 +18,47 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 class StandardOutput : public CsvOutput {
   public:
-    explicit StandardOutput(CheckedOutput& out) : m_out(out) {}
+    StandardOutput(CheckedOutput& out, CheckedOutput* working) : m_out(out), m_working(working) {}
     void Original(std::string_view bytes) override { m_out.Write(bytes); }
     void Added(std::string_view field) override { m_out.Write(field); }
     void BadRow(const std::string& message) override {
         std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
     }
+    void Appended(std::string_view bytes) override { m_out.Write(bytes); }
+    void Working(std::string_view line) override {
+        if (m_working == nullptr) return;
+        std::string& buffer = m_working->Buffer();
+        buffer.append(line);
+        buffer += '\n';
+        m_working->Written();
+    }
 
   private:
     CheckedOutput& m_out;
+    CheckedOutput* m_working;
+};
+
+// The working's file, created (or emptied) before the input is read.
+class WorkingFile {
+  public:
+    explicit WorkingFile(const std::string& path)
+        : m_fd(path.empty() ? -1
+                            : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)),
+          m_error(m_fd < 0 && !path.empty() ? errno : 0),
+          m_output(m_fd) {}
+    ~WorkingFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    WorkingFile(const WorkingFile&) = delete;
+    WorkingFile& operator=(const WorkingFile&) = delete;
+
+    int OpenError() const { return m_error; }
+    CheckedOutput* Output() { return m_fd >= 0 ? &m_output : nullptr; }
+
+  private:
+    int m_fd;
+    int m_error;
+    CheckedOutput m_output;
 };
 
 // The input's descriptor, closed at the end when it was opened here.
@@ -62,8 +94,9 @@ class Input {
 
 }  // namespace
 
-int RunCsvConversion(const CsvConversionOptions& options, const std::string& path,
-                     StandardStreams& io) {
+int RunCsvConversion(const CsvRequest& request, StandardStreams& io) {
+    const CsvConversionOptions& options = request.options;
+    const std::string& path = request.path;
     const std::string name = path.empty() ? "standard input" : "'" + EscapeControls(path) + "'";
     Input input(path);
     // Standard input found closed at the start reads as a failure, not as empty.
@@ -77,7 +110,18 @@ int RunCsvConversion(const CsvConversionOptions& options, const std::string& pat
                      std::strerror(input.Error()));
         return kExitInputOutput;
     }
-    StandardOutput output(io.Output());
+    WorkingFile working(request.workingPath);
+    const std::string workingName = "'" + EscapeControls(request.workingPath) + "'";
+    if (working.OpenError() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", workingName.c_str(),
+                     std::strerror(working.OpenError()));
+        return kExitInputOutput;
+    }
+    if (working.Output() != nullptr) {
+        working.Output()->Write(kWorkingHeader);
+        working.Output()->Write("\n");
+    }
+    StandardOutput output(io.Output(), working.Output());
     CsvConversion conversion(options, output);
     std::vector<char> block(kBlockSize);
     bool reading = true;
@@ -105,6 +149,14 @@ int RunCsvConversion(const CsvConversionOptions& options, const std::string& pat
     if (!reading) {
         std::fprintf(stderr, "tarvex-convert: cannot read %s: %s\n", name.c_str(),
                      std::strerror(input.Error()));
+        return kExitInputOutput;
+    }
+    for (const std::string& line : conversion.TotalLines()) {
+        std::fprintf(stderr, "tarvex-convert: %s\n", line.c_str());
+    }
+    if (working.Output() != nullptr && !working.Output()->Finish()) {
+        std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", workingName.c_str(),
+                     std::strerror(working.Output()->Error()));
         return kExitInputOutput;
     }
     return conversion.BadRows() > 0 ? kExitBadInput : kExitDone;

@@ -2,20 +2,21 @@
 
 #include <string>
 
-#include "cli/csv_conversion.h"
+#include "cli/csv_options.h"
 #include "cli/standard_streams.h"
 
 // tarvex-convert --csv as a run: the file (or standard input when path is
 // empty) read in blocks through the conversion to standard output, each bad
 // row named on stderr as "tarvex-convert: record 5, line 6, column 2
-// (Preis): ...". Returns the exit status: 0 every row converted, 1 a bad
+// (Preis): ...". With --total, the lines that tell the totals follow on
+// stderr; with --working, the working goes to its file, a line of column
+// names first. Returns the exit status: 0 every row converted, 1 a bad
 // row, 2 a column the header lacks (nothing is written then), 3 the file
-// could not be opened or read (standard output's failures are the caller's,
-// through StandardStreams::Finish).
+// could not be opened or read, or the working's file not written (standard
+// output's failures are the caller's, through StandardStreams::Finish).
 
 namespace tarvex::cli {
 
-int RunCsvConversion(const CsvConversionOptions& options, const std::string& path,
-                     StandardStreams& io);
+int RunCsvConversion(const CsvRequest& request, StandardStreams& io);
 
 }  // namespace tarvex::cli

@@ -5,9 +5,12 @@
 #include "cli/amount_cell.h"
 #include "cli/csv_delimiter.h"
 #include "cli/text_escape.h"
+#include "core/amount_format.h"
+#include "core/exact_number.h"
 #include "core/numeric_conv.h"
 #include "core/text_bytes.h"
 #include "layer/cp1252.h"
+#include "layer/field_reading.h"
 #include "ui/errors.h"
 #include "ui/working_text.h"
 
@@ -36,6 +39,69 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
 }
 
+// How much of the header's names a message lists.
+constexpr std::size_t kListedNames = 300;
+
+// A name as compared but for case and surrounding spaces: trimmed, ASCII and
+// Latin-1 letters in lower case (UTF-8).
+std::string Folded(std::string_view name) {
+    constexpr std::string_view kSpaces = " \t";
+    const std::size_t first = name.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos) return {};
+    name = name.substr(first, name.find_last_not_of(kSpaces) + 1 - first);
+    std::string folded(name);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const auto c = static_cast<unsigned char>(folded[i]);
+        if (c >= 'A' && c <= 'Z') {
+            folded[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < folded.size()) {
+            // U+00C0..U+00DE but U+00D7 (the multiplication sign): lower case is 0x20 on.
+            const auto next = static_cast<unsigned char>(folded[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) {
+                folded[i + 1] = static_cast<char>(next + 0x20);
+            }
+            ++i;
+        }
+    }
+    return folded;
+}
+
+// The decimals a plain amount or expression writes: the longest run of digits
+// after a decimal mark ("12,5*4,25" -> 2).
+int DecimalsWritten(std::string_view plain, char point) {
+    int most = 0;
+    for (std::size_t at = plain.find(point); at != std::string_view::npos;
+         at = plain.find(point, at + 1)) {
+        int digits = 0;
+        for (std::size_t i = at + 1; i < plain.size() && IsDigit(plain[i]); ++i) ++digits;
+        most = std::max(most, digits);
+    }
+    return most;
+}
+
+// Appends one field of a --working line: quoted, as spreadsheets read
+// tab-separated text, when it holds a quote, a tab or a line end.
+void AppendTsvField(std::string& line, std::string_view text) {
+    const bool quote = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == '"' || c == '\t' || c == '\r' || c == '\n';
+    });
+    if (!quote) {
+        line.append(text);
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// "3 rows", "1 row".
+std::string CountOf(long count, const char* what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& output)
@@ -50,11 +116,17 @@ CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& out
     m_recalc = state.Recalc();
     m_reading = m_recalc;
     m_reading.separator = m_separator;
+    m_plainPoint = PlainDecimalMark(MarksOf(m_reading));
+    if (m_separator != '\0') m_separatorText = Cp1252ToUtf8(std::string(1, m_separator));
     m_inHeader = m_options.header;
     m_holdingHeader = m_options.header;
     if (!m_options.header) {
         m_amountColumn = m_options.amountColumn.number;
         if (m_options.codeColumn) m_codeColumn = m_options.codeColumn->number;
+    }
+    if (m_options.total) {
+        m_sourceTotals.resize(kAllCurrencyCount);
+        m_targetSums.resize(m_options.toRows.size());
     }
     if (m_options.delimiter != '\0') Start({});
 }
@@ -101,20 +173,46 @@ void CsvConversion::Finish() {
     // No header record came (an empty input, a byte order mark alone): what
     // was held is the whole input.
     if (m_holdingHeader && !m_missingColumn) ReleaseHeader();
+    if (m_options.total && !m_missingColumn && !m_stopped) FinishTotal();
 }
 
 void CsvConversion::Original(std::string_view bytes) {
     if (bytes.empty() || m_missingColumn) return;
+    m_lastByte = bytes.back();
+    if (m_readingLineEnd) {
+        // The bytes after the first record's end begin with its line end: CRs and an LF.
+        for (const char c : bytes) {
+            if (c == '\r') {
+                m_lineEnd += c;
+                continue;
+            }
+            if (c == '\n') {
+                m_lineEnd += c;
+                m_lineEndKnown = true;
+            }
+            m_readingLineEnd = false;
+            break;
+        }
+    }
     if (!m_holdingHeader) {
         m_output.Original(bytes);
         return;
     }
     if (m_heldHeader.size() + bytes.size() > kMaxHeldHeader) {
-        const CsvColumn& lacking = !HeaderColumnFound(m_options.amountColumn, m_amountColumn)
-                                       ? m_options.amountColumn
-                                       : *m_options.codeColumn;
-        m_missingColumn = "the first " + std::to_string(kMaxHeldHeader >> 20) +
-                          " MiB of the header have no column " + ColumnName(lacking);
+        // Held for a column not yet found by its exact name, or for a field
+        // that is no UTF-8.
+        const std::string first = "the first " + std::to_string(kMaxHeldHeader >> 20) + " MiB";
+        if (HeaderColumnsFound() && m_headerNotUtf8) {
+            m_missingColumn = first + " of the header are not UTF-8 (" + *m_headerNotUtf8 +
+                              "); name the file's encoding with --encoding (" + EncodingNames() +
+                              ")";
+        } else {
+            const CsvColumn& lacking =
+                !HeaderColumnFound(m_options.amountColumn, m_amountColumn) || !m_options.codeColumn
+                    ? m_options.amountColumn
+                    : *m_options.codeColumn;
+            m_missingColumn = first + " of the header have no column " + ColumnName(lacking);
+        }
         std::string().swap(m_heldHeader);
         return;
     }
@@ -136,24 +234,53 @@ void CsvConversion::ReleaseHeader() {
     std::string().swap(m_heldHeader);
 }
 
+void CsvConversion::MatchHeaderField(const CsvField& field, const std::string& decoded,
+                                     const CsvColumn& column, NameMatch& match) const {
+    if (column.number > 0 || field.cut) return;
+    // The first column of each name counts.
+    if (match.exact == 0 && decoded == column.name) {
+        match.exact = field.column;
+        match.name = decoded;
+        return;
+    }
+    if (Folded(decoded) == Folded(column.name)) {
+        if (match.looseCount++ == 0) match.loose = field.column;
+        if (match.looseNames.size() < kListedNames) {
+            match.looseNames += (match.looseNames.empty() ? "" : ", ") +
+                                std::to_string(field.column) + " '" + PrintableBytes(decoded) + "'";
+        }
+        if (match.exact == 0 && match.looseCount == 1) match.name = decoded;
+    }
+}
+
 void CsvConversion::FieldEnd(const CsvField& field) {
     if (m_inHeader) {
         if (m_missingColumn) return;
-        // The first column of each name counts.
-        if (m_amountColumn == 0 && m_options.amountColumn.number == 0 && !field.cut &&
-            field.value == m_options.amountColumn.name) {
-            m_amountColumn = field.column;
+        const std::string decoded = DecodeText(field.value, m_options.encoding);
+        if (m_options.encoding == TextEncoding::kUtf8 && !m_headerNotUtf8 &&
+            !IsValidUtf8(field.value, field.cut)) {
+            m_headerNotUtf8 = "column " + std::to_string(field.column) + ": '" +
+                              PrintableBytes(field.value.substr(0, 60)) +
+                              (field.value.size() > 60 ? "...'" : "'");
         }
-        if (m_options.codeColumn && m_codeColumn == 0 && m_options.codeColumn->number == 0 &&
-            !field.cut && field.value == m_options.codeColumn->name) {
-            m_codeColumn = field.column;
+        if (m_headerNames.size() < kListedNames) {
+            m_headerNames += (m_headerNames.empty() ? "" : ", ") + std::string("'") +
+                             PrintableBytes(decoded.substr(0, 60)) +
+                             (decoded.size() > 60 || field.cut ? "...'" : "'");
+            if (m_headerNames.size() >= kListedNames) m_headerNames += ", ...";
         }
-        if (field.column == m_options.amountColumn.number) m_amountName = field.value;
+        MatchHeaderField(field, decoded, m_options.amountColumn, m_amountMatch);
+        m_amountColumn = m_amountMatch.exact;
+        if (m_options.codeColumn) {
+            MatchHeaderField(field, decoded, *m_options.codeColumn, m_codeMatch);
+            m_codeColumn = m_codeMatch.exact;
+        }
+        if (field.column == m_options.amountColumn.number) m_amountName = decoded;
         if (m_options.codeColumn && field.column == m_options.codeColumn->number) {
-            m_codeName = field.value;
+            m_codeName = decoded;
         }
         m_headerFields = field.column;
-        if (m_holdingHeader && HeaderColumnsFound()) ReleaseHeader();
+        if (m_holdingHeader && !m_headerNotUtf8 && HeaderColumnsFound()) ReleaseHeader();
         return;
     }
     for (Cell* cell : {field.column == m_amountColumn ? &m_amount : nullptr,
@@ -165,11 +292,29 @@ void CsvConversion::FieldEnd(const CsvField& field) {
     }
 }
 
+const std::string& CsvConversion::Decoded(const std::string& cell) {
+    if (m_options.encoding == TextEncoding::kUtf8) return cell;
+    m_decoded = DecodeText(cell, m_options.encoding);
+    return m_decoded;
+}
+
 std::string CsvConversion::ColumnLabel(CsvColumnNumber column) const {
     std::string label = "column " + std::to_string(column);
     const std::string& name = column == m_amountColumn ? m_amountName : m_codeName;
     if (m_options.header) label += " (" + PrintableBytes(name) + ")";
     return label;
+}
+
+std::string CsvConversion::QuotedField(std::string_view text) const {
+    const bool quote = text.find(m_delimiter) != std::string_view::npos ||
+                       text.find_first_of("\"\r\n") != std::string_view::npos;
+    if (!quote) return std::string(text);
+    std::string field = "\"";
+    for (const char c : text) {
+        if (c == '"') field += '"';
+        field += c;
+    }
+    return field + "\"";
 }
 
 void CsvConversion::AddField(std::string_view text) {
@@ -179,52 +324,89 @@ void CsvConversion::AddField(std::string_view text) {
     if (!quote) {
         m_field.append(text);
     } else {
-        m_field += '"';
-        for (const char c : text) {
-            if (c == '"') m_field += '"';
-            m_field += c;
-        }
-        m_field += '"';
+        m_field += QuotedField(text);
     }
     m_output.Added(m_field);
+}
+
+std::string CsvConversion::InFileEncoding(std::string_view cp1252) const {
+    if (IsAscii(cp1252)) return std::string(cp1252);
+    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    if (const auto encoded = EncodeText(utf8, m_options.encoding)) return *encoded;
+    // A mark the file's encoding lacks: '?' in its place, as the window's code page does.
+    std::string text(cp1252);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) c = kUnmappable;
+    }
+    return text;
 }
 
 void CsvConversion::AddEmptyFields() {
     for (std::size_t i = 0; i < m_options.toRows.size(); ++i) AddField({});
 }
 
+std::optional<std::string> CsvConversion::ResolveName(const CsvColumn& column,
+                                                      const NameMatch& match,
+                                                      CsvColumnNumber& found,
+                                                      std::string& name) const {
+    if (match.exact != 0) {
+        found = match.exact;
+        name = match.name;
+        return std::nullopt;
+    }
+    if (match.looseCount == 1) {
+        found = match.loose;
+        name = match.name;
+        return std::nullopt;
+    }
+    if (match.looseCount > 1) {
+        return "the header has no column " + ColumnName(column) + ", and " +
+               std::to_string(match.looseCount) + " match it but for case and spaces: " +
+               match.looseNames + "; name one of them exactly, or by its number";
+    }
+    return "the header has no column " + ColumnName(column) + "; its columns are " +
+           m_headerNames;
+}
+
 bool CsvConversion::HeaderEnd(const CsvRecordEnd& end) {
     m_inHeader = false;
     // Held past what may be held: the run has already stopped.
     if (m_missingColumn) return false;
-    const auto missing = [&](const CsvColumn& column,
-                             CsvColumnNumber found) -> std::optional<std::string> {
-        if (column.number > 0 && column.number > end.fields) {
+    m_recordFields = end.fields;
+    if (m_headerNotUtf8 && m_holdingHeader) {
+        m_missingColumn = "the header is not UTF-8 (" + *m_headerNotUtf8 +
+                          "); name the file's encoding with --encoding (" + EncodingNames() + ")";
+        std::string().swap(m_heldHeader);
+        return false;
+    }
+    const auto byNumber = [&](const CsvColumn& column) -> std::optional<std::string> {
+        if (column.number > end.fields) {
             return "the header has " + std::to_string(end.fields) + " column" +
                    (end.fields == 1 ? "" : "s") + ", no column " + std::to_string(column.number);
         }
-        if (column.number == 0 && found == 0) {
-            return "the header has no column " + ColumnName(column);
-        }
         return std::nullopt;
     };
-    if (m_options.amountColumn.number > 0) m_amountColumn = m_options.amountColumn.number;
-    if (m_options.codeColumn && m_options.codeColumn->number > 0) {
-        m_codeColumn = m_options.codeColumn->number;
+    const CsvColumn& amount = m_options.amountColumn;
+    if (amount.number > 0) {
+        m_amountColumn = amount.number;
+        m_missingColumn = byNumber(amount);
+    } else {
+        m_missingColumn = ResolveName(amount, m_amountMatch, m_amountColumn, m_amountName);
     }
-    m_missingColumn = missing(m_options.amountColumn, m_amountColumn);
     if (!m_missingColumn && m_options.codeColumn) {
-        m_missingColumn = missing(*m_options.codeColumn, m_codeColumn);
+        const CsvColumn& code = *m_options.codeColumn;
+        if (code.number > 0) {
+            m_codeColumn = code.number;
+            m_missingColumn = byNumber(code);
+        } else {
+            m_missingColumn = ResolveName(code, m_codeMatch, m_codeColumn, m_codeName);
+        }
     }
     if (m_missingColumn) {
         std::string().swap(m_heldHeader);
         return false;
     }
     ReleaseHeader();
-    if (m_options.amountColumn.number == 0) m_amountName = m_options.amountColumn.name;
-    if (m_options.codeColumn && m_options.codeColumn->number == 0) {
-        m_codeName = m_options.codeColumn->name;
-    }
     for (const int row : m_options.toRows) AddField(kCurrencyTable[row].code);
     m_scanner->KeepColumns(m_amountColumn, m_codeColumn);
     return true;
@@ -240,8 +422,8 @@ bool CsvConversion::Bad(const CsvRecordEnd& end, CsvColumnNumber column,
     return !m_options.strict;
 }
 
-std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
-    const std::string& cell = m_amount.value;
+std::optional<std::string> CsvConversion::ConvertRow(const CsvRecordEnd& end, int sourceRow) {
+    const std::string& cell = Decoded(m_amount.value);
     // A cell longer than what is kept is longer than any amount the window reads.
     const AmountCell amount = m_amount.cut
                                   ? AmountCell{AmountCellStatus::kTooLong, {}, {}}
@@ -257,9 +439,14 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
         case AmountCellStatus::kTooLong:
             return Shown(cell, m_amount.cut) + " is longer than the " +
                    std::to_string(kEvaluatedLength) + " characters the window reads";
-        case AmountCellStatus::kNotAnAmount:
-            return Shown(cell, m_amount.cut) + " is not an amount (" +
-                   PrintableBytes(amount.rejected) + ")";
+        case AmountCellStatus::kNotAnAmount: {
+            std::string problem = Shown(cell, m_amount.cut) + " is not an amount (" +
+                                  PrintableBytes(amount.rejected) + ")";
+            if (m_options.encoding == TextEncoding::kUtf8 && !IsValidUtf8(cell, m_amount.cut)) {
+                problem += "; it is not UTF-8: name the file's encoding with --encoding";
+            }
+            return problem;
+        }
         case AmountCellStatus::kBadGrouping:
             return Shown(cell, false) + " is not an amount under these conventions ('" +
                    PrintableBytes(Cp1252ToUtf8(std::string(1, m_separator))) +
@@ -268,9 +455,14 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
         case AmountCellStatus::kAmount:
             break;
     }
+    RecalcRecord* record = m_options.working ? &m_record : nullptr;
+    if (record != nullptr) {
+        BeginRecord(*record, sourceRow, m_recalc);
+        FilterFieldText(amount.text, '\0', record);
+    }
     TypedAmount typed;
     try {
-        typed = EvaluateTypedAmount(amount.text, m_recalc);
+        typed = EvaluateTypedAmount(amount.text, m_recalc, record);
     } catch (...) {
         // The filter lets no "%" through; whatever else the evaluator throws
         // leaves this row unconverted, as the window's guard would.
@@ -280,17 +472,200 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
         return Shown(cell, false) + " does not evaluate (" +
                EvaluationErrorText(typed.error, false) + ")";
     }
-    const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc);
+    const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc, record);
+    m_texts.clear();
     for (const int row : m_options.toRows) {
         const std::string& text =
             row == sourceRow ? typed.valueText : fields.texts[static_cast<std::size_t>(row)];
-        AddField(IsAscii(text) ? text : Cp1252ToUtf8(text));
+        if (m_options.encoding == TextEncoding::kUtf8 && IsAscii(text)) {
+            AddField(text);
+        } else {
+            AddField(InFileEncoding(text));
+        }
+        m_texts.push_back(&text);
     }
+    ++m_convertedRows;
+    if (m_options.total) AddToTotal(sourceRow, cell, amount, typed, m_texts);
+    if (record != nullptr) WriteWorking(end, sourceRow, cell);
     return std::nullopt;
 }
 
+void CsvConversion::AddToTotal(int sourceRow, const std::string& cell, const AmountCell& amount,
+                               const TypedAmount& typed,
+                               const std::vector<const std::string*>& texts) {
+    SourceTotal& source = m_sourceTotals[static_cast<std::size_t>(sourceRow)];
+    const char plainPoint = m_plainPoint;
+    ++source.rows;
+    source.decimals = std::max(source.decimals, DecimalsWritten(amount.text, plainPoint));
+    if (!source.grouped && !m_separatorText.empty() &&
+        cell.find(m_separatorText) != std::string::npos) {
+        source.grouped = true;
+    }
+    // A plain amount is added as the decimal it writes; an expression by its
+    // exact value, also when the row was computed in doubles.
+    if (!source.sum.AddFixedText(amount.text, plainPoint)) {
+        if (m_recalc.IsExact()) {
+            source.sum.Add(typed.carried.exact);
+        } else {
+            RecalcSettings exact = m_recalc;
+            exact.arithmetic = Arithmetic::kExact;
+            try {
+                source.sum.Add(EvaluateTypedAmount(amount.text, exact).carried.exact);
+            } catch (...) {
+                // The doubles evaluated it: their value, exactly as carried on.
+                source.sum.Add(ReadExactNumber(typed.carried.workText, '.').Value());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        m_targetSums[i].AddFixedText(*texts[i], m_recalc.decimalPoint);
+    }
+}
+
+void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell) {
+    const RecalcWorking working(m_record, m_options.germanWorking);
+    const FieldWorking value = working.Steps(kValueFieldRow);
+    for (const int row : m_options.toRows) {
+        const FieldWorking steps = row == sourceRow ? value : working.Steps(row);
+        m_line.clear();
+        for (const long number : {end.record, end.line, static_cast<long>(m_amountColumn)}) {
+            m_line += std::to_string(number);
+            m_line += '\t';
+        }
+        AppendTsvField(m_line, cell);
+        for (const char* code : {kCurrencyTable[sourceRow].code, kCurrencyTable[row].code}) {
+            m_line += '\t';
+            m_line += code;
+        }
+        for (const std::string* step : {&value.evaluated, &steps.euro, &steps.triangulation,
+                                        &steps.product, &steps.rounded, &steps.exact}) {
+            m_line += '\t';
+            AppendTsvField(m_line, *step);
+        }
+        m_output.Working(m_line);
+    }
+}
+
+std::string CsvConversion::SourceTotalText(const SourceTotal& source) const {
+    const std::string amount = source.sum.FixedText(source.decimals, m_recalc.decimalPoint);
+    return source.grouped
+               ? GroupedAmountText(amount, source.decimals, m_recalc.decimalPoint, m_separator)
+               : amount;
+}
+
+void CsvConversion::FinishTotal() {
+    const char point = m_recalc.decimalPoint;
+    const char plainPoint = m_plainPoint;
+    // Each source currency's total converted as one amount, as if typed into its field.
+    std::vector<ExactSum> converted(m_options.toRows.size());
+    std::vector<bool> convertedAny(m_options.toRows.size(), false);
+    int sources = 0;
+    int onlySource = m_options.fromRow;
+    const auto convertTotal = [&](int sourceRow, const ExactSum& sum) {
+        const mpq_class value = sum.Value();
+        bool decimal = true;
+        {
+            // A sum of decimals is written whole; one with a third or so, to 30 places.
+            mpz_class den = value.get_den();
+            for (const unsigned long p : {2UL, 5UL}) {
+                while (mpz_divisible_ui_p(den.get_mpz_t(), p) != 0) den /= p;
+            }
+            decimal = den == 1;
+        }
+        const std::string text = sum.FixedText(decimal ? sum.Decimals() : 30, plainPoint);
+        TypedAmount typed;
+        try {
+            typed = EvaluateTypedAmount(text, m_recalc);
+        } catch (...) {
+            return;
+        }
+        if (typed.error != 0) return;
+        const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc);
+        for (std::size_t i = 0; i < m_options.toRows.size(); ++i) {
+            const int row = m_options.toRows[i];
+            converted[i].AddFixedText(
+                row == sourceRow ? typed.valueText : fields.texts[static_cast<std::size_t>(row)],
+                point);
+            convertedAny[i] = true;
+        }
+    };
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        const SourceTotal& source = m_sourceTotals[static_cast<std::size_t>(row)];
+        if (source.rows == 0) continue;
+        ++sources;
+        onlySource = row;
+        convertTotal(row, source.sum);
+        m_totalLines.push_back("total of " + CountOf(source.rows, "row") + ": " +
+                               Cp1252ToUtf8(SourceTotalText(source)) + " " +
+                               kCurrencyTable[row].code);
+    }
+    if (sources == 0) {
+        // No row to sum: the totals are zero, written with the places a conversion writes.
+        const int from = onlySource >= 0 ? onlySource : kEuroRow;
+        convertTotal(from, ExactSum());
+        m_totalLines.push_back("total of 0 rows" + (onlySource >= 0
+                                                        ? std::string(": 0 ") +
+                                                              kCurrencyTable[onlySource].code
+                                                        : std::string()));
+    }
+    if (m_badRows > 0) {
+        m_totalLines.push_back(CountOf(m_badRows, "bad row") + " left out of the total");
+    }
+    std::vector<std::string> rowSums;
+    for (std::size_t i = 0; i < m_options.toRows.size(); ++i) {
+        const ExactSum& sum = m_targetSums[i];
+        const int places = std::max(sum.Decimals(), converted[i].Decimals());
+        rowSums.push_back(sum.FixedText(places, point));
+        if (!convertedAny[i]) continue;
+        const mpq_class difference = sum.Value() - converted[i].Value();
+        m_totalLines.push_back(
+            std::string(kCurrencyTable[m_options.toRows[i]].code) + ": rows " +
+            Cp1252ToUtf8(rowSums.back()) + ", total " +
+            Cp1252ToUtf8(converted[i].FixedText(places, point)) + ", difference " +
+            Cp1252ToUtf8(FixedTextOfScaled(RoundToScaled(difference, places), places, point)));
+    }
+    // The total record: after the last record, as wide as the header (or the
+    // first record), the amount under the amount column.
+    if (m_records == 0 || !m_scanner) return;
+    if (m_endsInQuote) {
+        m_totalLines.push_back(
+            "no total record: the input ends inside a quoted field");
+        return;
+    }
+    if (!m_lineEndKnown) m_lineEnd = "\n";
+    std::string record;
+    if (m_lastByte != '\n') record += m_lineEnd;
+    // A first record of millions of delimiters is no table to mirror: then
+    // the record reaches only as far as the columns it fills.
+    constexpr CsvColumnNumber kWidestRecord = CsvColumnNumber{1} << 16;
+    const CsvColumnNumber width = std::max(
+        {m_recordFields <= kWidestRecord ? m_recordFields : 0, m_amountColumn, m_codeColumn});
+    for (CsvColumnNumber column = 1; column <= width; ++column) {
+        if (column > 1) record += m_delimiter;
+        if (column == m_amountColumn && sources <= 1 && onlySource >= 0) {
+            const SourceTotal& source = m_sourceTotals[static_cast<std::size_t>(onlySource)];
+            record += QuotedField(InFileEncoding(SourceTotalText(source)));
+        } else if (column == m_codeColumn && sources == 1) {
+            record += kCurrencyTable[onlySource].code;
+        }
+    }
+    for (const std::string& sum : rowSums) {
+        record += m_delimiter;
+        record += QuotedField(InFileEncoding(sum));
+    }
+    record += m_lineEnd;
+    m_output.Appended(record);
+}
+
 bool CsvConversion::RecordEnd(const CsvRecordEnd& end) {
+    ++m_records;
+    if (end.record == 1) {
+        m_readingLineEnd = true;
+        m_lineEnd.clear();
+    }
+    m_endsInQuote = end.openQuote;
     if (m_inHeader) return HeaderEnd(end);
+    if (m_recordFields == 0) m_recordFields = end.fields;
     const bool goOn = DataRecordEnd(end);
     m_amount.seen = false;
     m_code.seen = false;
@@ -318,10 +693,10 @@ bool CsvConversion::DataRecordEnd(const CsvRecordEnd& end) {
             AddEmptyFields();
             return Bad(end, m_codeColumn,
                        std::string(Describe(Error::kUnknownCurrencyCode)) + " " +
-                           Shown(m_code.value, m_code.cut));
+                           Shown(DecodeText(m_code.value, m_options.encoding), m_code.cut));
         }
     }
-    if (const auto problem = ConvertRow(sourceRow)) {
+    if (const auto problem = ConvertRow(end, sourceRow)) {
         AddEmptyFields();
         return Bad(end, m_amountColumn, *problem);
     }

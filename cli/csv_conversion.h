@@ -5,9 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/amount_cell.h"
 #include "cli/conversion.h"
 #include "cli/csv_delimiter.h"
 #include "cli/csv_scanner.h"
+#include "cli/text_encoding.h"
+#include "core/exact_sum.h"
+#include "core/recalc_record.h"
 #include "core/recalculation.h"
 
 // tarvex-convert --csv: a column of amounts converted row by row, every byte
@@ -20,10 +24,24 @@
 // A row whose cell is no amount keeps its new fields empty and is named as
 // a bad row; a blank line is copied with no new fields.
 // Nothing goes out before the header is known to be usable: its bytes are
-// held until every column asked for is found in it, then go out as they
-// come. A header that lacks one sends nothing at all; one that goes on for
-// more than kMaxHeldHeader bytes before its columns are found is taken as
-// lacking them, so that memory stays bounded.
+// held until every column asked for is found in it by its exact name (or
+// number), then go out as they come; a name found only when case and
+// surrounding spaces are ignored is taken at the header's end, when it is
+// the one such match. A header that lacks a column, matches a name twice but
+// for case, or (in UTF-8) is no UTF-8 where it was held, sends nothing at
+// all; one that goes on for more than kMaxHeldHeader bytes before its
+// columns are found is taken as lacking them, so that memory stays bounded.
+// Cells and header names are decoded from the file's encoding to be read;
+// the bytes of the file go out as they came, and the new fields are written
+// in its encoding.
+//
+// --total: after the last record, one more record: the sum of the amounts
+// read in the amount column (in the cells' decimals, grouped when they
+// were), and in each new field the sum of that column's amounts. The sums
+// are exact in both arithmetics; bad rows are left out. TotalLines() then
+// tells, per source currency, how many rows were summed, and per target
+// currency the sum of the rows, the total converted as one amount, and
+// their difference (the rounding difference a ledger posts).
 
 namespace tarvex::cli {
 
@@ -42,7 +60,15 @@ struct CsvConversionOptions {
     char delimiter = '\0';        // '\0': told by the first record
     bool header = true;
     bool strict = false;  // stop at the first bad row
+    TextEncoding encoding = TextEncoding::kUtf8;
+    bool total = false;          // --total
+    bool working = false;        // --working: CsvOutput::Working gets the lines
+    bool germanWorking = false;  // the working's steps in German, else English
 };
+
+// The first line of a --working file: the names of its tab-separated columns.
+inline constexpr const char* kWorkingHeader =
+    "record\tline\tcolumn\tamount\tfrom\tto\tevaluated\teuro\t1103/97\tproduct\tresult\texact";
 
 class CsvOutput {
   public:
@@ -53,6 +79,12 @@ class CsvOutput {
     virtual void Added(std::string_view field) = 0;
     // A row that could not be converted: "record 3, line 4, column 2 (Preis): ..." (UTF-8).
     virtual void BadRow(const std::string& message) = 0;
+    // Bytes after the input's last byte: the total record of --total, with
+    // its line end (and one before it when the input ended without one).
+    virtual void Appended(std::string_view bytes) = 0;
+    // The working of one converted amount into one target currency, its
+    // steps separated by tabs, without a line end (UTF-8; --working).
+    virtual void Working(std::string_view line) = 0;
 };
 
 class CsvConversion : private CsvHandler {
@@ -68,12 +100,19 @@ class CsvConversion : private CsvHandler {
     void Finish();
 
     long BadRows() const { return m_badRows; }
+    // Rows whose amount was converted (and summed).
+    long ConvertedRows() const { return m_convertedRows; }
+    // With --total, once Finish() has run: the lines that tell the totals (UTF-8).
+    //   "total of 3 rows: 1237,06 BGN", "1 bad row left out of the total",
+    //   "EUR: rows 632,50, total 632,50, difference 0,00"
+    const std::vector<std::string>& TotalLines() const { return m_totalLines; }
     // Whether the run stopped before the end of the input (--strict), and
     // the input's bytes went out only up to there; or the header lacks a
     // column, also one found lacking at the end of the input, and none went out.
     bool Stopped() const { return m_stopped || m_missingColumn; }
-    // Set when the header lacks a column asked for; nothing after the header
-    // was read then, and nothing went out.
+    // Set when the header lacks a column asked for, names one ambiguously or
+    // is no UTF-8 (without an encoding named); nothing after the header was
+    // read then, and nothing went out.
     const std::optional<std::string>& MissingColumn() const { return m_missingColumn; }
     char Delimiter() const { return m_delimiter; }
 
@@ -82,6 +121,21 @@ class CsvConversion : private CsvHandler {
         std::string value;
         bool seen = false;
         bool cut = false;
+    };
+    // How the header's fields match a column asked for by name.
+    struct NameMatch {
+        CsvColumnNumber exact = 0;  // the first field of that very name
+        CsvColumnNumber loose = 0;  // the first field that matches but for case and spaces
+        long looseCount = 0;
+        std::string looseNames;  // those fields, for the message
+        std::string name;        // the matched field's name, decoded
+    };
+    // The amounts of one source currency, for --total.
+    struct SourceTotal {
+        ExactSum sum;
+        long rows = 0;
+        int decimals = 0;      // the most decimals a cell wrote
+        bool grouped = false;  // a cell grouped its thousands
     };
 
     void Start(std::string_view start);
@@ -94,6 +148,11 @@ class CsvConversion : private CsvHandler {
     // header so far (`found`: where it was found by name, 0 while it was not).
     bool HeaderColumnsFound() const;
     bool HeaderColumnFound(const CsvColumn& column, CsvColumnNumber found) const;
+    void MatchHeaderField(const CsvField& field, const std::string& decoded,
+                          const CsvColumn& column, NameMatch& match) const;
+    // The column a name resolves to at the header's end, or the problem.
+    std::optional<std::string> ResolveName(const CsvColumn& column, const NameMatch& match,
+                                           CsvColumnNumber& found, std::string& name) const;
     // Sends the held bytes of the header on; the rest of it follows as it comes.
     void ReleaseHeader();
     bool Bad(const CsvRecordEnd& end, CsvColumnNumber column, const std::string& problem);
@@ -101,13 +160,28 @@ class CsvConversion : private CsvHandler {
     void AddField(std::string_view text);
     void AddEmptyFields();
     // The new fields of a row, or the problem that left them empty.
-    std::optional<std::string> ConvertRow(int sourceRow);
+    std::optional<std::string> ConvertRow(const CsvRecordEnd& end, int sourceRow);
+    void AddToTotal(int sourceRow, const std::string& cell, const AmountCell& amount,
+                    const TypedAmount& typed, const std::vector<const std::string*>& texts);
+    void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
+    // The total record and the lines that tell the totals.
+    void FinishTotal();
+    // A source currency's total in the cells' decimals, grouped when they were (Windows-1252).
+    std::string SourceTotalText(const SourceTotal& source) const;
+    // A text of the recalculation (Windows-1252) in the file's encoding.
+    std::string InFileEncoding(std::string_view cp1252) const;
+    // A field's text quoted when it must be: the delimiter, a quote or a line end in it.
+    std::string QuotedField(std::string_view text) const;
+    // The cell decoded from the file's encoding (itself for UTF-8).
+    const std::string& Decoded(const std::string& cell);
 
     CsvConversionOptions m_options;
     CsvOutput& m_output;
     RecalcSettings m_recalc;
     char m_separator = '\0';  // the conventions' thousands separator, for reading
     RecalcSettings m_reading;  // the conventions cells are read with, separator included
+    char m_plainPoint = '.';     // the decimal mark of the reader's plain texts
+    std::string m_separatorText;  // the thousands separator in UTF-8, for --total
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
     std::string m_start;  // the input until the delimiter is known
@@ -123,7 +197,28 @@ class CsvConversion : private CsvHandler {
     Cell m_amount;
     Cell m_code;
     std::string m_field;  // scratch for one new field
+    std::vector<const std::string*> m_texts;  // scratch: a row's new amounts
+    std::string m_decoded;  // scratch for a decoded cell
+    NameMatch m_amountMatch;
+    NameMatch m_codeMatch;
+    std::string m_headerNames;  // the header's names, for messages; cut after kListedNames
+    std::optional<std::string> m_headerNotUtf8;
     long m_badRows = 0;
+    long m_convertedRows = 0;
+    // --total: each source currency's amounts and each target column's.
+    std::vector<SourceTotal> m_sourceTotals;
+    std::vector<ExactSum> m_targetSums;
+    CsvColumnNumber m_recordFields = 0;  // of the header, or of the first record
+    long m_records = 0;
+    std::string m_lineEnd = "\n";  // the first record's, for the total record
+    bool m_lineEndKnown = false;
+    bool m_readingLineEnd = false;
+    char m_lastByte = '\0';
+    bool m_endsInQuote = false;
+    std::vector<std::string> m_totalLines;
+    // --working.
+    RecalcRecord m_record;
+    std::string m_line;
     std::optional<std::string> m_missingColumn;
     bool m_stopped = false;
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "cli/options.h"
+#include "cli/text_encoding.h"
 #include "cli/text_escape.h"
 #include "ui/errors.h"
 
@@ -85,6 +86,21 @@ CsvRequest ReadCsvRequest(const ParsedArguments& parsed, const ConversionSetting
                         PrintableArgument(delimiterText) + "'");
         }
         csv.delimiter = *delimiter;
+    }
+    if (IsSet(parsed, Option::kEncoding)) {
+        const std::string& name = ValueOf(parsed, Option::kEncoding);
+        const auto encoding = EncodingOfName(name);
+        if (!encoding) {
+            return fail("--encoding takes " + std::string(EncodingNames()) + ", not '" +
+                        PrintableArgument(name) + "'");
+        }
+        csv.encoding = *encoding;
+    }
+    csv.total = IsSet(parsed, Option::kTotal);
+    if (IsSet(parsed, Option::kWorking)) {
+        request.workingPath = ValueOf(parsed, Option::kWorking);
+        if (request.workingPath.empty()) return fail("--working takes a FILE");
+        csv.working = true;
     }
     const std::vector<std::string>& operands = parsed.operands;
     if (operands.size() > 1) {

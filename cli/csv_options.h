@@ -17,7 +17,8 @@ namespace tarvex::cli {
 
 struct CsvRequest {
     CsvConversionOptions options;
-    std::string path;        // empty: standard input (no FILE, or "-")
+    std::string path;         // empty: standard input (no FILE, or "-")
+    std::string workingPath;  // --working FILE; empty without it
     std::string usageError;  // UTF-8, control characters escaped; empty when none
 };
 

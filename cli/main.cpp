@@ -203,9 +203,11 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         }
     }
     if (csv) {
-        const tarvex::cli::CsvRequest request = tarvex::cli::ReadCsvRequest(parsed, settings);
+        tarvex::cli::CsvRequest request = tarvex::cli::ReadCsvRequest(parsed, settings);
         if (!request.usageError.empty()) return UsageError(request.usageError);
-        return tarvex::cli::RunCsvConversion(request.options, request.path, io);
+        // The working speaks the language --explain does.
+        request.options.germanWorking = tarvex::cli::IsGermanLocaleName(localeName);
+        return tarvex::cli::RunCsvConversion(request, io);
     }
     const std::vector<std::string>& operands = parsed.operands;
     if (IsSet(parsed, Option::kBatch)) {

@@ -31,6 +31,9 @@ enum class Option {
     kFromColumn,
     kDelimiter,
     kNoHeader,
+    kEncoding,
+    kTotal,
+    kWorking,
     kStrict,
     kHelp,
     kVersion,
@@ -55,7 +58,7 @@ struct OptionInfo {
     const char* help;
 };
 
-inline constexpr std::array<OptionInfo, 18> kOptionTable{{
+inline constexpr std::array<OptionInfo, 21> kOptionTable{{
     {Option::kPlaces, 'p', "places", "N", OptionUse::kEveryMode,
      "decimal places shown, 0 to 9 (default 2)"},
     {Option::kRound, 'r', "round", nullptr, OptionUse::kEveryMode,
@@ -96,6 +99,17 @@ inline constexpr std::array<OptionInfo, 18> kOptionTable{{
      "; , or tab (default: told by the first record)"},
     {Option::kNoHeader, '\0', "no-header", nullptr, OptionUse::kCsvOnly,
      "the first record is data; COL must be a number"},
+    {Option::kEncoding, '\0', "encoding", "NAME", OptionUse::kCsvOnly,
+     "the file's encoding: utf-8 (default), windows-1252,\n"
+     "iso-8859-1, iso-8859-15 or cp850; names and cells are read\n"
+     "in it, the new fields written in it, the bytes kept"},
+    {Option::kTotal, '\0', "total", nullptr, OptionUse::kCsvOnly,
+     "one more record at the end: the sum of the amounts and of\n"
+     "each new column, exact, bad rows left out; on stderr per\n"
+     "currency the rows' sum, the total converted, the difference"},
+    {Option::kWorking, '\0', "working", "FILE", OptionUse::kCsvOnly,
+     "write the working of every converted amount to FILE, one\n"
+     "tab-separated line per amount and currency"},
     {Option::kStrict, '\0', "strict", nullptr, OptionUse::kEveryMode,
      "refuse a text that the window would not take whole: one that\n"
      "does not evaluate, has characters the window ignores or is\n"

@@ -2,16 +2,19 @@
 #
 # Completes its options, the currency codes (also after --from and in the
 # list of --to), the decimal places after -p, locale names after -l, the
-# delimiters after --delimiter and, with --csv, the FILE. The two lists below are the whole vocabulary: a new
+# delimiters after --delimiter, the encodings after --encoding, a file after
+# --working and, with --csv, the FILE. The two lists below are the whole vocabulary: a new
 # option or currency of tarvex-convert is one word added here (the test
 # tests/cli/completion_test.sh fails until it is).
 
 _tarvex_convert_options=(-p --places -r --round -x --exact -l --locale --json --explain --all --batch
-    --to --csv --column --from --from-column --delimiter --no-header --strict -h --help --version)
+    --to --csv --column --from --from-column --delimiter --no-header --encoding --total --working
+    --strict -h --help --version)
 _tarvex_convert_currencies=(EUR DEM BEF ESP FRF IEP ITL LUF NLG ATS PTE FIM GRD
     SIT CYP MTL SKK EEK LVL LTL HRK BGN)
 # Options that take a value as the next word (or after "=").
-_tarvex_convert_valued=(-p --places -l --locale --to --column --from --from-column --delimiter)
+_tarvex_convert_valued=(-p --places -l --locale --to --column --from --from-column --delimiter
+    --encoding --working)
 
 # The codes that begin with $2, in the case begun, each after the prefix $1.
 _tarvex_convert_codes() {
@@ -37,6 +40,10 @@ _tarvex_convert_values() {
             _tarvex_convert_codes "$done" "${2##*,}"
             ;;
         --delimiter) COMPREPLY=($(compgen -W "; , tab" -- "$2")) ;;
+        --encoding)
+            COMPREPLY=($(compgen -W "utf-8 windows-1252 iso-8859-1 iso-8859-15 cp850" -- "$2"))
+            ;;
+        --working) COMPREPLY=($(compgen -f -- "$2")) ;;
         # --column and --from-column name columns of the file: free text.
     esac
 }

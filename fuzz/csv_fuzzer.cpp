@@ -5,13 +5,21 @@
 // none when the header lacks a column); every
 // new field starts with the delimiter and holds it only inside quotes; each
 // record gets either no new fields or one per target; and cutting the input
-// differently changes nothing in the output.
+// differently changes nothing in the output. With --total, the total record
+// comes after every other byte, and each of its new fields is the exact sum
+// of that column's amounts as written; with --working, each converted amount
+// has one line per target, of twelve tab-separated fields.
 //
 // Input: an options byte (bits 0-1 delimiter: detected, ';', ',', TAB; bit 2
 // no header; bit 3 exact arithmetic; bit 4 the currency from column 2; bit 5
 // strict; bit 6 the amount column by number, else by the name "Preis"; bit 7
-// English conventions), a piece size byte, then the file.
+// English conventions), a piece size byte, a byte of the newer options
+// (bits 0-2 the encoding: UTF-8, Windows-1252, ISO-8859-1, ISO-8859-15,
+// cp850, the rest UTF-8; bit 3 --total; bit 4 --working; bit 5 the column
+// named " PREIS " (matched but for case and spaces); bit 6 -r; bit 7 four
+// places), then the file.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +28,7 @@
 #include <vector>
 
 #include "cli/csv_conversion.h"
+#include "core/exact_number.h"
 
 namespace {
 
@@ -34,20 +43,65 @@ struct Run : tarvex::cli::CsvOutput {
     std::string output;
     std::string original;
     std::vector<std::string> added;
+    std::string appended;
+    std::vector<std::string> working;
     long badRows = 0;
+    long convertedRows = 0;
+    char delimiter = '\0';
     bool stoppedEarly = false;
     bool missingColumn = false;
 
     void Original(std::string_view bytes) override {
+        Check(appended.empty());
         output.append(bytes);
         original.append(bytes);
     }
     void Added(std::string_view field) override {
+        Check(appended.empty());
         output.append(field);
         added.emplace_back(field);
     }
     void BadRow(const std::string&) override { ++badRows; }
+    void Appended(std::string_view bytes) override {
+        Check(appended.empty() && !bytes.empty());
+        output.append(bytes);
+        appended.append(bytes);
+    }
+    void Working(std::string_view line) override { working.emplace_back(line); }
 };
+
+// A field's text without its delimiter and quotes.
+std::string Unquoted(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"') return std::string(text);
+    std::string value;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        value += text[i];
+        if (text[i] == '"') ++i;
+    }
+    return value;
+}
+
+// The fields of one record as the conversion writes them, quotes undone.
+std::vector<std::string> SplitRecord(std::string_view record, char delimiter) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const char c = record[i];
+        if (c == '"') {
+            if (quoted && i + 1 < record.size() && record[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+        } else if (c == delimiter && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
 
 void Convert(const tarvex::cli::CsvConversionOptions& options, std::string_view input,
              std::size_t pieceSize, Run& run) {
@@ -60,7 +114,29 @@ void Convert(const tarvex::cli::CsvConversionOptions& options, std::string_view 
     run.stoppedEarly = conversion.Stopped();
     Check(goOn || run.stoppedEarly);
     run.missingColumn = conversion.MissingColumn().has_value();
+    run.convertedRows = conversion.ConvertedRows();
+    run.delimiter = conversion.Delimiter();
     Check(conversion.BadRows() == run.badRows);
+    // The working: one line per converted amount and target, twelve fields;
+    // a tab or line end inside a field (a cell's blanks around its amount)
+    // only within quotes.
+    if (options.working) {
+        Check(run.working.size() ==
+              static_cast<std::size_t>(run.convertedRows) * options.toRows.size());
+        for (const std::string& line : run.working) {
+            int tabs = 0;
+            bool quoted = false;
+            for (const char c : line) {
+                if (c == '"') quoted = !quoted;
+                if (!quoted && c == '\t') ++tabs;
+                Check(quoted || c != '\n');
+            }
+            Check(tabs == 11 && !quoted);
+        }
+    } else {
+        Check(run.working.empty());
+    }
+    Check(options.total || run.appended.empty());
     // Each new field: the delimiter, then a text that holds the delimiter,
     // a quote or a line end only when quoted.
     const char delimiter = conversion.Delimiter();
@@ -78,10 +154,11 @@ void Convert(const tarvex::cli::CsvConversionOptions& options, std::string_view 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2) return 0;
+    if (size < 3) return 0;
     const std::uint8_t flags = data[0];
     const std::size_t pieceSize = 1 + data[1] % 64;
-    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+    const std::uint8_t more = data[2];
+    const std::string_view input(reinterpret_cast<const char*>(data + 3), size - 3);
 
     tarvex::cli::CsvConversionOptions options;
     constexpr char kDelimiters[] = {'\0', ';', ',', '\t'};
@@ -93,8 +170,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((flags & 64) != 0 || !options.header) {
         options.amountColumn.number = 1;
     } else {
-        options.amountColumn.name = "Preis";
+        options.amountColumn.name = (more & 32) != 0 ? " PREIS " : "Preis";
     }
+    constexpr tarvex::cli::TextEncoding kEncodings[] = {
+        tarvex::cli::TextEncoding::kUtf8,        tarvex::cli::TextEncoding::kWindows1252,
+        tarvex::cli::TextEncoding::kIso8859_1,   tarvex::cli::TextEncoding::kIso8859_15,
+        tarvex::cli::TextEncoding::kCp850,       tarvex::cli::TextEncoding::kUtf8,
+        tarvex::cli::TextEncoding::kUtf8,        tarvex::cli::TextEncoding::kUtf8};
+    options.encoding = kEncodings[more & 7];
+    options.total = (more & 8) != 0;
+    options.working = (more & 16) != 0;
+    options.settings.round = (more & 64) != 0;
+    options.settings.places = (more & 128) != 0 ? 4 : 2;
     if ((flags & 16) != 0) {
         options.codeColumn = tarvex::cli::CsvColumn{{}, 2};
     } else {
@@ -121,5 +208,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(pieces.missingColumn == whole.missingColumn);
     // A header that lacks a column sends nothing, not even itself.
     Check(!pieces.missingColumn || pieces.output.empty());
+    Check(pieces.appended == whole.appended);
+    Check(pieces.working == whole.working);
+    // The total record's new fields: each the exact sum of its column's amounts.
+    if (!pieces.appended.empty()) {
+        Check(pieces.appended.back() == '\n');
+        const char point = options.settings.conv->decimal_point[0];
+        const std::size_t targets = options.toRows.size();
+        std::vector<mpq_class> sums(targets);
+        for (std::size_t i = 0; i < pieces.added.size(); ++i) {
+            const std::string text = Unquoted(std::string_view(pieces.added[i]).substr(1));
+            // The header's codes and the empty fields of bad rows are no amounts.
+            if (text.empty() || text.find_first_of("0123456789") == std::string::npos) continue;
+            sums[i % targets] += tarvex::ReadExactNumber(text, point).Value();
+        }
+        std::string record = pieces.appended;
+        while (!record.empty() && (record.back() == '\n' || record.back() == '\r')) {
+            record.pop_back();
+        }
+        const std::size_t lineEnd = record.rfind('\n');
+        if (lineEnd != std::string::npos) record.erase(0, lineEnd + 1);
+        const std::vector<std::string> fields = SplitRecord(record, pieces.delimiter);
+        Check(fields.size() >= targets);
+        for (std::size_t i = 0; i < targets; ++i) {
+            const std::string& sum = fields[fields.size() - targets + i];
+            Check(tarvex::ReadExactNumber(sum, point).Value() == sums[i]);
+        }
+    }
     return 0;
 }

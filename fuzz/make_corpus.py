@@ -6,8 +6,8 @@ recalc_fuzzer: field row, places, switches (bit 0 rounding, bit 1 exact
 arithmetic), conventions (a byte each), then the field's text.
 number_text_fuzzer: a double (8 bytes, little-endian), decimals (signed byte),
 destination capacity (byte), conventions (byte), then a text for ReadNumber.
-csv_fuzzer: an options byte (see fuzz/csv_fuzzer.cpp), a piece size byte,
-then a CSV file.
+csv_fuzzer: an options byte, a piece size byte and a byte of the newer
+options (see fuzz/csv_fuzzer.cpp), then a CSV file.
 """
 import pathlib
 import shutil
@@ -57,7 +57,7 @@ TYPED = [
 ]
 
 # CSV files as shops and archives save them, and the ways they go wrong:
-# (options byte, piece size byte, file).
+# (options byte, piece size byte, file); the newer options are 0 for these.
 CSV = [
     (0, 3, b"Artikel;\"Preis\";Menge\r\n\"Brot; hell\";\"2,50\";1\r\n\"K\xc3\xa4se \"\"alt\"\"\";\"1.234,56 BGN\";2\r\n"),
     (0, 7, b"\xef\xbb\xbfPreis\tX\n-3,10\ty\n"),
@@ -71,6 +71,29 @@ CSV = [
     (8, 11, b"Preis\n0,42\n0,00977915\n"),
     (64 | 2, 13, b"a,\"b\"\"c\",d\n\"1,5\" ,2\n"),
     (0, 63, b"Artikel;Betrag\n1;2\n"),
+]
+
+
+# Ledgers with the newer options: (options byte, piece size byte, newer
+# options byte (bits 0-2 encoding, 3 total, 4 working, 5 " PREIS ", 6 -r,
+# 7 four places), file).
+LEDGERS = [
+    # A DM ledger with its total and working, CRLF, a bad row and a negative amount.
+    (0, 5, 8 | 16, b"Datum;Preis\r\n1;\"1.450,00\"\r\n2;312,48\r\n3;12x\r\n4;-0,01\r\n;\r\n"),
+    # Only bad rows, and no line end at the end.
+    (8, 3, 8, b"Preis\n1x\n2y"),
+    # Windows-1252: an amount with the euro sign's byte, a header matched but for case.
+    (0, 7, 1 | 8 | 32, b"Artikel;preis\n\xe4;\x80 2,50\n"),
+    # cp850, every code page's trouble byte, triangulation with four places.
+    (8, 11, 4 | 8 | 16 | 64 | 128, b"Preis\n\x84 1\n\x81\n1.234,5678\n"),
+    # ISO-8859-15 and -1, a quote left open at the end.
+    (0, 2, 3 | 8, b"Preis\n\xa4 12,50\n\"3"),
+    (128 | 2, 9, 2 | 8 | 16, b"Price,Qty\n\"1,234.50\",1\n10/3,2\n"),
+    # Each row's currency from column 2, mixed currencies summed apart.
+    (16, 13, 8 | 16, b"Preis;W\n100;DEM\n2,50;bgn\n1;XYZ\n"),
+    # A header that is no UTF-8, and one two names match but for case.
+    (0, 4, 8, b"Pr\xe4is;Preis\n1;2\n"),
+    (0, 4, 32 | 8, b"Preis;PREIS\n1;2\n"),
 ]
 
 
@@ -96,7 +119,9 @@ def main():
         data = bytes([row, places, switch, conv]) + text.encode("latin-1")
         write(recalc_dir, f"typed-{i:03d}", data)
     for i, (flags, piece, text) in enumerate(CSV):
-        write(csv_dir, f"file-{i:03d}", bytes([flags, piece]) + text)
+        write(csv_dir, f"file-{i:03d}", bytes([flags, piece, 0]) + text)
+    for i, (flags, piece, more, text) in enumerate(LEDGERS):
+        write(csv_dir, f"ledger-{i:03d}", bytes([flags, piece, more]) + text)
 
 
 if __name__ == "__main__":

@@ -191,13 +191,24 @@ RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
     : m_record(record), m_german(german) {}
 
 std::vector<std::string> RecalcWorking::Lines(int row) const {
-    if (row == kValueFieldRow) return ValueLines();
+    const FieldWorking steps = Steps(row);
+    std::vector<std::string> lines;
+    for (const std::string* step : {&steps.ignored, &steps.evaluated, &steps.euro,
+                                    &steps.triangulation, &steps.product, &steps.rounded,
+                                    &steps.exact}) {
+        if (!step->empty()) lines.push_back(*step);
+    }
+    return lines;
+}
+
+FieldWorking RecalcWorking::Steps(int row) const {
+    if (row == kValueFieldRow) return ValueSteps();
     // An empty field has nothing to explain, nor have the fields filled from it.
     if (row < 0 || row >= kAllCurrencyCount || !m_record.filtered || m_record.fieldText.empty())
         return {};
-    if (row == m_record.editedRow) return TypedLines();
+    if (row == m_record.editedRow) return TypedSteps();
     if (!m_record.converted) return {};
-    return row == kEuroRow ? EuroLines() : NationalLines(row);
+    return row == kEuroRow ? EuroSteps() : NationalSteps(row);
 }
 
 // The typed amount as carried on: the evaluated value's working text, or
@@ -208,49 +219,55 @@ static std::string CarriedTypedAmount(const RecalcRecord& r, const Numbers& numb
     return numbers.Double(r.typedRead);
 }
 
-std::vector<std::string> RecalcWorking::ValueLines() const {
+FieldWorking RecalcWorking::ValueSteps() const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
     const Numbers numbers(r);
-    if (!r.filtered || r.fieldText.empty()) return {};
-    if (!r.evaluated) return {std::string(t.notEvaluated)};
-    if (r.error != 0) return {NotEvaluatedLine(t, r)};
+    FieldWorking steps;
+    if (!r.filtered || r.fieldText.empty()) return steps;
+    if (!r.evaluated) {
+        steps.evaluated = t.notEvaluated;
+        return steps;
+    }
+    if (r.error != 0) {
+        steps.evaluated = NotEvaluatedLine(t, r);
+        return steps;
+    }
     const char* code = kCurrencyTable[r.editedRow].code;
-    std::vector<std::string> lines;
-    lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
-                    CarriedTypedAmount(r, numbers) + " " + code);
-    lines.push_back(RoundedToLine(t, r.settings.places, Numbers::Shown(r.valueText), code));
-    AddExactNote(lines, kValueFieldRow);
-    return lines;
+    steps.evaluated = t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+                      CarriedTypedAmount(r, numbers) + " " + code;
+    steps.rounded = RoundedToLine(t, r.settings.places, Numbers::Shown(r.valueText), code);
+    steps.exact = ExactNote(kValueFieldRow);
+    return steps;
 }
 
-std::vector<std::string> RecalcWorking::TypedLines() const {
+FieldWorking RecalcWorking::TypedSteps() const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
     const Numbers numbers(r);
-    std::vector<std::string> lines;
+    FieldWorking steps;
     if (!r.rejected.empty()) {
         std::string line = t.ignored;
         for (std::size_t i = 0; i < r.rejected.size(); ++i) {
             if (i > 0) line += ", ";
             line += t.openQuote + Numbers::Shown(r.rejected.substr(i, 1)) + t.closeQuote;
         }
-        lines.push_back(line);
+        steps.ignored = line;
     }
     if (!r.evaluated) {
-        lines.push_back(std::string(t.notEvaluated) + t.carriedOn + "0");
+        steps.evaluated = std::string(t.notEvaluated) + t.carriedOn + "0";
     } else if (r.error != 0) {
         // The conversion goes on with the leading number of the filtered text;
         // only once stage 3 has read it does the record know it.
         std::string line = NotEvaluatedLine(t, r);
         if (!r.filteredText.empty()) line += ": " + Numbers::Shown(r.filteredText);
         if (r.converted) line += t.carriedOn + CarriedTypedAmount(r, numbers);
-        lines.push_back(line);
+        steps.evaluated = line;
     } else {
-        lines.push_back(t.evaluated + Numbers::Shown(r.filteredText) + " = " +
-                        CarriedTypedAmount(r, numbers));
+        steps.evaluated = t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+                          CarriedTypedAmount(r, numbers);
     }
-    return lines;
+    return steps;
 }
 
 std::string RecalcWorking::EuroQuotientLine() const {
@@ -279,45 +296,46 @@ std::string RecalcWorking::EuroQuotientLine() const {
            numbers.Rate(edited) + " = " + euro + " EUR";
 }
 
-std::vector<std::string> RecalcWorking::EuroLines() const {
+FieldWorking RecalcWorking::EuroSteps() const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
-    std::vector<std::string> lines{EuroQuotientLine()};
+    FieldWorking steps;
+    steps.euro = EuroQuotientLine();
     const std::string shown = Numbers::Shown(r.texts[kEuroRow]);
     if (r.settings.roundEuro && r.settings.places > 3) {
-        lines.push_back(t.triangulation + shown + " EUR");
+        steps.triangulation = t.triangulation + shown + " EUR";
     } else {
-        lines.push_back(RoundedToLine(t, r.euroPlaces, shown, "EUR"));
+        steps.rounded = RoundedToLine(t, r.euroPlaces, shown, "EUR");
     }
-    AddExactNote(lines, kEuroRow);
-    return lines;
+    steps.exact = ExactNote(kEuroRow);
+    return steps;
 }
 
-std::vector<std::string> RecalcWorking::NationalLines(int row) const {
+FieldWorking RecalcWorking::NationalSteps(int row) const {
     const RecalcRecord& r = m_record;
     const Texts& t = TextsFor(m_german);
     const Numbers numbers(r);
     const char* code = kCurrencyTable[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
     const bool exact = r.settings.IsExact();
-    std::vector<std::string> lines;
+    FieldWorking steps;
     // Typed into the euro field, the euro amount is the typed amount as
     // carried on (after a failed evaluation, the number read from the text).
     const std::string euro = exact                  ? numbers.Exact(r.euroCarriedExact)
                              : r.editedRow == kEuroRow ? CarriedTypedAmount(r, numbers)
                                                       : numbers.Fixed(r.euroWork);
     if (r.editedRow != kEuroRow) {
-        lines.push_back(EuroQuotientLine());
-        if (r.settings.roundEuro) lines.push_back(t.triangulation + euro + " EUR");
+        steps.euro = EuroQuotientLine();
+        if (r.settings.roundEuro) steps.triangulation = t.triangulation + euro + " EUR";
     }
     const std::string product =
         exact ? numbers.Exact(rec.productNum, rec.productDen, ProductDecimals(r))
               : numbers.Double(rec.product);
-    lines.push_back(euro + " EUR × " + numbers.Rate(row) + " = " + product + " " + code);
-    lines.push_back(RoundedToLine(t, r.settings.places,
-                                  Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code));
-    AddExactNote(lines, row);
-    return lines;
+    steps.product = euro + " EUR × " + numbers.Rate(row) + " = " + product + " " + code;
+    steps.rounded = RoundedToLine(t, r.settings.places,
+                                  Numbers::Shown(r.texts[static_cast<std::size_t>(row)]), code);
+    steps.exact = ExactNote(row);
+    return steps;
 }
 
 const RecalcRecord* RecalcWorking::ExactRecord() const {
@@ -347,23 +365,23 @@ const RecalcRecord* RecalcWorking::ExactRecord() const {
     return m_exact ? &*m_exact : nullptr;
 }
 
-void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const {
+std::string RecalcWorking::ExactNote(int row) const {
     // Only the default arithmetic has something to say, and only where it
     // computed what it shows.
-    if (m_record.settings.IsExact() || !m_record.evaluated) return;
-    if (row == kValueFieldRow && m_record.error != 0) return;
+    if (m_record.settings.IsExact() || !m_record.evaluated) return {};
+    if (row == kValueFieldRow && m_record.error != 0) return {};
     const RecalcRecord* exact = ExactRecord();
-    if (exact == nullptr || !exact->evaluated || !exact->converted) return;
+    if (exact == nullptr || !exact->evaluated || !exact->converted) return {};
     const Numbers numbers(*exact);
     std::string before;
     std::string after;
     if (row == kValueFieldRow) {
-        if (exact->valueText == m_record.valueText || exact->error != 0) return;
+        if (exact->valueText == m_record.valueText || exact->error != 0) return {};
         before = numbers.Exact(exact->typedExact);
         after = exact->valueText;
     } else {
         const auto i = static_cast<std::size_t>(row);
-        if (exact->texts[i] == m_record.texts[i]) return;
+        if (exact->texts[i] == m_record.texts[i]) return {};
         before = row == kEuroRow
                      ? numbers.Exact(exact->euroExact)
                      : numbers.Exact(exact->rows[i].productNum, exact->rows[i].productDen,
@@ -371,7 +389,7 @@ void RecalcWorking::AddExactNote(std::vector<std::string>& lines, int row) const
         after = exact->texts[i];
     }
     const Texts& t = TextsFor(m_german);
-    lines.push_back(t.exactNote + before + " → " + Numbers::Shown(after) + t.exactChoice);
+    return t.exactNote + before + " → " + Numbers::Shown(after) + t.exactChoice;
 }
 
 std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
@@ -383,7 +401,7 @@ std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
     const auto addLines = [&out](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) out += "    " + line + "\n";
     };
-    addLines(ValueLines());
+    addLines(Lines(kValueFieldRow));
     std::array<int, kAllCurrencyCount> tableOrder{};
     for (int row = 0; row < kAllCurrencyCount; ++row)
         tableOrder[static_cast<std::size_t>(row)] = row;

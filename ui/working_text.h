@@ -49,6 +49,20 @@ const char* ValueProblemText(const RecalcRecord& record, bool german);
 // The value field's "row" in these functions.
 inline constexpr int kValueFieldRow = -1;
 
+// The working of one field, step by step; a step that does not apply is
+// empty. Its lines (RecalcWorking::Lines) are the steps that are not empty,
+// in this order. tarvex-convert --csv --working writes each step into a
+// column of its own.
+struct FieldWorking {
+    std::string ignored;        // the typed field: the characters ignored with a beep
+    std::string evaluated;      // the value field and the typed field: the evaluation
+    std::string euro;           // amount ÷ rate = euro amount
+    std::string triangulation;  // (EG) 1103/97's rounding of the euro amount
+    std::string product;        // euro amount × rate, before rounding
+    std::string rounded;        // the rounding to the places shown
+    std::string exact;          // the default arithmetic: where the exact result differs
+};
+
 class RecalcWorking {
   public:
     RecalcWorking(const RecalcRecord& record, bool german);
@@ -56,6 +70,8 @@ class RecalcWorking {
     // The lines for one field (a row of the table, or kValueFieldRow); none
     // when the record holds nothing for it.
     std::vector<std::string> Lines(int row) const;
+    // The same working, one member a step.
+    FieldWorking Steps(int row) const;
 
     // Every field with its lines indented below it: the value field first,
     // then the rows converted, each with its text (the edited one as typed),
@@ -63,13 +79,14 @@ class RecalcWorking {
     std::string Report(std::span<const int> rowOrder = {}) const;
 
   private:
-    std::vector<std::string> ValueLines() const;
-    std::vector<std::string> TypedLines() const;
-    std::vector<std::string> EuroLines() const;
-    std::vector<std::string> NationalLines(int row) const;
+    FieldWorking ValueSteps() const;
+    FieldWorking TypedSteps() const;
+    FieldWorking EuroSteps() const;
+    FieldWorking NationalSteps(int row) const;
     // The euro amount from the national amount, the first line of a chain.
     std::string EuroQuotientLine() const;
-    void AddExactNote(std::vector<std::string>& lines, int row) const;
+    // The exact note for the field, or "" when there is none.
+    std::string ExactNote(int row) const;
     // The record as the exact arithmetic computes it from the same input,
     // for the note in the default arithmetic; made at the first need.
     const RecalcRecord* ExactRecord() const;

@@ -1,8 +1,9 @@
 // Targets on the shared 2-core build machine, counted in CPU time: a column
 // of 1,000,000 rows converted into two currencies at no less than 300,000
 // rows per CPU second in the window's double arithmetic and 100,000 in
-// exact decimal arithmetic; the program's peak memory the same for a file
-// eight times as long.
+// exact decimal arithmetic, also with --total; the program's peak memory
+// the same for a file eight times as long. --working writes twelve steps
+// per amount and currency and has no target: it is measured beside them.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -58,10 +59,15 @@ class CountingOutput : public tarvex::cli::CsvOutput {
     void Original(std::string_view text) override { bytes += text.size(); }
     void Added(std::string_view field) override { bytes += field.size(); }
     void BadRow(const std::string&) override { ++bad; }
+    void Appended(std::string_view text) override { bytes += text.size(); }
+    void Working(std::string_view line) override { bytes += line.size() + 1; }
 };
 
+// What a run adds to the conversion: nothing, --total or --working.
+enum Extra : long { kPlain = 0, kTotal = 1, kWorking = 2 };
+
 // In process: the conversion alone, fed in 64 KiB blocks as the program feeds it.
-// Range 0: 1 for exact decimal arithmetic.
+// Range 0: 1 for exact decimal arithmetic; range 1: the Extra.
 void BM_ConvertColumn(benchmark::State& state) {
     static const std::string csv = PriceList(0, kMillion);
     tarvex::cli::CsvConversionOptions options;
@@ -70,6 +76,8 @@ void BM_ConvertColumn(benchmark::State& state) {
     options.toRows = {0, 1};  // EUR, DEM
     options.settings.exact = state.range(0) == 1;
     options.settings.conv = &kGerman;
+    options.total = state.range(1) == kTotal;
+    options.working = state.range(1) == kWorking;
     for (auto _ : state) {
         CountingOutput output;
         tarvex::cli::CsvConversion conversion(options, output);
@@ -87,9 +95,13 @@ void BM_ConvertColumn(benchmark::State& state) {
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ConvertColumn)
-    ->ArgName("exact")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"exact", "extra"})
+    ->Args({0, kPlain})
+    ->Args({1, kPlain})
+    ->Args({0, kTotal})
+    ->Args({1, kTotal})
+    ->Args({0, kWorking})
+    ->Args({1, kWorking})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
@@ -113,12 +125,14 @@ long PeakKib(pid_t pid) {
     return 0;
 }
 
-// The program on a file of range(0) rows, output to /dev/null: its CPU time
+// The program on a file of range(0) rows (range 1: exact arithmetic, range
+// 2: the Extra, the working to /dev/null), output to /dev/null: its CPU time
 // from wait4's account of that one child, and its peak memory as last seen
 // while it ran (looked at every 2 ms).
 void BM_ProgramOnFile(benchmark::State& state) {
     const long rows = state.range(0);
     const bool exact = state.range(1) == 1;
+    const long extra = state.range(2);
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("tarvex-csv-bench-" + std::to_string(::getpid()) + ".csv"))
                                  .string();
@@ -135,6 +149,8 @@ void BM_ProgramOnFile(benchmark::State& state) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        // The totals' lines; a failure shows in the exit status.
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::string program = TARVEX_CONVERT_PATH;
         std::string args[] = {"tarvex-convert",
                               "--csv",
@@ -144,6 +160,9 @@ void BM_ProgramOnFile(benchmark::State& state) {
                               "-l",
                               "de_DE",
                               exact ? "-x" : "-p2",
+                              extra == kTotal     ? "--total"
+                              : extra == kWorking ? "--working=/dev/null"
+                                                  : "-p2",
                               path};
         char* argv[std::size(args) + 1];
         for (std::size_t i = 0; i < std::size(args); ++i) argv[i] = args[i].data();
@@ -172,11 +191,15 @@ void BM_ProgramOnFile(benchmark::State& state) {
     state.counters["peak_rss_kib"] = static_cast<double>(peakKib);
 }
 BENCHMARK(BM_ProgramOnFile)
-    ->ArgNames({"rows", "exact"})
-    ->Args({125000, 0})
-    ->Args({kMillion, 0})
-    ->Args({8 * kMillion, 0})
-    ->Args({kMillion, 1})
+    ->ArgNames({"rows", "exact", "extra"})
+    ->Args({125000, 0, kPlain})
+    ->Args({kMillion, 0, kPlain})
+    ->Args({8 * kMillion, 0, kPlain})
+    ->Args({kMillion, 1, kPlain})
+    ->Args({kMillion, 0, kTotal})
+    ->Args({kMillion, 1, kTotal})
+    ->Args({8 * kMillion, 0, kTotal})
+    ->Args({kMillion, 0, kWorking})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();

@@ -60,6 +60,10 @@ check "EUR,DEM" --to "EUR,DE"
 check "eur,dem" --to "eur,de"
 check "/etc/hostname" --csv --column 1 --from BGN --to EUR "/etc/hostn"
 check "; , tab" --delimiter ""
+check "windows-1252" --csv --encoding "wi"
+check "iso-8859-1 iso-8859-15" --encoding "iso"
+check "--total" --csv "--tot"
+check "/etc/hostname" --csv --working "/etc/hostn"
 check "" --csv --column ""   # a column of the file: free text
 
 # The lists against the program. Currency codes: the CURRENCY line of --help,

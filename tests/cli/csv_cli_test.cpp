@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,7 @@ struct FailureCase {
     std::vector<std::string> args;
     std::string input;
     int status;
-    const char* message;  // the start of stderr
+    std::string message;  // the start of stderr
 };
 
 const FailureCase kFailureCases[] = {
@@ -114,11 +115,12 @@ const FailureCase kFailureCases[] = {
     {"a folder as the file", PriceArgs({"/"}), "", 3,
      "tarvex-convert: cannot read '/': Is a directory\n"},
     {"a column the header lacks", PriceArgs({}), "Artikel;Betrag\n1;2\n", 2,
-     "tarvex-convert: the header has no column 'Preis'\n"},
+     "tarvex-convert: the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'\n"},
     // Longer than the output's blocks: none of it goes out before it is read whole.
     {"a column a 200 KB header lacks", PriceArgs({}),
      "Artikel;" + std::string(200'000, 'x') + "\n1;2\n", 2,
-     "tarvex-convert: the header has no column 'Preis'\n"},
+     "tarvex-convert: the header has no column 'Preis'; its columns are 'Artikel', '" +
+         std::string(60, 'x') + "...'\n"},
     {"no column",
      {"--csv", "--from", "BGN", "--to", "EUR"},
      "",
@@ -170,6 +172,20 @@ const FailureCase kFailureCases[] = {
      "tarvex-convert: --column goes with --csv only\n"},
     {"two files", PriceArgs({"a.csv", "b.csv"}), "", 2,
      "tarvex-convert: unexpected argument 'b.csv' (--csv reads one FILE)\n"},
+    {"an unknown encoding", PriceArgs({"--encoding", "ebcdic"}), "", 2,
+     "tarvex-convert: --encoding takes utf-8, windows-1252, iso-8859-1, iso-8859-15, cp850, "
+     "not 'ebcdic'\n"},
+    {"a total without csv", {"--total", "DEM", "1"}, "", 2,
+     "tarvex-convert: --total goes with --csv only\n"},
+    {"a working file that cannot be made", PriceArgs({"--working", "/nonexistent/w.tsv"}),
+     "Preis\n1\n", 3,
+     "tarvex-convert: cannot write '/nonexistent/w.tsv': No such file or directory\n"},
+    {"a header that is not UTF-8", PriceArgs({"--total"}), "Artikel;Pr\xE4is\n1;2\n", 2,
+     "tarvex-convert: the header is not UTF-8 (column 2: 'Pr\\xe4is'); name the file's "
+     "encoding with --encoding (utf-8, windows-1252, iso-8859-1, iso-8859-15, cp850)\n"},
+    {"a name two columns match but for case", PriceArgs({}), "preis;PREIS\n1;2\n", 2,
+     "tarvex-convert: the header has no column 'Preis', and 2 match it but for case and "
+     "spaces: 1 'preis', 2 'PREIS'; name one of them exactly, or by its number\n"},
 };
 
 class CsvCommandFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -179,7 +195,7 @@ TEST_P(CsvCommandFailure, EndsWithItsStatusAndNamesWhy) {
     const RunResult run = RunConvert(c.args, c.input);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message) << run.err;
+    EXPECT_EQ(run.err.substr(0, c.message.size()), c.message) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Csv, CsvCommandFailure, ::testing::ValuesIn(kFailureCases),
@@ -193,6 +209,63 @@ TEST(CsvCommand, FullDiskAndClosedInputEndWithStatusThree) {
     const RunResult closed = RunConvertRedirected(PriceArgs({}), "", {"<&-", "", ""});
     EXPECT_EQ(closed.status, 3);
     EXPECT_EQ(closed.err, "tarvex-convert: cannot read standard input: Bad file descriptor\n");
+}
+
+// An accountant's DM ledger in Windows-1252, with its total and working: the
+// bytes as they came, the header named from a UTF-8 terminal but for case,
+// the totals on stderr after the bad row (worked in exact fractions: the
+// rows 741,37 + 159,77 - 0,01 + 51,12 = 952,25 EUR; the total 1862.46 /
+// 1.95583 = 952.2555 -> 952,26).
+TEST(CsvCommand, AnAccountantsLedgerWithTotalWorkingAndEncoding) {
+    const std::string ledger =
+        "Datum;Buchung;Betrag in DM\r\n"
+        "1998-12-30;Miete;\"1.450,00\"\r\n"
+        "1999-03-01;Versicherung;312,48\r\n"
+        "1999-03-02;Porto;12x\r\n"
+        "1999-03-03;Gutschrift;-0,01\r\n"
+        "1999-03-04;B\xFC"
+        "cher;DM 99,99\r\n";
+    const TempFile file(ledger);
+    const std::string working = file.Path() + ".tsv";
+    const RunResult german =
+        RunConvert({"--csv", "--encoding", "WINDOWS-1252", "--column", "betrag in dm", "--from",
+                    "DEM", "--to", "EUR", "-x", "-l", "de_DE", "--total", "--working", working,
+                    file.Path()});
+    EXPECT_EQ(german.status, 1);
+    EXPECT_EQ(german.out,
+              "Datum;Buchung;Betrag in DM;EUR\r\n"
+              "1998-12-30;Miete;\"1.450,00\";741,37\r\n"
+              "1999-03-01;Versicherung;312,48;159,77\r\n"
+              "1999-03-02;Porto;12x;\r\n"
+              "1999-03-03;Gutschrift;-0,01;-0,01\r\n"
+              "1999-03-04;B\xFC"
+              "cher;DM 99,99;51,12\r\n"
+              ";;1.862,46;952,25\r\n");
+    EXPECT_EQ(german.err,
+              "tarvex-convert: record 4, line 4, column 3 (Betrag in DM): '12x' is not an amount "
+              "(x)\n"
+              "tarvex-convert: total of 4 rows: 1.862,46 DEM\n"
+              "tarvex-convert: 1 bad row left out of the total\n"
+              "tarvex-convert: EUR: rows 952,25, total 952,26, difference -0,01\n");
+    std::ifstream file_in(working, std::ios::binary);
+    const std::string tsv{std::istreambuf_iterator<char>(file_in), {}};
+    const std::vector<std::string> lines = Lines(tsv);
+    ASSERT_EQ(lines.size(), 5u) << tsv;  // the names, then the four rows converted
+    EXPECT_EQ(lines[0],
+              "record\tline\tcolumn\tamount\tfrom\tto\tevaluated\teuro\t1103/97\tproduct\t"
+              "result\texact");
+    EXPECT_EQ(lines[1],
+              "2\t2\t3\t1.450,00\tDEM\tEUR\tausgewertet: 1450,00 = 1450 DEM\t"
+              "1450 DEM \xC3\xB7 1,95583 = 741,3732277345168036\xE2\x80\xA6 EUR\t\t\t"
+              "auf 2 Dezimalstellen gerundet: 741,37 EUR\t");
+    EXPECT_EQ(lines[4].substr(0, 23), "6\t6\t3\tDM 99,99\tDEM\tEUR\t");
+    std::filesystem::remove(working);
+}
+
+TEST(CsvCommand, AWorkingFileOnAFullDiskEndsWithStatusThree) {
+    const RunResult run = RunConvert(PriceArgs({"--working", "/dev/full"}), "Preis\n2,50\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "tarvex-convert: cannot write '/dev/full': No space left on device\n");
 }
 
 // --to in the other modes: only those fields, in that order.

@@ -33,6 +33,11 @@ struct Options {
     bool strict = false;
     int places = 2;
     bool english = false;  // else German conventions
+    bool total = false;
+    bool working = false;
+    bool round = false;
+    bool german = false;  // the working's language
+    TextEncoding encoding = TextEncoding::kUtf8;
 };
 
 CsvColumn ColumnOf(const std::string& text) {
@@ -60,6 +65,11 @@ CsvConversionOptions ConversionOptionsOf(const Options& options) {
     csv.delimiter = options.delimiter;
     csv.header = options.header;
     csv.strict = options.strict;
+    csv.total = options.total;
+    csv.working = options.working;
+    csv.settings.round = options.round;
+    csv.encoding = options.encoding;
+    csv.germanWorking = options.german;
     return csv;
 }
 
@@ -70,6 +80,9 @@ struct Converted {
     std::string missingColumn;
     long badRowCount = 0;
     bool stopped = false;
+    std::string appended;              // after the input: the total record
+    std::vector<std::string> working;  // --working's lines
+    std::vector<std::string> totalLines;
 };
 
 class Capture : public CsvOutput {
@@ -81,6 +94,11 @@ class Capture : public CsvOutput {
     }
     void Added(std::string_view field) override { m_converted.output.append(field); }
     void BadRow(const std::string& message) override { m_converted.badRows.push_back(message); }
+    void Appended(std::string_view bytes) override {
+        m_converted.output.append(bytes);
+        m_converted.appended.append(bytes);
+    }
+    void Working(std::string_view line) override { m_converted.working.emplace_back(line); }
 
   private:
     Converted& m_converted;
@@ -97,6 +115,7 @@ Converted Convert(const std::string& input, const Options& options, std::size_t 
     if (goOn) conversion.Finish();
     converted.badRowCount = conversion.BadRows();
     converted.stopped = conversion.Stopped();
+    converted.totalLines = conversion.TotalLines();
     if (conversion.MissingColumn()) converted.missingColumn = *conversion.MissingColumn();
     return converted;
 }
@@ -183,7 +202,7 @@ const CsvCase kCsvCases[] = {
      {},
      "Preis;EUR;DEM\n\"1\x1b[2J\x9b\xe4\";;\n",
      {"record 2, line 2, column 1 (Preis): '1\\x1b[2J\\x9b\\xe4' is not an amount "
-      "(\\x1b[J\\x9b\\xe4)"},
+      "(\\x1b[J\\x9b\\xe4); it is not UTF-8: name the file's encoding with --encoding"},
      ""},
     {"a point amount under German conventions is not read a hundred times too large",
      "Preis\n12.50\n",
@@ -228,13 +247,18 @@ const CsvCase kCsvCases[] = {
      "Preis;EUR;DEM\n5/0;;\n",
      {"record 2, line 2, column 1 (Preis): '5/0' does not evaluate (division by zero)"},
      ""},
-    {"a missing column", "Artikel;Betrag\n1;2\n", {}, "", {}, "the header has no column 'Preis'"},
+    {"a missing column",
+     "Artikel;Betrag\n1;2\n",
+     {},
+     "",
+     {},
+     "the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'"},
     {"a missing column in a header without a line end",
      "Artikel;Betrag",
      {},
      "",
      {},
-     "the header has no column 'Preis'"},
+     "the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'"},
     {"a column number beyond the header",
      "A;B\n1;2\n",
      With([](Options& o) { o.column = "3"; }),
@@ -246,7 +270,7 @@ const CsvCase kCsvCases[] = {
      With([](Options& o) { o.fromColumn = "W\xC3\xA4hrung"; }),
      "",
      {},
-     "the header has no column 'W\xC3\xA4hrung'"},
+     "the header has no column 'W\xC3\xA4hrung'; its columns are 'Preis', 'Betrag'"},
     // The header goes out once its columns are found, so what is held stays
     // small however long the header goes on after them.
     {"a megabyte header after its column",
@@ -267,6 +291,14 @@ const CsvCase kCsvCases[] = {
      "",
      {},
      "the first 8 MiB of the header have no column 'Preis'"},
+    // Held for its byte that is no UTF-8 even though its column is found.
+    {"a header that is no UTF-8 longer than what is held",
+     "\xE4;Preis;" + std::string(kMaxHeldHeader, 'x') + "\n2,50\n",
+     {},
+     "",
+     {},
+     "the first 8 MiB of the header are not UTF-8 (column 1: '\\xe4'); name the file's encoding "
+     "with --encoding (utf-8, windows-1252, iso-8859-1, iso-8859-15, cp850)"},
     {"a byte order mark alone", "\xEF\xBB\xBF", {}, "\xEF\xBB\xBF", {}, ""},
     {"a column by number",
      "A;B\n1;2,50\n",
@@ -468,6 +500,388 @@ TEST(CsvExactAmounts, AgreeWithExactFractionsIncludingEveryHalf) {
     const Converted converted = Convert(input, options, 4096);
     EXPECT_EQ(converted.badRows, std::vector<std::string>{});
     EXPECT_EQ(converted.output, expected);
+}
+
+
+// ---- --total: the sums, exact, and the rounding difference ----
+
+// A DEM ledger as a bookkeeper keeps it, worked in exact fractions: 1450 /
+// 1.95583 = 741.3732 -> 741,37; 312.48 -> 159.7685 -> 159,77; -0.01 ->
+// -0.0051 -> -0,01; 99.99 -> 51.1241 -> 51,12: the rows give EUR 952,25, while
+// the total 1862.46 / 1.95583 = 952.2555 gives 952,26. In francs (x 6.55957)
+// the rows 4863,09 + 1048,01 - 0,03 + 335,35 = 6246,42 and the total agree.
+// No row lies near a half, so the window's doubles give the same amounts.
+const std::string kLedger =
+    "Datum;Buchung;Betrag DM\r\n"
+    "1998-12-30;Miete;\"1.450,00\"\r\n"
+    "1999-03-01;Versicherung;312,48\r\n"
+    "1999-03-02;Porto;12x\r\n"
+    "1999-03-03;Gutschrift;-0,01\r\n"
+    "Zwischensumme;;\r\n"
+    "1999-03-04;B\xC3\xBC"
+    "cher;DM 99,99\r\n";
+const std::string kLedgerConverted =
+    "Datum;Buchung;Betrag DM;EUR;FRF\r\n"
+    "1998-12-30;Miete;\"1.450,00\";741,37;4863,09\r\n"
+    "1999-03-01;Versicherung;312,48;159,77;1048,01\r\n"
+    "1999-03-02;Porto;12x;;\r\n"
+    "1999-03-03;Gutschrift;-0,01;-0,01;-0,03\r\n"
+    "Zwischensumme;;;;\r\n"
+    "1999-03-04;B\xC3\xBC"
+    "cher;DM 99,99;51,12;335,35\r\n";
+
+// A column of a thousand 0,10: in doubles the sum would be 99,99999999999986.
+std::string Dimes(int count) {
+    std::string csv = "Preis\n";
+    for (int i = 0; i < count; ++i) csv += "0,10\n";
+    return csv;
+}
+
+struct TotalCase {
+    const char* name;
+    std::string input;
+    Options options;
+    std::string appended;  // the total record, with the line ends around it
+    std::vector<std::string> lines;
+    long badRows = 0;
+};
+
+Options Ledger(bool exact) {
+    Options o;
+    o.column = "Betrag DM";
+    o.from = "DEM";
+    o.to = {kEur, 4 /* FRF */};
+    o.exact = exact;
+    o.total = true;
+    return o;
+}
+
+Options Total(void (*change)(Options&)) {
+    Options options;
+    options.total = true;
+    change(options);
+    return options;
+}
+
+const TotalCase kTotalCases[] = {
+    {"a DEM ledger in exact arithmetic",
+     kLedger,
+     Ledger(true),
+     ";;1.862,46;952,25;6246,42\r\n",
+     {"total of 4 rows: 1.862,46 DEM", "1 bad row left out of the total",
+      "EUR: rows 952,25, total 952,26, difference -0,01",
+      "FRF: rows 6246,42, total 6246,42, difference 0,00"},
+     1},
+    {"the same ledger in the window's doubles",
+     kLedger,
+     Ledger(false),
+     ";;1.862,46;952,25;6246,42\r\n",
+     {"total of 4 rows: 1.862,46 DEM", "1 bad row left out of the total",
+      "EUR: rows 952,25, total 952,26, difference -0,01",
+      "FRF: rows 6246,42, total 6246,42, difference 0,00"},
+     1},
+    // 1000 x 0,10 DEM: each 0,05 EUR, the rows 50,00; the total 100 / 1.95583 = 51.129 -> 51,13.
+    {"a thousand dimes sum to a hundred in doubles too",
+     Dimes(1000),
+     Total([](Options& o) {
+         o.from = "DEM";
+         o.to = {kEur};
+         o.exact = false;
+     }),
+     "100,00;50,00\n",
+     {"total of 1000 rows: 100,00 DEM", "EUR: rows 50,00, total 51,13, difference -1,13"}},
+    {"only bad rows",
+     "Preis\n1x\n\"\"\n2y\n",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "0;0,00\n",
+     {"total of 0 rows: 0 BGN", "2 bad rows left out of the total",
+      "EUR: rows 0,00, total 0,00, difference 0,00"},
+     2},
+    // -2,50 BGN = -1.2782 EUR; -0,01 = -0.0051: rows -1,29, total -2,51 -> -1.2833 -> -1,28.
+    {"negative amounts",
+     "Preis\n-2,50\n-0,01\n",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "-2,51;-1,29\n",
+     {"total of 2 rows: -2,51 BGN", "EUR: rows -1,29, total -1,28, difference -0,01"}},
+    // 10/3 + 2,5 = 35/6: written to the one decimal a cell wrote, 5,8333 -> 5,8;
+    // converted whole: 35/6 / 1.95583 = 2.9828 -> 2,98; the rows 1,70 + 1,28 = 2,98.
+    {"an expression's exact value",
+     "Preis\n10/3\n2,5\n",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "5,8;2,98\n",
+     {"total of 2 rows: 5,8 BGN", "EUR: rows 2,98, total 2,98, difference 0,00"}},
+    {"a last record without a line end gets one before the total",
+     "A;Preis;B\r\nx;2,50;y",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "\r\n;2,50;;1,28\r\n",
+     {"total of 1 row: 2,50 BGN", "EUR: rows 1,28, total 1,28, difference 0,00"}},
+    // The delimiter's comma in the sums: quoted.
+    {"a comma file quotes the sums",
+     "Preis,Menge\n\"2,50\",1\n\"1,25\",2\n",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "\"3,75\",,\"1,92\"\n",
+     {"total of 2 rows: 3,75 BGN", "EUR: rows 1,92, total 1,92, difference 0,00"}},
+    // Mixed currencies: no one amount to write under the column; each is told.
+    // 100 DEM = 51,13 EUR, 2,50 BGN = 1,28 EUR; in DEM: 100,00 and 2,50.
+    {"each row's currency from a column",
+     "Code;Betrag\nDEM;100\nBGN;2,50\nXYZ;1\n",
+     Total([](Options& o) {
+         o.column = "Betrag";
+         o.fromColumn = "Code";
+     }),
+     ";;52,41;102,50\n",
+     {"total of 1 row: 100 DEM", "total of 1 row: 2,50 BGN", "1 bad row left out of the total",
+      "EUR: rows 52,41, total 52,41, difference 0,00",
+      "DEM: rows 102,50, total 102,50, difference 0,00"},
+     1},
+    {"one currency in the code column is written under it",
+     "Code;Betrag\nDEM;100\nDEM;50\n",
+     Total([](Options& o) {
+         o.column = "Betrag";
+         o.fromColumn = "Code";
+         o.to = {kEur};
+     }),
+     "DEM;150;76,69\n",
+     {"total of 2 rows: 150 DEM", "EUR: rows 76,69, total 76,69, difference 0,00"}},
+    {"a header alone", "Preis\n", Total([](Options& o) { o.to = {kEur}; }), "0;0,00\n",
+     {"total of 0 rows: 0 BGN", "EUR: rows 0,00, total 0,00, difference 0,00"}},
+    {"an empty input gets no total record", "", Total([](Options& o) { o.to = {kEur}; }), "",
+     {"total of 0 rows: 0 BGN", "EUR: rows 0,00, total 0,00, difference 0,00"}},
+    {"a quote open at the end gets no total record",
+     "Preis\n2,50\n\"3",
+     Total([](Options& o) { o.to = {kEur}; }),
+     "",
+     {"total of 1 row: 2,50 BGN", "1 bad row left out of the total",
+      "EUR: rows 1,28, total 1,28, difference 0,00",
+      "no total record: the input ends inside a quoted field"},
+     1},
+    // With -r and four places the euro field shows the three decimals carried on:
+    // 1450 / 1.95583 = 741.373 and 312.48 -> 159.768: rows 901,141; the total
+    // 1762.48 / 1.95583 = 901.14171 -> 901,142.
+    {"triangulation's three euro decimals",
+     "Preis\n1450\n312,48\n",
+     Total([](Options& o) {
+         o.from = "DEM";
+         o.to = {kEur};
+         o.round = true;
+         o.places = 4;
+     }),
+     "1762,48;901,141\n",
+     {"total of 2 rows: 1762,48 DEM", "EUR: rows 901,141, total 901,142, difference -0,001"}},
+};
+
+class CsvTotals : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(CsvTotals, AppendTheExactSumsAndTellTheDifference) {
+    const TotalCase& c = GetParam();
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{5}, std::size_t{1} << 16}) {
+        SCOPED_TRACE("pieces of " + std::to_string(pieceSize));
+        const Converted converted = Convert(c.input, c.options, pieceSize);
+        EXPECT_EQ(converted.original, c.input);
+        EXPECT_EQ(converted.appended, c.appended);
+        EXPECT_EQ(converted.output.substr(converted.output.size() - c.appended.size()),
+                  c.appended);
+        EXPECT_EQ(converted.totalLines, c.lines);
+        EXPECT_EQ(converted.badRowCount, c.badRows);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ledgers, CsvTotals, ::testing::ValuesIn(kTotalCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+TEST(CsvTotals, LeaveTheRowsAsTheyWereAndStopWithStrict) {
+    const Converted converted = Convert(kLedger, Ledger(true), 4096);
+    EXPECT_EQ(converted.output, kLedgerConverted + ";;1.862,46;952,25;6246,42\r\n");
+    Options strict = Ledger(true);
+    strict.strict = true;
+    const Converted stopped = Convert(kLedger, strict, 4096);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.appended, "");
+    EXPECT_EQ(stopped.totalLines, std::vector<std::string>{});
+}
+
+// ---- --encoding: the bytes as they came, names and cells read in it ----
+
+struct EncodingCase {
+    const char* name;
+    std::string input;
+    Options options;
+    std::string appended;  // the total record
+    std::vector<std::string> badRows;
+    std::string missingColumn;
+};
+
+Options Encoded(TextEncoding encoding, const char* column, const char* from = "BGN") {
+    Options o;
+    o.encoding = encoding;
+    o.column = column;
+    o.from = from;
+    o.to = {kEur};
+    o.total = true;
+    return o;
+}
+
+const EncodingCase kEncodingCases[] = {
+    {"a windows-1252 header named from a UTF-8 terminal",
+     "Datum;Betrag in \xE4 DM\r\n1;\"1.450,00 DM\"\r\n",
+     Encoded(TextEncoding::kWindows1252, "Betrag in \xC3\xA4 DM", "DEM"),
+     ";1.450,00;741,37\r\n",
+     {},
+     ""},
+    {"the same header without --encoding",
+     "Datum;Betrag in \xE4 DM\r\n1;\"1.450,00 DM\"\r\n",
+     Encoded(TextEncoding::kUtf8, "Betrag in \xC3\xA4 DM", "DEM"),
+     "",
+     {},
+     "the header is not UTF-8 (column 2: 'Betrag in \\xe4 DM'); name the file's encoding with "
+     "--encoding (utf-8, windows-1252, iso-8859-1, iso-8859-15, cp850)"},
+    // 0x84 is "ä" in code page 850 and "„" in Windows-1252.
+    {"a cp850 header",
+     "Betrag in \x84\n2,50\n",
+     Encoded(TextEncoding::kCp850, "Betrag in \xC3\xA4"),
+     "2,50;1,28\n",
+     {},
+     ""},
+    {"the cp850 header read as windows-1252 names its columns",
+     "Betrag in \x84\n2,50\n",
+     Encoded(TextEncoding::kWindows1252, "Betrag in \xC3\xA4"),
+     "",
+     {},
+     "the header has no column 'Betrag in \xC3\xA4'; its columns are 'Betrag in \xE2\x80\x9E'"},
+    // 0xA4 is the euro sign in ISO-8859-15 and the currency sign in ISO-8859-1.
+    {"an iso-8859-15 euro sign",
+     "Preis\n\xA4 12,50\n",
+     Encoded(TextEncoding::kIso8859_15, "Preis", "EUR"),
+     "12,50;12,50\n",
+     {},
+     ""},
+    {"the same byte in iso-8859-1 is no amount",
+     "Preis\n\xA4 12,50\n",
+     Encoded(TextEncoding::kIso8859_1, "Preis", "EUR"),
+     "0;0,00\n",
+     {"record 2, line 2, column 1 (Preis): '\xC2\xA4 12,50' is not an amount (\xC2\xA4)"},
+     ""},
+    // 0x80 is "Ç" in code page 850; 0x81 is undefined in Windows-1252.
+    {"a cp850 byte that is no part of an amount",
+     "Preis\n12\x80\n",
+     Encoded(TextEncoding::kCp850, "Preis"),
+     "0;0,00\n",
+     {"record 2, line 2, column 1 (Preis): '12\xC3\x87' is not an amount (\xC3\x87)"},
+     ""},
+    {"a byte windows-1252 leaves undefined",
+     "Preis\n12\x81\n",
+     Encoded(TextEncoding::kWindows1252, "Preis"),
+     "0;0,00\n",
+     {"record 2, line 2, column 1 (Preis): '12\\u0081' is not an amount (\\u0081)"},
+     ""},
+    {"a latin-1 no-break space between groups",
+     "Preis\n\"1\xA0" "234,50\"\n",
+     Encoded(TextEncoding::kIso8859_1, "Preis"),
+     "1234,50;631,19\n",  // 1234.5 / 1.95583 = 631.1898
+     {},
+     ""},
+};
+
+class CsvEncodings : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(CsvEncodings, KeepTheBytesAndReadTheText) {
+    const EncodingCase& c = GetParam();
+    const Converted converted = Convert(c.input, c.options, 3);
+    EXPECT_EQ(converted.missingColumn, c.missingColumn);
+    EXPECT_EQ(converted.badRows, c.badRows);
+    if (c.missingColumn.empty()) {
+        EXPECT_EQ(converted.original, c.input);
+        EXPECT_EQ(converted.appended, c.appended);
+    } else {
+        EXPECT_EQ(converted.output, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OldLedgers, CsvEncodings, ::testing::ValuesIn(kEncodingCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+// ---- column names: exact first, then but for case and spaces when only one ----
+
+struct NameCase {
+    const char* name;
+    std::string header;
+    std::string column;
+    std::string output;  // the converted file, "2,50" under the column asked for
+    std::string missingColumn;
+};
+
+const NameCase kNameCases[] = {
+    {"exact", "preis;Preis\n", "Preis", "preis;Preis;EUR\n1;2,50;1,28\n", ""},
+    {"the exact name wins over an earlier loose one", "PREIS;Preis\n", "Preis",
+     "PREIS;Preis;EUR\n1;2,50;1,28\n", ""},
+    {"case and spaces ignored when one matches", "x; PREIS \n", "preis",
+     "x; PREIS ;EUR\n1;2,50;1,28\n", ""},
+    {"latin letters in any case", "x;Betrag in \xC3\xA4\n", "BETRAG IN \xC3\x84",
+     "x;Betrag in \xC3\xA4;EUR\n1;2,50;1,28\n", ""},
+    {"two loose matches are ambiguous", "Preis;PREIS\n", "preis", "",
+     "the header has no column 'preis', and 2 match it but for case and spaces: 1 'Preis', "
+     "2 'PREIS'; name one of them exactly, or by its number"},
+    {"a missing name lists the columns", "Artikel;Betrag\n", "Preis", "",
+     "the header has no column 'Preis'; its columns are 'Artikel', 'Betrag'"},
+};
+
+class CsvColumnNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(CsvColumnNames, MatchExactlyFirstThenOnlyOnce) {
+    const NameCase& c = GetParam();
+    Options options;
+    options.column = c.column;
+    options.to = {kEur};
+    const Converted converted = Convert(c.header + "1;2,50\n", options, 2);
+    EXPECT_EQ(converted.output, c.output);
+    EXPECT_EQ(converted.missingColumn, c.missingColumn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, CsvColumnNames, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return TestNameOf(info.param.name); });
+
+// ---- --working: the window's working, a column a step ----
+
+std::vector<std::string> WorkingFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+TEST(CsvWorking, OneLinePerAmountAndCurrencyWithTheWindowsSteps) {
+    Options options;
+    options.column = "Preis";
+    options.from = "DEM";
+    options.to = {kEur, kDem, kGrd};
+    options.exact = false;
+    options.round = true;
+    options.working = true;
+    options.german = true;
+    const Converted converted =
+        Convert("Notiz;Preis\nMiete;\"DM 100\"\nx;1y\n;\n", options, 5);
+    // Three amounts for the one good row: nothing for the bad one or the empty one.
+    // The double product is its shortest decimal (51.129 * 340.75 in Python: 17422.206749999998).
+    ASSERT_EQ(converted.working.size(), 3u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"2", "2", "2", "DM 100", "DEM", "EUR", "ausgewertet: 100 = 100 DEM",
+         "100 DEM \xC3\xB7 1,95583 = 51,129188119621851\xE2\x80\xA6 EUR", "",
+         "", "auf 2 Dezimalstellen gerundet: 51,13 EUR", ""},
+        {"2", "2", "2", "DM 100", "DEM", "DEM", "ausgewertet: 100 = 100 DEM", "", "", "",
+         "auf 2 Dezimalstellen gerundet: 100,00 DEM", ""},
+        {"2", "2", "2", "DM 100", "DEM", "GRD", "ausgewertet: 100 = 100 DEM",
+         "100 DEM \xC3\xB7 1,95583 = 51,129188119621851\xE2\x80\xA6 EUR",
+         "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
+         "51,129 EUR \xC3\x97 340,75 = 17422,206749999998 GRD",
+         "auf 2 Dezimalstellen gerundet: 17422,21 GRD", ""},
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(WorkingFields(converted.working[i]), expected[i]) << converted.working[i];
+    }
 }
 
 }  // namespace
