@@ -246,10 +246,12 @@ QSize TarvexDialogWindow::RowsSizeLimit() const {
 }
 
 QSize TarvexDialogWindow::FrameSize() const {
-    // Shown, the window knows its frame; before, a title bar of two lines
-    // and a border of a unit each side are assumed.
-    if (isVisible()) return frameGeometry().size() - size();
-    return {2 * m_controls.Units().x / 4, 2 * m_controls.Units().y};
+    // A title bar of two lines and a border of a unit each side are assumed
+    // until the window manager's frame is known, which it is only some time
+    // after the window has been shown; a larger one counts as it is.
+    const QSize assumed(2 * m_controls.Units().x / 4, 2 * m_controls.Units().y);
+    if (!isVisible()) return assumed;
+    return assumed.expandedTo(frameGeometry().size() - size());
 }
 
 void TarvexDialogWindow::FitRowsToScreen() {
