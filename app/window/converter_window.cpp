@@ -365,6 +365,21 @@ QString TarvexDialogWindow::FirstOtherAmount() const {
     return {};
 }
 
+QPoint TarvexDialogWindow::MenuPlace(const QMenu& menu, const QPoint& globalPos) const {
+    // Where the window is ours to place, Qt knows the screen around it and
+    // keeps the menu on it. A compositor places the window where the client
+    // cannot learn, and a menu below a point low in the window may run past
+    // the screen's foot; the window itself is on the screen, so a menu kept
+    // within the window's own height and width, as far as its size allows,
+    // stays on it.
+    if (m_host->PlacesWindow()) return globalPos;
+    const QSize size = menu.sizeHint();
+    QPoint at = mapFromGlobal(globalPos);
+    at.setY(std::max(0, std::min(at.y(), height() - size.height())));
+    at.setX(std::max(0, std::min(at.x(), width() - size.width())));
+    return mapToGlobal(at);
+}
+
 void TarvexDialogWindow::OpenWindowMenu() {
     const QPoint at = contentsRect().topLeft();
     QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
@@ -505,7 +520,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     AddSwitchEntries(menu, nullptr);
     AddPlacesEntries(menu, nullptr);
     AddCopyEntries(menu, nullptr);
-    const QAction* chosen = menu.exec(event->globalPos());
+    const QAction* chosen = menu.exec(MenuPlace(menu, event->globalPos()));
     // The switch and the copy entries act by themselves; the window menu's entries carry a command.
     if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
@@ -531,7 +546,7 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
     AddPlacesEntries(*menu, about);
     AddCopyEntries(*menu, about);
     menu->insertSeparator(about);
-    const QAction* chosen = menu->exec(globalPos);
+    const QAction* chosen = menu->exec(MenuPlace(*menu, globalPos));
     // Qt's own entries and the switch act by themselves; only the About entry carries a command.
     if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());

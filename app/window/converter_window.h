@@ -125,6 +125,9 @@ class TarvexDialogWindow : public QDialog {
     void ShowFocusedWorking();
     // Shift+F10: the focused field's context menu, as the Menu key opens it.
     void OpenMenuFromKeyboard();
+    // Where a menu asked for at globalPos opens (on Wayland: within the
+    // window's bounds, as far as its size allows).
+    QPoint MenuPlace(const QMenu& menu, const QPoint& globalPos) const;
     // F10: the window's own menu at the top left of its client area.
     void OpenWindowMenu();
     // Adds "More/Fewer decimal places" before `before`, in the window's language.

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QTimer>
 #include <QToolTip>
@@ -267,6 +268,38 @@ TEST_F(KeyboardReachTest, AfterAPauseInTypingTheDescriptionTellsTheResult) {
     QAccessibleInterface* eur = QAccessible::queryAccessibleInterface(Edit(1000));
     EXPECT_TRUE(eur->text(QAccessible::Description).startsWith("1,96 DEM\n"))
         << eur->text(QAccessible::Description).toStdString();
+}
+
+// Where the compositor places the window (Wayland), a menu opened low in the
+// window opens within the window's bounds, so that it stays on the screen
+// the window is on; where the window is the program's to place, the menu
+// opens where asked and Qt keeps it on the screen.
+TEST_F(KeyboardReachTest, WhereTheCompositorPlacesTheWindowMenusStayWithinIt) {
+    for (const bool compositorPlaces : {true, false}) {
+        m_placesWindow = !compositorPlaces;
+        Open(true);
+        QRect menuFrame;
+        QTimer::singleShot(0, [&menuFrame] {
+            if (QWidget* menu = QApplication::activePopupWidget()) {
+                menuFrame = menu->geometry();
+                menu->close();
+            }
+        });
+        Edit(1012)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Edit(1012), Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(menuFrame.isEmpty());
+        const QRect window = m_window->geometry();
+        if (compositorPlaces) {
+            ASSERT_LE(menuFrame.height(), window.height());
+            EXPECT_TRUE(window.contains(menuFrame.topLeft())) << compositorPlaces;
+            EXPECT_LE(menuFrame.bottom(), window.bottom());
+        } else {
+            // Qt's own placement, on the screen it knows.
+            EXPECT_TRUE(m_window->screen()->geometry().contains(menuFrame));
+        }
+        m_window.reset();
+    }
 }
 
 }  // namespace
