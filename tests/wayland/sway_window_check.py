@@ -19,7 +19,8 @@
    while it shows (Shift+F10, then the entry's letter); the context menu of
    the lowest field (Shift+F10 there) is placed inside the output too: the
    popup's place, which the client asks the compositor for, added to the
-   window's place; Escape closes only the menu;
+   window's place; Escape closes only the menu; the currency chooser (F10,
+   then its entry's letter) lies inside the output;
 5. closing the window leaves the stored X11 position (WindowPosition1) as it
    was; the typed amount is stored as on X11.
 
@@ -140,6 +141,15 @@ def check_inside_output(session, first, output_path):
              or content_rect(tarvex_view(session))[2] > view["window_rect"]["width"])
     time.sleep(0.5)
     inside("the window with 22 rows", content_rect(tarvex_view(session)))
+    # The chooser from the converter's menu (F10, "Währun&gen auswählen...").
+    session.press("F10")
+    time.sleep(0.5)
+    session.press("g")
+    chooser = wait_for("the chooser", lambda: next(
+        (v for v in session.views() if v.get("name") == "Währungen auswählen"), None))
+    inside("the chooser", content_rect(chooser))
+    session.press("Escape")
+    wait_for("the chooser to close", lambda: len(session.views()) == 1)
     # Back to the EUR field for what follows.
     session.swaymsg(f"[app_id={APP_ID}]", "focus")
 
