@@ -413,4 +413,56 @@ TEST_F(ChosenRowsWindowTest, TwentyTwoRowsTakeTwoColumnsOnAHalfHighScreen) {
     EXPECT_LE(window.height(), 512);
 }
 
+// The flow on the screens users have, at scale 1 and 2 (the sizes to lay
+// out are the screen's divided by the scale), with a title bar of 20 pixels:
+// every window fits; the flags go only where no flow with them fits; no
+// fewer columns would fit. 22 rows on 1280x800 at scale 2 is the case
+// where two columns are too high and three too wide.
+TEST_F(ChosenRowsWindowTest, TheFlowFitsEveryScreen) {
+    auto& window = Open(true);
+    const tarvex::DialogBaseUnits units = window.Controls().Units();
+    const QSize frame(2, 22);
+    for (const QSize screen : {QSize(1280, 800), QSize(1280, 1024), QSize(1024, 768),
+                               QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const int scale : {1, 2}) {
+            for (const int rows : {1, 2, 13, 22}) {
+                const QSize available = screen / scale;
+                const tarvex::RowFlow flow = tarvex::FlowRows(rows, available, frame, units);
+                const int columns = (rows + flow.rowsPerColumn - 1) / flow.rowsPerColumn;
+                const std::string where = std::to_string(screen.width()) + "x" +
+                                          std::to_string(screen.height()) + "@" +
+                                          std::to_string(scale) + " " + std::to_string(rows);
+                EXPECT_LE(tarvex::ConverterWidthFor(columns, units, flow.compact) + frame.width(),
+                          available.width())
+                    << where;
+                EXPECT_LE(tarvex::ConverterHeightFor(flow.rowsPerColumn, units, flow.compact) +
+                              frame.height(),
+                          available.height())
+                    << where;
+                if (columns > 1) {
+                    const int fewer = (rows + columns - 2) / (columns - 1);
+                    EXPECT_TRUE(
+                        tarvex::ConverterHeightFor(fewer, units, flow.compact) + frame.height() >
+                        available.height())
+                        << where << ": " << columns - 1 << " columns would do";
+                }
+                if (flow.compact) {
+                    // No flow with the flags fits, in any number of columns.
+                    for (int c = 1; c <= tarvex::kMaxRowColumns; ++c) {
+                        const int per = (rows + c - 1) / c;
+                        EXPECT_FALSE(tarvex::ConverterWidthFor(c, units) + frame.width() <=
+                                         available.width() &&
+                                     tarvex::ConverterHeightFor(per, units) + frame.height() <=
+                                         available.height())
+                            << where << ": " << c << " columns with flags would fit";
+                    }
+                }
+            }
+        }
+    }
+    const tarvex::RowFlow small = tarvex::FlowRows(22, QSize(640, 400), frame, units);
+    EXPECT_TRUE(small.compact);
+    EXPECT_EQ(small.rowsPerColumn, 11);
+}
+
 }  // namespace
