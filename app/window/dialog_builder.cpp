@@ -297,7 +297,10 @@ bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<co
         const int dx = column * (compact ? kCompactColumnPitch : kColumnPitch);
         const int dy = FlowSlotTop(slot, compact) - parts.field->y;
         Place(widgets.field, *parts.field, units, dx, dy);
-        Place(widgets.label, *parts.label, units, dx, dy);
+        // Packed, a label is no higher than its field, so its code stays beside it.
+        ControlTemplate label = *parts.label;
+        if (compact) label.cy = std::min(label.cy, parts.field->cy);
+        Place(widgets.label, label, units, dx, dy);
         Place(widgets.flag, *parts.flag, units, dx, dy);
         fieldStops.push_back(widgets.field);
     }
