@@ -36,21 +36,25 @@ def walk(node, depth=0, out=None):
     return out
 
 
-def find_window(timeout=30.0):
+def find_top_level(accept, timeout):
+    """The first top-level window of any application on the bus that
+    `accept` takes, waiting up to `timeout` seconds for it."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is None:
-                continue
-            for j in range(app.childCount):
+            for j in range(app.childCount if app is not None else 0):
                 window = app.getChildAtIndex(j)
-                # The window is there once its fields are.
-                if window is not None and window.name == "Tarvex" and window.childCount > 13:
+                if window is not None and accept(window):
                     return window
         time.sleep(0.25)
     return None
+
+
+def find_window():
+    # The window is there once its fields are.
+    return find_top_level(lambda w: w.name == "Tarvex" and w.childCount > 13, 30.0)
 
 
 def find(node, role, name):
@@ -138,22 +142,17 @@ def type_and_listen(window):
     run_loop(3.0, (100, key("1")), (250, key("0")), (400, key("0")))
     pyatspi.Registry.deregisterEventListener(on_description,
                                              "object:property-change:accessible-description")
-    return events, dem.description, text.getText(0, -1) if hasattr(text, "getText") else ""
+    return events, dem.description
 
 
-def find_chooser_list(timeout=10.0):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            for j in range(app.childCount if app is not None else 0):
-                window = app.getChildAtIndex(j)
-                if window is not None and window.name == "Währungen auswählen":
-                    return find(window, pyatspi.ROLE_LIST, "Währungen") or \
-                        find(window, pyatspi.ROLE_LIST_BOX, "Währungen") or window
-        time.sleep(0.25)
-    return None
+def find_chooser_list():
+    """The chooser's list, found by its name; the chooser itself when its
+    list has no such name; None without a chooser."""
+    chooser = find_top_level(lambda w: w.name == "Währungen auswählen", 10.0)
+    if chooser is None:
+        return None
+    return find(chooser, pyatspi.ROLE_LIST, "Währungen") or \
+        find(chooser, pyatspi.ROLE_LIST_BOX, "Währungen") or chooser
 
 
 def main():
@@ -212,7 +211,7 @@ def main():
         if typed is None:
             problems.append("no DEM field to type into")
         else:
-            events, description, _ = typed
+            events, description = typed
             while_typing = [d for after, d in events if not after]
             after_pause = [d for after, d in events if after]
             if while_typing:
@@ -223,7 +222,6 @@ def main():
                 problems.append("the DEM field's description is %r" % description)
     if not problems:
         # F10 opens the converter's menu; "g" is "Währun&gen auswählen...".
-        press_keys("")
         pyatspi.Registry.generateKeyboardEvent(0xFFC7, None, pyatspi.KEY_SYM)  # F10
         time.sleep(0.5)
         press_keys("g")

@@ -380,11 +380,21 @@ TEST_P(RowFlowTest, EveryRowAndTheFootFitTheScreen) {
         if (nextColumn) ++columns;
     }
     EXPECT_LE(columns, tarvex::kMaxRowColumns);
-    // As few columns as fit: one column fewer would not.
+    // As few columns as fit: one column fewer would not, with the frame the
+    // window counts with (a title bar of two lines until the window manager
+    // tells its own, which the offscreen platform never does), packed (no
+    // flag shows) or not as the rows are.
+    const bool packed = std::none_of(
+        window.Controls().Widgets().begin(), window.Controls().Widgets().end(),
+        [&window](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return label != nullptr && !label->pixmap().isNull() && label->isVisibleTo(&window);
+        });
+    const int frame = std::max(window.frameGeometry().height() - window.height(),
+                               2 * window.Controls().Units().y);
     if (columns > 1) {
         const int perColumn = (expectedRows + columns - 2) / (columns - 1);
-        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units()) +
-                      (window.frameGeometry().height() - window.height()),
+        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units(), packed) + frame,
                   available)
             << c.name;
     }
