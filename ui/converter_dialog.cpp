@@ -64,20 +64,16 @@ bool ConverterDialog::OnInitDialog() {
     m_state.exact = StoredSwitch(tarvex::kEntryExact);
 
     // The rows: the chosen ones ("Waehrungen") in their order, or else the
-    // later currencies' rows after the thirteen when "Spaetere" is 1. Both
-    // absent in older settings: the window exactly its template. A stored
-    // choice that names no currency (emptied, or written by something else)
-    // counts as none. Shown before the remembered amount is written, so that
-    // it can go into one of their fields.
+    // thirteen; with "Spaetere" 1 the later currencies they lack follow.
+    // Both absent in older settings: the window exactly its template. A
+    // stored choice that names no currency (emptied, or written by something
+    // else) counts as none. Shown before the remembered amount is written, so
+    // that it can go into one of their fields.
     m_state.laterCurrencies = StoredSwitch(tarvex::kEntryLater);
-    const tarvex::CurrencySelection chosen = tarvex::ReadCurrencyCodes(
+    m_state.chosen = tarvex::ReadCurrencyCodes(
         m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryCurrencies, ""));
-    m_state.chosenRows = !chosen.Empty();
-    m_state.shownRows = !chosen.Empty()
-                            ? chosen
-                            : tarvex::CurrencySelection::FirstRows(m_state.laterCurrencies
-                                                                       ? tarvex::kAllCurrencyCount
-                                                                       : tarvex::kCurrencyCount);
+    m_state.shownRows =
+        m_state.laterCurrencies ? m_state.BaseRowsWithLater() : m_state.BaseRows();
     if (m_state.shownRows != tarvex::CurrencySelection::FirstRows(tarvex::kCurrencyCount)) {
         m_host.ShowCurrencyRows(m_state.shownRows.Rows());
     }

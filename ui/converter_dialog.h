@@ -48,12 +48,16 @@ class ConverterDialog {
     const char* ExactArithmeticMenuText() const;
     bool IsExactArithmeticChecked() const;
     void OnExactArithmeticClicked();
+    // The window's note that exact arithmetic is on: "exakt" / "exact".
+    const char* ExactArithmeticNoteText() const;
 
     // The context-menu entry that shows or hides the later euro currencies'
     // rows: its text, its check mark, and the click, which stores "Spaetere",
-    // shows or hides the rows and recalculates.
+    // shows the nine the user's rows lack or hides just those again, and
+    // recalculates. A choice that holds all nine disables it.
     const char* LaterCurrenciesMenuText() const;
     bool IsLaterCurrenciesChecked() const;
+    bool IsLaterCurrenciesEnabled() const;
     void OnLaterCurrenciesClicked();
 
     // The context-menu entry "Währungen auswählen...": the chooser of the

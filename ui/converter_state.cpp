@@ -9,6 +9,16 @@ void ConverterState::SetConventions(const NumericConv& conv) {
     separator = ThousandsSeparatorOf(conv);
 }
 
+CurrencySelection ConverterState::BaseRows() const {
+    return chosen.Empty() ? CurrencySelection::FirstRows(kCurrencyCount) : chosen;
+}
+
+CurrencySelection ConverterState::BaseRowsWithLater() const {
+    CurrencySelection rows = BaseRows();
+    for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) rows.Add(row);
+    return rows;
+}
+
 RecalcSettings ConverterState::Recalc() const {
     RecalcSettings settings;
     settings.places = places;

@@ -23,15 +23,23 @@ namespace tarvex {
 
 struct ConverterState {
     // The settings as the window stores them: "Kommastellen", "Runden",
-    // "Exakt", "Spaetere" and whether "Waehrungen" holds a choice.
+    // "Exakt", "Spaetere" and the user's choice of rows, "Waehrungen"
+    // (empty while there is none).
     int places = 2;  // 0..9
     bool roundEuro = false;
     bool exact = false;
     bool laterCurrencies = false;
-    bool chosenRows = false;
+    CurrencySelection chosen;
 
-    // The rows shown and converted, in display order: the chosen ones, or
-    // else EUR..GRD (with the later currencies, all of them) in table order.
+    // The rows the user's choice stands for: the chosen ones, or else EUR..GRD.
+    CurrencySelection BaseRows() const;
+    // What "Spaetere" shows: the base rows, then the later currencies they
+    // lack, in table order.
+    CurrencySelection BaseRowsWithLater() const;
+
+    // The rows shown and converted, in display order: the base rows, and
+    // with "Spaetere" the later currencies they lack after them, in table
+    // order. The switch adds only what the base lacks and takes only that away.
     CurrencySelection shownRows = CurrencySelection::FirstRows(kCurrencyCount);
 
     // The number conventions: decimal point and thousands separator ('\0'

@@ -41,6 +41,10 @@ const char* ConverterDialog::ExactArithmeticMenuText() const {
 
 bool ConverterDialog::IsExactArithmeticChecked() const { return m_state.exact; }
 
+const char* ConverterDialog::ExactArithmeticNoteText() const {
+    return m_state.german ? "exakt" : "exact";
+}
+
 void ConverterDialog::OnExactArithmeticClicked() {
     m_state.exact = !m_state.exact;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryExact, m_state.exact ? 1 : 0);
@@ -52,7 +56,7 @@ const char* ConverterDialog::LaterCurrenciesMenuText() const {
     return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen" : "Show later euro currencies";
 }
 
-// Ticked while all nine are shown: without chosen rows that is "Spaetere".
+// Ticked while all nine are shown: by the switch, or by the user's choice.
 bool ConverterDialog::IsLaterCurrenciesChecked() const {
     for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
         if (!m_state.shownRows.Contains(row)) return false;
@@ -60,27 +64,20 @@ bool ConverterDialog::IsLaterCurrenciesChecked() const {
     return true;
 }
 
+// A choice that holds all nine leaves the switch nothing to add or take away.
+bool ConverterDialog::IsLaterCurrenciesEnabled() const {
+    return m_state.BaseRows() != m_state.BaseRowsWithLater();
+}
+
 void ConverterDialog::OnLaterCurrenciesClicked() {
+    if (!IsLaterCurrenciesEnabled()) return;
     const bool show = !IsLaterCurrenciesChecked();
     m_state.laterCurrencies = show;
     m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, show ? 1 : 0);
-    // The nine join at the end in table order, or all leave; the others keep
-    // their places. Without chosen rows that is the thirteen or all 22.
-    tarvex::CurrencySelection rows = m_state.shownRows;
-    for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
-        if (show) {
-            rows.Add(row);
-        } else {
-            rows.Remove(row);
-        }
-    }
-    // One row always stays: the euro, the bridge of every conversion.
-    if (rows.Empty()) rows.Add(tarvex::kEuroRow);
-    if (m_state.chosenRows) {
-        m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
-                                     tarvex::CurrencyCodesText(rows).c_str());
-    }
-    ShowRows(rows);
+    // The nine that the choice lacks join at its end in table order, or
+    // leave again; the chosen rows keep their places and never leave by
+    // this switch, and the stored choice stays the user's.
+    ShowRows(show ? m_state.BaseRowsWithLater() : m_state.BaseRows());
 }
 
 const char* ConverterDialog::ChooseCurrenciesMenuText() const {
@@ -91,9 +88,15 @@ const char* ConverterDialog::ChooseCurrenciesMenuText() const {
 void ConverterDialog::OnChooseCurrenciesClicked() {
     tarvex::CurrencySelection rows = m_state.shownRows;
     if (!m_host.RunCurrencyChooser(rows, m_state.german) || rows.Empty()) return;
-    m_state.chosenRows = true;
+    // What the chooser gives is the user's choice whole, the later rows the
+    // switch had added included: the switch has nothing of its own left.
+    m_state.chosen = rows;
     m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryCurrencies,
                                  tarvex::CurrencyCodesText(rows).c_str());
+    if (m_state.laterCurrencies) {
+        m_state.laterCurrencies = false;
+        m_profile.WriteProfileInt(tarvex::kSection, tarvex::kEntryLater, 0);
+    }
     ShowRows(rows);
 }
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/window/accessible_controls.h"
@@ -24,6 +25,7 @@
 #include "app/window/qt_paint_context.h"
 #include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
+#include "app/window/working_tooltip.h"
 #include "core/numeric_conv.h"
 #include "layer/field_reading.h"
 #include "res/resource_ids.h"
@@ -58,6 +60,13 @@ QPoint KeyboardAnchor(const QWidget& widget) {
 // added to it.
 constexpr const char* kBaseDescriptionProperty = "tarvexBaseDescription";
 
+// How long typing must pause before a screen reader hears the result: about
+// the gap between two words of a steady typist.
+constexpr int kTypingPauseMs = 700;
+
+// The note of exact arithmetic sits this many dialog units right of the arrows.
+constexpr int kExactNoteGap = 3;
+
 Point PointOf(const QPointF& position) {
     const QPoint p = position.toPoint();
     return {p.x(), p.y()};
@@ -77,17 +86,53 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
     setBackgroundRole(QPalette::Button);
     setMouseTracking(true);
 
+    // A screen reader reads the focused field's description: its working.
+    // While the user types it stays as it is, so that no keystroke raises a
+    // word; after a pause it changes once and starts with the first other
+    // amount, which a screen reader reads out for the field with the focus.
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, [this] { DescribeFocusedWorking(true); });
     m_host->SetChangeHandler([this](int id, std::string_view text, std::string_view utf8) {
         m_handlers->OnChangeAmount(id, text, utf8);
+        m_typingPause->start();
+    });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this] {
+        m_typingPause->stop();
         DescribeFocusedWorking();
     });
-    // A screen reader reads the focused field's description: its working.
-    m_focusConnection =
-        connect(qApp, &QApplication::focusChanged, this, [this] { DescribeFocusedWorking(); });
+    // More and fewer decimal places from anywhere in the window, as the
+    // arrows' clicks; Ctrl+= and Ctrl+Shift++ where plus needs Shift.
+    m_morePlacesAction = new QAction(this);
+    m_morePlacesAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_fewerPlacesAction = new QAction(this);
+    m_fewerPlacesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    for (QAction* action : {m_morePlacesAction, m_fewerPlacesAction}) {
+        // The amount fields have no use of their own for these keys.
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
     if (auto* scrollBar = dynamic_cast<ArrowScrollBar*>(m_controls.Item(kIdPlacesScrollBar))) {
         scrollBar->SetScrollHandler([this](unsigned code) { m_handlers->OnHScroll(code); });
         scrollBar->SetValueSource([this] { return m_handlers->State().places; });
+        connect(m_morePlacesAction, &QAction::triggered, scrollBar,
+                [scrollBar] { scrollBar->Step(ArrowScrollBar::kLineRight); });
+        connect(m_fewerPlacesAction, &QAction::triggered, scrollBar,
+                [scrollBar] { scrollBar->Step(ArrowScrollBar::kLineLeft); });
     }
+    // Ctrl+Q ends the program as the close box does, storing the placement.
+    auto* quit = new QAction(this);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::WindowShortcut);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, [this] { close(); });
+    // The note that exact arithmetic is on, beside the arrows; not a tab stop.
+    m_exactNote = new QLabel(this);
+    m_exactNote->setFocusPolicy(Qt::NoFocus);
+    m_exactNote->hide();
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         connect(box, &QCheckBox::clicked, this, [this] { m_handlers->OnRoundEuroClicked(); });
     }
@@ -146,49 +191,85 @@ void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
     menu.insertAction(before, later);
     later->setCheckable(true);
     later->setChecked(m_handlers->IsLaterCurrenciesChecked());
+    later->setEnabled(m_handlers->IsLaterCurrenciesEnabled());
     connect(later, &QAction::triggered, this, [this] { m_handlers->OnLaterCurrenciesClicked(); });
 
-    auto* choose = new QAction(FromTemplateText(m_handlers->ChooseCurrenciesMenuText()), &menu);
+    auto* choose = new QAction(
+        WithMnemonic(FromTemplateText(m_handlers->ChooseCurrenciesMenuText())), &menu);
     menu.insertAction(before, choose);
     connect(choose, &QAction::triggered, this, [this] { m_handlers->OnChooseCurrenciesClicked(); });
+    connect(exact, &QAction::triggered, this, [this] { ShowExactNote(); });
+}
+
+void TarvexDialogWindow::AddPlacesEntries(QMenu& menu, QAction* before) {
+    const bool german = m_handlers->State().german;
+    m_morePlacesAction->setText(WithMnemonic(german ? QStringLiteral("Mehr Dezimalstellen")
+                                                    : QStringLiteral("More decimal places")));
+    m_fewerPlacesAction->setText(WithMnemonic(german ? QStringLiteral("Weniger Dezimalstellen")
+                                                     : QStringLiteral("Fewer decimal places")));
+    menu.insertAction(before, m_morePlacesAction);
+    menu.insertAction(before, m_fewerPlacesAction);
+}
+
+void TarvexDialogWindow::ShowExactNote() {
+    const bool german = m_handlers->State().german;
+    m_exactNote->setText(QString::fromLatin1(m_handlers->ExactArithmeticNoteText()));
+    m_exactNote->setToolTip(ExactArithmeticNoteName(german));
+    m_exactNote->setAccessibleName(ExactArithmeticNoteName(german));
+    // Beside the arrows, wherever the rows have put them, up to the check box.
+    const QWidget* bar = m_controls.Outer(kIdPlacesScrollBar);
+    const QWidget* box = m_controls.Outer(kIdRoundCheckBox);
+    if (bar != nullptr && box != nullptr) {
+        const int left = bar->geometry().right() + 1 +
+                         DialogUnitsToPixelsX(m_controls.Units(), kExactNoteGap);
+        m_exactNote->setGeometry(left, bar->y(), std::max(0, box->x() - left), bar->height());
+    }
+    m_exactNote->setVisible(m_handlers->State().exact);
 }
 
 void TarvexDialogWindow::ShowRows(std::span<const int> rows) {
     m_rows.assign(rows.begin(), rows.end());
-    ArrangeRows(RowsPerColumn(static_cast<int>(m_rows.size()), RowsHeightLimit(), FrameHeight(),
-                              m_controls.Units()));
+    ArrangeRows(FlowRows(static_cast<int>(m_rows.size()), RowsSizeLimit(), FrameSize(),
+                         m_controls.Units()));
 }
 
-int TarvexDialogWindow::RowsHeightLimit() const {
-    const int available = m_host->AvailableHeight();
+QSize TarvexDialogWindow::RowsSizeLimit() const {
+    const QSize available(m_host->AvailableWidth(), m_host->AvailableHeight());
     if (!isVisible() || m_host->PlacesWindow()) return available;
     // The compositor keeps a shown window's top-left corner where it is, and
-    // a client cannot learn where that is: rows added now flow sideways into
-    // the height the window has (or half the screen's, for a small window)
-    // rather than growing it past the screen's foot.
-    return std::min(available, std::max(frameGeometry().height(), available / 2));
+    // a client cannot learn where that is: rows added now flow into the size
+    // the window has (or half the screen's, for a small window) rather than
+    // growing it past the screen's edge.
+    const QSize frame = frameGeometry().size();
+    return {std::min(available.width(), std::max(frame.width(), available.width() / 2)),
+            std::min(available.height(), std::max(frame.height(), available.height() / 2))};
 }
 
-int TarvexDialogWindow::FrameHeight() const {
-    // Shown, the window knows its frame; before, a title bar of two lines is assumed.
-    if (isVisible()) return frameGeometry().height() - height();
-    return 2 * m_controls.Units().y;
+QSize TarvexDialogWindow::FrameSize() const {
+    // A title bar of two lines and a border of a unit each side are assumed
+    // until the window manager's frame is known, which it is only some time
+    // after the window has been shown; a larger one counts as it is.
+    const QSize assumed(2 * m_controls.Units().x / 4, 2 * m_controls.Units().y);
+    if (!isVisible()) return assumed;
+    return assumed.expandedTo(frameGeometry().size() - size());
 }
 
 void TarvexDialogWindow::FitRowsToScreen() {
-    const int rowsPerColumn =
-        RowsPerColumn(static_cast<int>(m_rows.size()), m_host->AvailableHeight(), FrameHeight(),
-                      m_controls.Units());
+    const QSize available(m_host->AvailableWidth(), m_host->AvailableHeight());
+    const RowFlow flow =
+        FlowRows(static_cast<int>(m_rows.size()), available, FrameSize(), m_controls.Units());
     const bool templateStands = m_rowsPerColumn == 0;
-    if (templateStands && rowsPerColumn >= static_cast<int>(m_rows.size())) return;
-    if (rowsPerColumn == m_rowsPerColumn) return;
-    ArrangeRows(rowsPerColumn);
+    if (templateStands && !flow.compact && flow.rowsPerColumn >= static_cast<int>(m_rows.size()))
+        return;
+    if (flow.rowsPerColumn == m_rowsPerColumn && flow.compact == m_compactRows) return;
+    ArrangeRows(flow);
 }
 
-void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
+void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
     QWidget* focus = focusWidget();
-    m_rowsPerColumn = rowsPerColumn;
-    if (ArrangeCurrencyRows(*this, m_controls, m_rows, rowsPerColumn)) {
+    m_rowsPerColumn = flow.rowsPerColumn;
+    m_compactRows = flow.compact;
+    if (ArrangeCurrencyRows(*this, m_controls, m_rows, flow.rowsPerColumn, flow.compact)) {
         // Made just now: the fields notify, offer the converter's menu and
         // are named for screen readers; the flags are decoration.
         for (const ControlTemplate& control : LaterCurrencyRows().controls) {
@@ -205,6 +286,7 @@ void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
         }
     }
     NameAmountFields(m_controls, m_handlers->State().german);
+    ShowExactNote();
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
@@ -217,8 +299,10 @@ void TarvexDialogWindow::ArrangeRows(int rowsPerColumn) {
 
 void TarvexDialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Now the frame is known, and the screen the window is on.
+    // Now the frame is known, and the screen the window is on; the whole
+    // frame, title bar included, goes inside the screen's available area.
     FitRowsToScreen();
+    m_host->KeepOnScreen();
     if (!m_watchingScreen && windowHandle() != nullptr) {
         m_watchingScreen = true;
         connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitRowsToScreen(); });
@@ -250,9 +334,8 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
-void TarvexDialogWindow::DescribeFocusedWorking() {
-    // One field's working: while typing it is the typed field's own short
-    // one, so a keystroke pays for no more than a line or two.
+void TarvexDialogWindow::DescribeFocusedWorking(bool announce) {
+    // One field's working: for the typed field its own short one.
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (field == nullptr || field->window() != this) return;
     QVariant base = field->property(kBaseDescriptionProperty);
@@ -260,9 +343,47 @@ void TarvexDialogWindow::DescribeFocusedWorking() {
         base = field->accessibleDescription();
         field->setProperty(kBaseDescriptionProperty, base);
     }
+    QString description = base.toString();
     const QString working = WorkingLinesOf(*field);
-    field->setAccessibleDescription(working.isEmpty() ? base.toString()
-                                                      : base.toString() + QLatin1Char('\n') + working);
+    if (!working.isEmpty()) description += QLatin1Char('\n') + working;
+    // The result the user waits for comes first, so it is what is heard.
+    const QString result = announce && AmountFieldIdOf(*field) != 0 ? FirstOtherAmount() : QString();
+    if (!result.isEmpty()) description = result + QLatin1Char('\n') + description;
+    // Only a change is sent to a screen reader.
+    if (field->accessibleDescription() != description) field->setAccessibleDescription(description);
+}
+
+QString TarvexDialogWindow::FirstOtherAmount() const {
+    const int typedRow = m_handlers->State().typedRow;
+    for (const int row : m_rows) {
+        if (row == typedRow) continue;
+        const QLineEdit* edit = m_controls.Edit(AmountFieldId(row));
+        const QString amount = edit != nullptr ? edit->text().trimmed() : QString();
+        if (amount.isEmpty()) return {};
+        return amount + QLatin1Char(' ') + QString::fromLatin1(kCurrencyTable[row].code);
+    }
+    return {};
+}
+
+QPoint TarvexDialogWindow::MenuPlace(const QMenu& menu, const QPoint& globalPos) const {
+    // Where the window is ours to place, Qt knows the screen around it and
+    // keeps the menu on it. A compositor places the window where the client
+    // cannot learn, and a menu below a point low in the window may run past
+    // the screen's foot; the window itself is on the screen, so a menu kept
+    // within the window's own height and width, as far as its size allows,
+    // stays on it.
+    if (m_host->PlacesWindow()) return globalPos;
+    const QSize size = menu.sizeHint();
+    QPoint at = mapFromGlobal(globalPos);
+    at.setY(std::max(0, std::min(at.y(), height() - size.height())));
+    at.setX(std::max(0, std::min(at.x(), width() - size.width())));
+    return mapToGlobal(at);
+}
+
+void TarvexDialogWindow::OpenWindowMenu() {
+    const QPoint at = contentsRect().topLeft();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+    contextMenuEvent(&event);
 }
 
 void TarvexDialogWindow::ShowFocusedWorking() {
@@ -318,6 +439,7 @@ void TarvexDialogWindow::Initialize() {
     FitRowsToScreen();
     // The set-up has chosen the language that the accessible names follow.
     SetUpAccessibility(*this);
+    ShowExactNote();
     if (focusFirst && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::TabFocusReason);
     }
@@ -357,13 +479,27 @@ void TarvexDialogWindow::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         case Qt::Key_F10:
-            // Shift+F10 is the Menu key of keyboards without one.
+            // Shift+F10 is the Menu key of keyboards without one; F10 alone
+            // opens the window's menu, as it opens a menu bar elsewhere.
             if (event->modifiers() == Qt::ShiftModifier) {
                 OpenMenuFromKeyboard();
                 event->accept();
                 return;
             }
+            if (event->modifiers() == Qt::NoModifier) {
+                OpenWindowMenu();
+                event->accept();
+                return;
+            }
             QDialog::keyPressEvent(event);
+            return;
+        case Qt::Key_Escape:
+            // Escape first takes away the working's tooltip; on the window
+            // itself it ends the program as the close box does.
+            if (event->modifiers() != Qt::NoModifier || !HideToolTipNow()) {
+                close();
+            }
+            event->accept();
             return;
         default:
             QDialog::keyPressEvent(event);
@@ -382,8 +518,9 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu.addSeparator();
     AddSwitchEntries(menu, nullptr);
+    AddPlacesEntries(menu, nullptr);
     AddCopyEntries(menu, nullptr);
-    const QAction* chosen = menu.exec(event->globalPos());
+    const QAction* chosen = menu.exec(MenuPlace(menu, event->globalPos()));
     // The switch and the copy entries act by themselves; the window menu's entries carry a command.
     if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());
@@ -406,9 +543,10 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
     // The converter's switch sits between Qt's entries and the About entry, which ends the menu.
     QAction* about = menu->actions().constLast();
     AddSwitchEntries(*menu, about);
+    AddPlacesEntries(*menu, about);
     AddCopyEntries(*menu, about);
     menu->insertSeparator(about);
-    const QAction* chosen = menu->exec(globalPos);
+    const QAction* chosen = menu->exec(MenuPlace(*menu, globalPos));
     // Qt's own entries and the switch act by themselves; only the About entry carries a command.
     if (chosen != nullptr && chosen->data().isValid()) {
         m_handlers->OnSysCommand(chosen->data().toUInt());

@@ -9,19 +9,23 @@
 #include "app/window/amount_input.h"
 #include "app/window/dialog_builder.h"
 #include "app/window/qt_dialog_host.h"
+#include "app/window/row_columns.h"
 #include "layer/profile_store.h"
 
 class ConverterDialog;
 class QAction;
+class QLabel;
+class QTimer;
 class QLineEdit;
 class QMenu;
 
 // The converter window: template 102 built into a QDialog, its events routed
 // to ConverterDialog's handlers the way a message map binds them.
 //
-//   close request (close box, Alt+F4) -> OnClose (stores the placement unless
-//                                        minimised, then ends with reject)
-//   Escape                            -> ends with reject, nothing stored
+//   close request (close box, Alt+F4, -> OnClose (stores the placement unless
+//     Escape, Ctrl+Q)                    minimised, then ends with reject);
+//                                        Escape while the working's tooltip
+//                                        shows hides only the tooltip
 //   Enter                             -> OnOK (nothing; the dialog stays open)
 //   amount field text changes         -> OnChangeAmount(field, its text); the
 //                                        host's own writes notify nothing
@@ -31,6 +35,15 @@ class QMenu;
 //   mouse move / left button release  -> OnMouseMove / OnLButtonUp
 //   context menu entry, F1            -> OnSysCommand (16 opens the About box)
 //   Shift+F10 (as the Menu key)       -> the focused field's context menu
+//   F10                               -> the window's own menu (the converter's
+//                                        entries), as a menu bar opens elsewhere
+//   "More/Fewer decimal places" (Ctrl++ / Ctrl+-, in the window and every
+//     field, and in both menus)       -> a click on the right / left arrow
+//   exact arithmetic on               -> the note "exakt" / "exact" beside the
+//                                        arrows, named for screen readers
+//   a pause in typing                 -> the typed field's description starts
+//                                        with the first other shown amount, so
+//                                        a screen reader reads it once
 //   Shift+F1                          -> the focused field's tooltip (its working)
 //   a field's context menu            -> Qt's entries, the exact switch, then About
 //                                        (OnSysCommand 16)
@@ -44,8 +57,9 @@ class QMenu;
 //   "Show later euro currencies"      -> OnLaterCurrenciesClicked (beside it)
 //   "Choose currencies..."            -> OnChooseCurrenciesClicked (beside it)
 //   the rows the handlers ask for     -> shown in their order, in columns where
-//     the screen is too low for one (ArrangeCurrencyRows, RowsPerColumn); the
-//     window then keeps within its screen
+//     the screen is too low for one, packed without flags where it is too
+//     small for those (ArrangeCurrencyRows, FlowRows); the whole frame keeps
+//     within the screen's available area, at start and as rows change
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
@@ -104,35 +118,55 @@ class TarvexDialogWindow : public QDialog {
     // Gives an amount field the converter's own context menu.
     void OfferFieldMenu(QLineEdit& edit);
     // The focused field's working as its accessible description, after its
-    // fixed one, for screen readers.
-    void DescribeFocusedWorking();
+    // fixed one, for screen readers; after a pause in typing, the first
+    // other shown amount before them (`announce`).
+    void DescribeFocusedWorking(bool announce = false);
     // Shift+F1: the focused field's tooltip, shown at the field.
     void ShowFocusedWorking();
     // Shift+F10: the focused field's context menu, as the Menu key opens it.
     void OpenMenuFromKeyboard();
+    // Where a menu asked for at globalPos opens (on Wayland: within the
+    // window's bounds, as far as its size allows).
+    QPoint MenuPlace(const QMenu& menu, const QPoint& globalPos) const;
+    // F10: the window's own menu at the top left of its client area.
+    void OpenWindowMenu();
+    // Adds "More/Fewer decimal places" before `before`, in the window's language.
+    void AddPlacesEntries(QMenu& menu, QAction* before);
+    // Shows or hides the note of exact arithmetic and puts it beside the arrows.
+    void ShowExactNote();
+    // The first shown amount other than the typed one, with its code:
+    // "51,13 EUR"; empty when there is none.
+    QString FirstOtherAmount() const;
     // Shows these rows (ShowCurrencyRows) in as many columns as the screen needs.
     void ShowRows(std::span<const int> rows);
     // Lays the rows out again when the screen's height asks for other
     // columns than they have; the template's rows stay as they are while
     // they fit.
     void FitRowsToScreen();
-    void ArrangeRows(int rowsPerColumn);
-    // The frame's height beyond the client area, in pixels.
-    int FrameHeight() const;
-    // The height, frame included, that the rows may give the window.
-    int RowsHeightLimit() const;
+    void ArrangeRows(RowFlow flow);
+    // The frame's size beyond the client area, in pixels.
+    QSize FrameSize() const;
+    // The size, frame included, that the rows may give the window.
+    QSize RowsSizeLimit() const;
 
     DialogControls m_controls;
     std::unique_ptr<QtDialogHost> m_host;
     std::unique_ptr<ConverterDialog> m_handlers;
     QAction* m_copyAllAction = nullptr;
     QAction* m_copyWorkingAction = nullptr;
+    QAction* m_morePlacesAction = nullptr;
+    QAction* m_fewerPlacesAction = nullptr;
+    QLabel* m_exactNote = nullptr;
+    // Restarted by every change of a field's text; when it runs out, the
+    // typing has paused.
+    QTimer* m_typingPause = nullptr;
     AmountInput* m_amountInput = nullptr;
     QMetaObject::Connection m_focusConnection;
     // The rows shown, in display order, and how many go in each column; 0
     // while the template's rows stand as built.
     std::vector<int> m_rows;
     int m_rowsPerColumn = 0;
+    bool m_compactRows = false;
     bool m_watchingScreen = false;
     bool m_initialized = false;
     bool m_closing = false;

@@ -1,8 +1,12 @@
 #include "app/window/currency_chooser.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,20 +25,29 @@ constexpr int kRowRole = Qt::UserRole;
 
 struct ChooserTexts {
     const char* title;
+    const char* list;  // the list's label, its mnemonic marked
     const char* up;
     const char* down;
     std::array<const char*, kPresetCount> presets;
+    const char* ok;
+    const char* cancel;
 };
 constexpr ChooserTexts kGermanChooser{
     "Währungen auswählen",
-    "Nach &oben",
+    "&Währungen:",
+    "Nach ob&en",
     "Nach &unten",
-    {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK", "Alle 22"}};
+    {"&2002: Euro und 12 Währungen", "&Bulgarien: EUR, BGN", "&Kroatien: EUR, HRK", "A&lle 22"},
+    "&OK",
+    "&Abbrechen"};
 constexpr ChooserTexts kEnglishChooser{
     "Choose currencies",
+    "Cu&rrencies:",
     "Move &up",
     "Move &down",
-    {"2002: euro and 12 currencies", "Bulgaria: EUR, BGN", "Croatia: EUR, HRK", "All 22"}};
+    {"&2002: euro and 12 currencies", "&Bulgaria: EUR, BGN", "Croa&tia: EUR, HRK", "&All 22"},
+    "&OK",
+    "&Cancel"};
 
 constexpr int kBgnRow = kAllCurrencyCount - 1;
 constexpr int kHrkRow = kAllCurrencyCount - 2;
@@ -99,18 +112,63 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
+    // With their mnemonics, whatever the platform's own texts lack.
+    m_ok->setText(QString::fromUtf8(texts.ok));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(texts.cancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The list's label gives it its mnemonic and its name for screen readers.
+    auto* label = new QLabel(QString::fromUtf8(texts.list), this);
+    label->setBuddy(m_list);
+    m_list->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(label);
+    listColumn->addWidget(m_list, 1);
     auto* body = new QHBoxLayout;
-    body->addWidget(m_list, 1);
+    body->addLayout(listColumn, 1);
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body);
+    layout->addLayout(body, 1);
     layout->addWidget(buttons);
 
     Show(current);
     m_list->setCurrentRow(0);
+    FitToScreen();
+}
+
+void CurrencyChooser::FitToScreen() {
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // What the window manager adds: a title bar, a border each side.
+    const int titleBar = 2 * fontMetrics().height();
+    const int borders = fontMetrics().height() / 2;
+    // The list as wide as its longest name, never scrolled sideways, unless
+    // the screen is too narrow for that beside the buttons.
+    const int frame = 2 * m_list->frameWidth();
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int wholeNames = m_list->sizeHintForColumn(0) + frame + scrollBar;
+    m_list->setMinimumWidth(0);
+    const int beside = layout()->sizeHint().width() - m_list->sizeHint().width();
+    const int listWidth = std::min(wholeNames, area.width() - borders - beside);
+    m_list->setHorizontalScrollBarPolicy(listWidth < wholeNames ? Qt::ScrollBarAsNeeded
+                                                                : Qt::ScrollBarAlwaysOff);
+    m_list->setMinimumWidth(listWidth);
+    // As high as all its rows, as far as the screen's available height
+    // allows with the rest of the dialog and a title bar; the dialog keeps
+    // within that area, and the list takes whatever height it has.
+    const int allRows = m_list->sizeHintForRow(0) * m_list->count() + frame;
+    m_list->setMinimumHeight(0);
+    const int rest = layout()->sizeHint().height() - m_list->sizeHint().height();
+    const int listHeight = std::max(3 * m_list->sizeHintForRow(0) + frame,
+                                    std::min(allRows, area.height() - titleBar - rest));
+    m_list->setMinimumHeight(listHeight);
+    setMaximumSize(area.width() - borders, area.height() - titleBar);
+    resize(std::min(beside + listWidth, area.width() - borders),
+           std::min(rest + listHeight, area.height() - titleBar));
+    m_list->setMinimumWidth(std::min(listWidth, 3 * m_list->sizeHintForRow(0)));
+    m_list->setMinimumHeight(std::min(listHeight, 3 * m_list->sizeHintForRow(0) + frame));
 }
 
 void CurrencyChooser::Show(const CurrencySelection& rows) {

@@ -13,11 +13,13 @@ class QPushButton;
 // currencies, each with a check box, its flag, code and name, the shown ones
 // first in their order, then the others in table order. "Nach oben" / "Nach
 // unten" (or dragging) move the current one; four presets check and order
-// the rows at once:
-//   "2002: Euro und 12 Währungen"  EUR..GRD      "2002: euro and 12 currencies"
-//   "Bulgarien: EUR, BGN"                        "Bulgaria: EUR, BGN"
-//   "Kroatien: EUR, HRK"                         "Croatia: EUR, HRK"
-//   "Alle 22"                      EUR..BGN      "All 22"
+// the rows at once (mnemonics marked; every control has its own letter):
+//   "&2002: Euro und 12 Währungen"  EUR..GRD     "&2002: euro and 12 currencies"
+//   "&Bulgarien: EUR, BGN"                       "&Bulgaria: EUR, BGN"
+//   "&Kroatien: EUR, HRK"                        "Croa&tia: EUR, HRK"
+//   "A&lle 22"                      EUR..BGN     "&All 22"
+// The list, "&Währungen:" / "Cu&rrencies:", shows every name whole and all
+// rows where the screen is high enough.
 // OK takes the checked rows in the list's order; it is disabled while no row
 // is checked, since the window keeps at least one.
 
@@ -41,6 +43,9 @@ class CurrencyChooser : public QDialog {
 
   private:
     void UpdateOk();
+    // The list as wide as its longest entry and as high as all of them, the
+    // dialog within the available area of its screen.
+    void FitToScreen();
 
     QListWidget* m_list = nullptr;
     QPushButton* m_ok = nullptr;

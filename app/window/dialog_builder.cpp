@@ -14,6 +14,7 @@
 
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/pictures.h"
+#include "app/window/row_columns.h"
 #include "app/window/wrapping_check_box.h"
 #include "layer/cp1252.h"
 #include "res/resource_ids.h"
@@ -244,7 +245,7 @@ void Place(QWidget* widget, const ControlTemplate& control, const DialogBaseUnit
 }  // namespace
 
 bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<const int> rows,
-                         int rowsPerColumn) {
+                         int rowsPerColumn, bool compact) {
     const DialogTemplate* base = FindDialogTemplate(kIdConverterTemplate);
     if (base == nullptr) return false;
     const DialogBaseUnits units = controls.Units();
@@ -293,10 +294,13 @@ bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<co
         const int slot = place % perColumn;
         tallest = std::max(tallest, slot + 1);
         columns = std::max(columns, column + 1);
-        const int dx = column * kColumnPitch;
-        const int dy = RowSlotTop(slot) - parts.field->y;
+        const int dx = column * (compact ? kCompactColumnPitch : kColumnPitch);
+        const int dy = FlowSlotTop(slot, compact) - parts.field->y;
         Place(widgets.field, *parts.field, units, dx, dy);
-        Place(widgets.label, *parts.label, units, dx, dy);
+        // Packed, a label is no higher than its field, so its code stays beside it.
+        ControlTemplate label = *parts.label;
+        if (compact) label.cy = std::min(label.cy, parts.field->cy);
+        Place(widgets.label, label, units, dx, dy);
         Place(widgets.flag, *parts.flag, units, dx, dy);
         fieldStops.push_back(widgets.field);
     }
@@ -321,19 +325,20 @@ bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<co
             if (widget == nullptr) continue;
             std::erase(controls.m_widgets, widget);
             if (on) controls.m_widgets.push_back(widget);
-            widget->setVisible(on);
+            // Packed rows go without their flags.
+            widget->setVisible(on && !(compact && widget == widgets.flag));
         }
     }
 
     // The foot below the tallest column, the dialog as large as its columns.
-    const int shift = RowSlotTop(tallest) - RowSlotTop(kFootSlot);
+    const int shift = FlowSlotTop(tallest, compact) - RowSlotTop(kFootSlot);
     for (const int id : LaterCurrencyRows().movedIds) {
         for (const ControlTemplate& control : base->controls) {
             if (control.id == id) Place(controls.Outer(id), control, units, 0, shift);
         }
     }
     columns = std::max(columns, 1);
-    dialog.setFixedSize(DialogUnitsToPixelsX(units, base->cx + (columns - 1) * kColumnPitch),
+    dialog.setFixedSize(ConverterWidthFor(columns, units, compact),
                         DialogUnitsToPixelsY(units, base->cy + shift));
 
     // Tab order: the fields in display order, then the template's other tab stops.

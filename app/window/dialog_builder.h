@@ -54,7 +54,7 @@ class DialogControls {
                                const ControlTemplate& control, const DialogBaseUnits& units,
                                std::vector<QWidget*>* tabStops);
     friend bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls,
-                                    std::span<const int> rows, int rowsPerColumn);
+                                    std::span<const int> rows, int rowsPerColumn, bool compact);
 
     std::map<int, QWidget*> m_items;
     std::map<int, QWidget*> m_outer;
@@ -84,10 +84,12 @@ DialogControls BuildDialog(QDialog& dialog, const DialogTemplate& dialogTemplate
 // tallest column; the dialog's size to match. The other rows' controls are
 // hidden and no longer found by ID. Tab order: the shown fields in this
 // order, then the value field and the check box. The template's thirteen in
-// their order in one column give the template exactly. True when widgets
+// their order in one column give the template exactly. Compact: the rows
+// packed (FlowSlotTop, kCompactColumnPitch) without their flags, for a
+// screen too small for them otherwise (row_columns.h). True when widgets
 // were made just now (the later currencies' rows, the first time).
 bool ArrangeCurrencyRows(QDialog& dialog, DialogControls& controls, std::span<const int> rows,
-                         int rowsPerColumn);
+                         int rowsPerColumn, bool compact = false);
 
 // The text of a control as the widgets hold it (line edit, label, check box,
 // button); the empty text for other widgets.

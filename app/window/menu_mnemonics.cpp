@@ -14,11 +14,17 @@ constexpr Mnemonic kMnemonics[] = {
     {u"Copy all amounts", u"Copy all &amounts"},
     {u"Copy the working", u"Copy the &working"},
     {u"About Tarvex...", u"A&bout Tarvex..."},
+    {u"Choose currencies...", u"C&hoose currencies..."},
+    {u"More decimal places", u"&More decimal places"},
+    {u"Fewer decimal places", u"&Fewer decimal places"},
     {u"Exakt rechnen (Dezimalarithmetik)", u"E&xakt rechnen (Dezimalarithmetik)"},
     {u"Sp\u00e4tere Euro-W\u00e4hrungen anzeigen", u"&Sp\u00e4tere Euro-W\u00e4hrungen anzeigen"},
     {u"Alle Betr\u00e4ge kopieren", u"Alle &Betr\u00e4ge kopieren"},
     {u"Rechenweg kopieren", u"Rechen&weg kopieren"},
     {u"Info \u00fcber Tarvex...", u"&Info \u00fcber Tarvex..."},
+    {u"W\u00e4hrungen ausw\u00e4hlen...", u"W\u00e4hrun&gen ausw\u00e4hlen..."},
+    {u"Mehr Dezimalstellen", u"&Mehr Dezimalstellen"},
+    {u"Weniger Dezimalstellen", u"We&niger Dezimalstellen"},
 };
 
 }  // namespace

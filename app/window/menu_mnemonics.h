@@ -8,6 +8,7 @@
 // Kopieren, Einfügen), so that every letter opens one entry:
 //   "Copy the working"   -> "Copy the &working"
 //   "Rechenweg kopieren" -> "Rechen&weg kopieren"
+//   "Choose currencies..." -> "C&hoose currencies..."
 // A text that is not one of them comes back as it is.
 
 namespace tarvex {

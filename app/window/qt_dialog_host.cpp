@@ -141,6 +141,14 @@ int QtDialogHost::AvailableHeight() const {
     return screen != nullptr ? screen->availableGeometry().height() : 0;
 }
 
+int QtDialogHost::AvailableWidth() const {
+    if (m_options.availableWidth) {
+        return m_options.availableWidth();
+    }
+    const QScreen* screen = m_dialog.screen();
+    return screen != nullptr ? screen->availableGeometry().width() : 0;
+}
+
 void QtDialogHost::KeepOnScreen() {
     // Under Wayland move() changes nothing on the screen, only what Qt believes.
     if (!PlacesWindow()) {

@@ -62,6 +62,8 @@ struct HostOptions {
     // The height in pixels the window may take with its frame; unset: the
     // available height of the screen it is on.
     std::function<int()> availableHeight;
+    // The width likewise; unset: the available width of the screen it is on.
+    std::function<int()> availableWidth;
 };
 
 // The Windows language identifier of a locale's language: primary language
@@ -108,6 +110,7 @@ class QtDialogHost : public DialogHost {
     void KeepOnScreen();
     // The height the window may take with its frame (HostOptions::availableHeight).
     int AvailableHeight() const;
+    int AvailableWidth() const;
 
     // Gives the amount fields and the value field their tooltips, asked
     // again whenever a field's text changes. The default shows the whole

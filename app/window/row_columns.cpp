@@ -7,10 +7,20 @@
 
 namespace tarvex {
 
-int ConverterHeightFor(int rowsPerColumn, const DialogBaseUnits& units) {
+int FlowSlotTop(int slot, bool compact) {
+    return compact ? RowSlotTop(0) + slot * kCompactRowPitch : RowSlotTop(slot);
+}
+
+int ConverterHeightFor(int rowsPerColumn, const DialogBaseUnits& units, bool compact) {
     const DialogTemplate* converter = FindDialogTemplate(kIdConverterTemplate);
-    const int shift = RowSlotTop(rowsPerColumn) - RowSlotTop(kFootSlot);
+    const int shift = FlowSlotTop(rowsPerColumn, compact) - RowSlotTop(kFootSlot);
     return DialogUnitsToPixelsY(units, converter->cy + shift);
+}
+
+int ConverterWidthFor(int columns, const DialogBaseUnits& units, bool compact) {
+    const DialogTemplate* converter = FindDialogTemplate(kIdConverterTemplate);
+    const int pitch = compact ? kCompactColumnPitch : kColumnPitch;
+    return DialogUnitsToPixelsX(units, converter->cx + (std::max(columns, 1) - 1) * pitch);
 }
 
 int RowsPerColumn(int rowCount, int availableHeight, int frameHeight,
@@ -23,6 +33,27 @@ int RowsPerColumn(int rowCount, int availableHeight, int frameHeight,
         }
     }
     return (rows + kMaxRowColumns - 1) / kMaxRowColumns;
+}
+
+RowFlow FlowRows(int rowCount, QSize available, QSize frame, const DialogBaseUnits& units) {
+    const int rows = std::max(rowCount, 1);
+    const auto fits = [&](int columns, bool compact) {
+        const int perColumn = (rows + columns - 1) / columns;
+        return ConverterWidthFor(columns, units, compact) + frame.width() <= available.width() &&
+               ConverterHeightFor(perColumn, units, compact) + frame.height() <= available.height();
+    };
+    for (const bool compact : {false, true}) {
+        const int most = compact ? rows : kMaxRowColumns;
+        for (int columns = 1; columns <= std::min(most, rows); ++columns) {
+            if (fits(columns, compact)) return {(rows + columns - 1) / columns, compact};
+        }
+    }
+    int columns = 1;
+    while (columns < rows &&
+           ConverterWidthFor(columns + 1, units, true) + frame.width() <= available.width()) {
+        ++columns;
+    }
+    return {(rows + columns - 1) / columns, true};
 }
 
 }  // namespace tarvex

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include <array>
 #include <string_view>
@@ -63,6 +61,7 @@ struct Texts {
     const char* moreName;
     const char* roundDescription;
     const char* logoName;
+    const char* exactNoteName;
 };
 constexpr Texts kGerman{
     "Betrag oder Rechenausdruck; die anderen Felder zeigen ihn umgerechnet",
@@ -74,6 +73,7 @@ constexpr Texts kGerman{
     "eine Dezimalstelle mehr",
     "Rechnet zwischen zwei Landeswährungen über den auf drei Stellen gerundeten Euro-Betrag",
     "Homepage öffnen",
+    "Exakt rechnen (Dezimalarithmetik) ist an",
 };
 constexpr Texts kEnglish{
     "Amount or expression; the other fields show it converted",
@@ -85,6 +85,7 @@ constexpr Texts kEnglish{
     "one decimal place more",
     "Converts between two national currencies through the euro amount rounded to three places",
     "Open the home page",
+    "Exact decimal arithmetic is on",
 };
 
 // The value field's name with the code that its label shows; the label reads
@@ -96,27 +97,6 @@ QString ValueName(const Texts& texts, const QLabel& codeLabel) {
         return name;
     }
     return QStringLiteral("%1 (%2)").arg(name, code);
-}
-
-void SetUpPlacesKeys(TarvexDialogWindow& window, ArrowScrollBar& bar) {
-    struct Key {
-        QKeySequence sequence;
-        unsigned arrow;
-    };
-    const Key keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), ArrowScrollBar::kLineRight},
-        // Where plus needs Shift (US layouts) and the platform does not drop it.
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), ArrowScrollBar::kLineRight},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), ArrowScrollBar::kLineRight},
-        {QKeySequence(Qt::CTRL | Qt::Key_Minus), ArrowScrollBar::kLineLeft},
-    };
-    for (const Key& key : keys) {
-        auto* shortcut = new QShortcut(key.sequence, &window);
-        // The whole window, amount fields included: they have no use of their own for these keys.
-        shortcut->setContext(Qt::WindowShortcut);
-        const unsigned arrow = key.arrow;
-        QObject::connect(shortcut, &QShortcut::activated, &bar, [&bar, arrow] { bar.Step(arrow); });
-    }
 }
 
 }  // namespace
@@ -134,6 +114,10 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
         }
     }
     MarkFiltersDecorative(window);
+}
+
+QString ExactArithmeticNoteName(bool german) {
+    return QString::fromUtf8((german ? kGerman : kEnglish).exactNoteName);
 }
 
 QString CurrencyName(int row, bool german) {
@@ -190,7 +174,8 @@ void SetUpAccessibility(TarvexDialogWindow& window) {
         if (auto* label = qobject_cast<QLabel*>(controls.Item(kIdPlacesLabel))) {
             label->setBuddy(bar);
         }
-        SetUpPlacesKeys(window, *bar);
+        // The arrows are no tab stop: their tooltip names the keys that do their work.
+        bar->setToolTip(QString::fromUtf8(texts.placesDescription));
     }
 
     if (QCheckBox* box = controls.CheckBox(kIdRoundCheckBox)) {

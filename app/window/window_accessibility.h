@@ -17,10 +17,11 @@
 //   check box 1129           its own text
 //   logo frame 1031          the link "Homepage öffnen" / "Open the home page"
 //   flags                    decorative: not announced
+//   note of exact arithmetic "Exakt rechnen (Dezimalarithmetik) ist an" /
+//                            "Exact decimal arithmetic is on" (ExactArithmeticNoteName)
 //
-// Keys: Ctrl+Plus (also Ctrl+= and the keypad's plus) and Ctrl+Minus (also
-// the keypad's minus) anywhere in the window do what a click on the right or
-// left arrow does. Nothing that the window shows changes.
+// The scroll bar's tooltip and description name its keys, Ctrl+Plus and
+// Ctrl+Minus (the window's "More/Fewer decimal places").
 
 #include <QString>
 
@@ -41,6 +42,9 @@ void SetUpAccessibility(TarvexDialogWindow& window);
 // field the dialog has (again after the later currencies' rows appear), in
 // German or English.
 void NameAmountFields(const DialogControls& controls, bool german);
+
+// What the note of exact arithmetic says to screen readers and in its tooltip.
+QString ExactArithmeticNoteName(bool german);
 
 // A currency's name by its table row: "Bulgarischer Lew" / "Bulgarian lev".
 QString CurrencyName(int row, bool german);

@@ -1,5 +1,6 @@
 #include "app/window/working_tooltip.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -20,6 +21,16 @@ QString AsToolTipText(const QString& text) {
 
 void ShowPlainToolTip(const QPoint& globalPos, const QString& text, QWidget* widget) {
     QToolTip::showText(globalPos, AsToolTipText(text), widget);
+}
+
+bool HideToolTipNow() {
+    if (!QToolTip::isVisible()) return false;
+    QToolTip::hideText();
+    // The tooltip is Qt's own top-level label; hidden, it no longer counts as shown.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) widget->hide();
+    }
+    return true;
 }
 
 WorkingToolTip::WorkingToolTip(QObject* parent) : QObject(parent) {}

@@ -26,6 +26,10 @@ namespace tarvex {
 // is: never as markup. Every tooltip of the program's own goes this way.
 void ShowPlainToolTip(const QPoint& globalPos, const QString& text, QWidget* widget);
 
+// Hides a tooltip that shows, at once (QToolTip::hideText lets it fade
+// for a while, during which it still counts as shown); false when none showed.
+bool HideToolTipNow();
+
 class WorkingToolTip : public QObject {
   public:
     // The working of a field as lines joined by "\n"; empty for none.

@@ -46,7 +46,7 @@ const SetUpCase kSetUpCases[] = {
     {"Absent", nullptr, 0, FirstRows(13), false},
     {"AbsentWithLater", nullptr, 1, FirstRows(22), true},
     {"Bulgaria", "EUR,BGN", 0, {0, 21}, true},
-    {"ChoiceWinsOverLater", "BGN,EUR", 1, {21, 0}, true},
+    {"LaterFollowTheChoice", "BGN,EUR", 1, {21, 0, 13, 14, 15, 16, 17, 18, 19, 20}, true},
     {"TheThirteenChosen", "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD", 0, FirstRows(13),
      false},
     {"UnknownCodesAndDuplicates", "XXX,BGN,usd,BGN,eur,EUR", 0, {21, 0}, true},
@@ -141,33 +141,95 @@ TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     EXPECT_EQ(m_host.Text(kBgnField), "250,00");
 }
 
-TEST_F(ChosenRowsTest, TheLaterSwitchAddsAndRemovesTheNine) {
-    m_store.WriteProfileString("Einstellungen", "Waehrungen", "HRK,EUR");
+// The later-currencies switch adds the nine that the user's rows lack and
+// takes away just those: a chosen currency never leaves by it, and the
+// stored choice stays as the user made it, across a restart too.
+struct LaterSwitchCase {
+    const char* name;
+    const char* chosen;  // nullptr: no choice, the thirteen
+    const char* ticked;  // the rows shown after the tick
+};
+const LaterSwitchCase kLaterSwitchCases[] = {
+    {"Bulgaria", "EUR,BGN", "EUR,BGN,SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK"},
+    {"CroatiaFirst", "HRK,EUR", "HRK,EUR,SIT,CYP,MTL,SKK,EEK,LVL,LTL,BGN"},
+    {"NoChoice", nullptr,
+     "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK,BGN"},
+};
+
+class LaterSwitchTest : public ChosenRowsTest,
+                        public ::testing::WithParamInterface<LaterSwitchCase> {};
+
+TEST_P(LaterSwitchTest, TakesAwayOnlyWhatItAdded) {
+    const LaterSwitchCase& c = GetParam();
+    if (c.chosen != nullptr) m_store.WriteProfileString("Einstellungen", "Waehrungen", c.chosen);
     m_dlg.OnInitDialog();
+    const std::string before = tarvex::CurrencyCodesText(State().shownRows);
     EXPECT_FALSE(m_dlg.IsLaterCurrenciesChecked());
+    EXPECT_TRUE(m_dlg.IsLaterCurrenciesEnabled());
     Type(1000, "100");
 
     m_dlg.OnLaterCurrenciesClicked();
     EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
-    EXPECT_EQ(StoredText("Waehrungen"), "HRK,EUR,SIT,CYP,MTL,SKK,EEK,LVL,LTL,BGN");
+    EXPECT_EQ(tarvex::CurrencyCodesText(State().shownRows), c.ticked);
     EXPECT_EQ(StoredInt("Spaetere"), 1u);
     EXPECT_EQ(m_host.Text(kBgnField), "195,58");
-    EXPECT_EQ(m_host.Text(kHrkField), "753,45");
+    if (c.chosen != nullptr) {
+        EXPECT_EQ(StoredText("Waehrungen"), c.chosen);
+    }
 
-    m_dlg.OnLaterCurrenciesClicked();
-    EXPECT_EQ(StoredText("Waehrungen"), "EUR");
-    EXPECT_EQ(m_host.ShownRows(), (std::vector<int>{0}));
+    // A restart shows the same rows, and the untick still knows the choice.
+    tarvex::MemoryDialogHost host;
+    tarvex::SetTemplateLabels(host);
+    for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
+        host.SetInitialText(tarvex::CodeLabelId(row), tarvex::kCurrencyTable[row].code);
+    }
+    host.SetUserNumericConv(&kGerman);
+    ConverterDialog again(host, m_store);
+    again.OnInitDialog();
+    EXPECT_EQ(tarvex::CurrencyCodesText(again.State().shownRows), c.ticked);
+    again.OnLaterCurrenciesClicked();
+    EXPECT_FALSE(again.IsLaterCurrenciesChecked());
+    EXPECT_EQ(tarvex::CurrencyCodesText(again.State().shownRows), before);
     EXPECT_EQ(StoredInt("Spaetere"), 0u);
+    if (c.chosen != nullptr) {
+        EXPECT_EQ(StoredText("Waehrungen"), c.chosen);
+    }
 }
 
-TEST_F(ChosenRowsTest, RemovingTheNineFromOnlyLaterRowsLeavesTheEuro) {
+INSTANTIATE_TEST_SUITE_P(Choices, LaterSwitchTest, ::testing::ValuesIn(kLaterSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A choice that holds all nine is the user's: the switch shows it ticked and
+// can take none of them away.
+TEST_F(ChosenRowsTest, AChoiceOfAllNineDisablesTheSwitch) {
     m_store.WriteProfileString("Einstellungen", "Waehrungen",
                                "SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK,BGN");
     m_dlg.OnInitDialog();
     EXPECT_TRUE(m_dlg.IsLaterCurrenciesChecked());
+    EXPECT_FALSE(m_dlg.IsLaterCurrenciesEnabled());
     m_dlg.OnLaterCurrenciesClicked();
-    EXPECT_EQ(Shown(), (std::vector<int>{0}));
-    EXPECT_EQ(StoredText("Waehrungen"), "EUR");
+    EXPECT_EQ(Shown(), (std::vector<int>{13, 14, 15, 16, 17, 18, 19, 20, 21}));
+    EXPECT_EQ(StoredText("Waehrungen"), "SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK,BGN");
+}
+
+// What the chooser gives after the switch added rows is the user's choice
+// whole: the switch is off, and its untick no longer removes them.
+TEST_F(ChosenRowsTest, TheChooserTakesOverTheRowsTheSwitchAdded) {
+    m_store.WriteProfileString("Einstellungen", "Waehrungen", "EUR,BGN");
+    m_dlg.OnInitDialog();
+    m_dlg.OnLaterCurrenciesClicked();
+    tarvex::CurrencySelection chosen = State().shownRows;
+    chosen.Remove(tarvex::kAllCurrencyCount - 2);  // HRK
+    m_host.SetChooserAnswer(chosen);
+    m_dlg.OnChooseCurrenciesClicked();
+    EXPECT_EQ(StoredText("Waehrungen"), "EUR,BGN,SIT,CYP,MTL,SKK,EEK,LVL,LTL");
+    EXPECT_EQ(StoredInt("Spaetere"), 0u);
+    EXPECT_FALSE(m_dlg.IsLaterCurrenciesChecked());
+    // The tick adds HRK alone, the untick takes HRK alone away.
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(tarvex::CurrencyCodesText(State().shownRows), "EUR,BGN,SIT,CYP,MTL,SKK,EEK,LVL,LTL,HRK");
+    m_dlg.OnLaterCurrenciesClicked();
+    EXPECT_EQ(tarvex::CurrencyCodesText(State().shownRows), "EUR,BGN,SIT,CYP,MTL,SKK,EEK,LVL,LTL");
 }
 
 }  // namespace

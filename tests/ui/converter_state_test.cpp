@@ -125,7 +125,7 @@ TEST_F(HandlerTest, TheDialogKeepsItsStateAsTheUserWorks) {
     m_dlg.OnInitDialog();
     EXPECT_EQ(State().places, 4);
     EXPECT_TRUE(State().roundEuro);
-    EXPECT_TRUE(State().chosenRows);
+    EXPECT_EQ(tarvex::CurrencyCodesText(State().chosen), "EUR,DEM,BGN");
     EXPECT_TRUE(State().german);
     EXPECT_EQ(State().decimalPoint, ',');
     EXPECT_EQ(State().separator, '.');

@@ -15,7 +15,13 @@
    However many tokens and activations it asks for, the first copy binds the
    compositor's registry for them once: the compositor keeps every registry
    a client binds until it disconnects;
-4. closing the window leaves the stored X11 position (WindowPosition1) as it
+4. the window lies inside the output, also after the later currencies came
+   while it shows (Shift+F10, then the entry's letter); the context menu of
+   the lowest field (Shift+F10 there) is placed inside the output too: the
+   popup's place, which the client asks the compositor for, added to the
+   window's place; Escape closes only the menu; the currency chooser (F10,
+   then its entry's letter) lies inside the output;
+5. closing the window leaves the stored X11 position (WindowPosition1) as it
    was; the typed amount is stored as on X11.
 
 The peak memory of the window is printed. Any step that cannot be carried out
@@ -29,7 +35,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from headless_sway import HeadlessSway, SessionError  # noqa: E402
+from headless_sway import SCREEN, HeadlessSway, SessionError  # noqa: E402
 
 APP_ID = "org.example.tarvex"
 # An X11 session's stored position; the Wayland session must not touch it.
@@ -73,6 +79,79 @@ def read_settings(path):
                 if sep:
                     values[key] = value.strip('"')
     return values
+
+
+def content_rect(view):
+    """The window's own area on the output: (x, y, width, height)."""
+    rect, inner = view["rect"], view.get("window_rect", {"x": 0, "y": 0})
+    return (rect["x"] + inner["x"], rect["y"] + inner["y"],
+            inner.get("width", rect["width"]), inner.get("height", rect["height"]))
+
+
+def inside(what, box):
+    x, y, width, height = box
+    if x < 0 or y < 0 or x + width > SCREEN[0] or y + height > SCREEN[1]:
+        fail(f"{what} lies at {box}, past the edge of the {SCREEN[0]}x{SCREEN[1]} output")
+    print(f"{what} inside the output: {box}")
+
+
+def last_popup_request(output_path, after):
+    """The last popup's size and anchor the client asked for, from its
+    Wayland log past byte `after`: (x, y, width, height) relative to the
+    window, or None."""
+    size = anchor = None
+    with open(output_path, errors="replace") as output:
+        output.seek(after)
+        for line in output:
+            if "xdg_positioner@" not in line:
+                continue
+            numbers = [int(n) for n in line[line.index("(") + 1:line.rindex(")")].split(",")
+                       if n.strip().lstrip("-").isdigit()]
+            if ".set_size(" in line:
+                size = numbers
+            elif ".set_anchor_rect(" in line:
+                anchor = numbers
+    if size is None or anchor is None:
+        return None
+    return anchor[0], anchor[1], size[0], size[1]
+
+
+def check_inside_output(session, first, output_path):
+    view = tarvex_view(session)
+    inside("the window", content_rect(view))
+    # The lowest field: from the EUR field Shift+Tab passes the check box and
+    # the value field to GRD. Its menu opens from the keyboard.
+    for _ in range(3):
+        session.run(["wtype", "-M", "shift", "-k", "Tab", "-m", "shift"], check=True, timeout=20)
+    logged = os.path.getsize(output_path)
+    session.run(["wtype", "-M", "shift", "-k", "F10", "-m", "shift"], check=True, timeout=20)
+    popup = wait_for("the menu's popup", lambda: last_popup_request(output_path, logged))
+    x, y, width, height = content_rect(tarvex_view(session))
+    inside("the lowest field's menu", (x + popup[0], y + popup[1], popup[2], popup[3]))
+    session.press("Escape")
+    time.sleep(0.5)
+    if first.poll() is not None or tarvex_view(session) is None:
+        fail("Escape in the menu ended the program")
+    # The later currencies while the window shows: the field's menu, "&Spätere ...".
+    session.run(["wtype", "-M", "shift", "-k", "F10", "-m", "shift"], check=True, timeout=20)
+    time.sleep(0.5)
+    session.press("s")
+    wait_for("the later currencies' rows",
+             lambda: content_rect(tarvex_view(session))[3] > view["window_rect"]["height"]
+             or content_rect(tarvex_view(session))[2] > view["window_rect"]["width"])
+    time.sleep(0.5)
+    inside("the window with 22 rows", content_rect(tarvex_view(session)))
+    # The chooser from the converter's menu (F10, "Währun&gen auswählen...").
+    session.press("F10")
+    time.sleep(0.5)
+    session.press("g")
+    chooser = wait_for("the chooser", lambda: next(
+        (v for v in session.views() if v.get("name") == "Währungen auswählen"), None))
+    inside("the chooser", content_rect(chooser))
+    session.press("Escape")
+    wait_for("the chooser to close", lambda: len(session.views()) == 1)
+    # Back to the EUR field for what follows.
+    session.swaymsg(f"[app_id={APP_ID}]", "focus")
 
 
 def main():
@@ -137,6 +216,9 @@ def check(session):
 
     # Typing goes through the compositor's virtual keyboard into the EUR field.
     session.type_text("100")
+
+    # 4. The window and the lowest field's menu inside the output.
+    check_inside_output(session, first, output_path)
 
     # 2. F1 opens the About box with the focus on OK; Tab and space press
     # the home-page button, which opens the page and closes the box.
@@ -206,7 +288,7 @@ def check(session):
     with open(f"/proc/{pid}/status") as status:
         peak = next(line.split()[1] for line in status if line.startswith("VmHWM"))
 
-    # 4. Closing as the compositor's close does: the stored position stays.
+    # 5. Closing as the compositor's close does: the stored position stays.
     session.swaymsg(f"[app_id={APP_ID}]", "kill")
     try:
         first.wait(timeout=15)

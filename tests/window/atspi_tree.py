@@ -2,8 +2,13 @@
 what a screen reader would say: the thirteen amount fields named by their
 currency (German texts), the scroll bar and its arrows, the logo link, and no
 flag pictures. Then presses the arrow "eine Dezimalstelle mehr" through AT-SPI
-and checks that the scroll bar announces its new value. Exits 1 with the tree
-it found when anything is missing."""
+and checks that the scroll bar announces its new value. Then types 100 into
+the DEM field with real key presses: while typing the field's description
+does not change; after a pause it changes once and starts with the euro
+amount (three places after the arrow), which a screen reader reads for the
+focused field. Last, F10 and the
+entry's letter open the currency chooser, whose list is named. Exits 1 with
+the tree it found when anything is missing."""
 
 import sys
 import time
@@ -31,21 +36,25 @@ def walk(node, depth=0, out=None):
     return out
 
 
-def find_window(timeout=30.0):
+def find_top_level(accept, timeout):
+    """The first top-level window of any application on the bus that
+    `accept` takes, waiting up to `timeout` seconds for it."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is None:
-                continue
-            for j in range(app.childCount):
+            for j in range(app.childCount if app is not None else 0):
                 window = app.getChildAtIndex(j)
-                # The window is there once its fields are.
-                if window is not None and window.name == "Tarvex" and window.childCount > 13:
+                if window is not None and accept(window):
                     return window
         time.sleep(0.25)
     return None
+
+
+def find_window():
+    # The window is there once its fields are.
+    return find_top_level(lambda w: w.name == "Tarvex" and w.childCount > 13, 30.0)
 
 
 def find(node, role, name):
@@ -85,6 +94,65 @@ def press_more_and_listen(window):
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_value, "object:property-change:accessible-value")
     return events, bar.queryValue().currentValue
+
+
+def run_loop(seconds, *steps):
+    """Runs the AT-SPI event loop for `seconds`; each (delay_ms, function)
+    step runs once after its delay."""
+    for delay, step in steps:
+        GLib.timeout_add(delay, lambda step=step: step() or False)
+    GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+
+
+def press_keys(text):
+    for char in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(char), None, pyatspi.KEY_SYM)
+
+
+def type_and_listen(window):
+    """Types 100 into the DEM field; returns the descriptions it announced
+    while typing and after the pause, and its description at the end."""
+    dem = find(window, pyatspi.ROLE_TEXT, "Deutsche Mark (DEM)") or \
+        find(window, pyatspi.ROLE_ENTRY, "Deutsche Mark (DEM)")
+    if dem is None:
+        return None
+    dem.queryComponent().grabFocus()
+    time.sleep(0.5)
+    text = dem.queryEditableText()
+    text.setTextContents("")
+    time.sleep(0.3)
+    events = []
+    typed = []
+
+    def on_description(event):
+        if event.source is not None and event.source.name == "Deutsche Mark (DEM)":
+            events.append((len(typed) == 3 and time.monotonic() - typed[-1] > 0.3,
+                           event.source.description))
+
+    def key(char):
+        def step():
+            press_keys(char)
+            typed.append(time.monotonic())
+        return step
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+    # Three keystrokes 150 ms apart, then a pause.
+    run_loop(3.0, (100, key("1")), (250, key("0")), (400, key("0")))
+    pyatspi.Registry.deregisterEventListener(on_description,
+                                             "object:property-change:accessible-description")
+    return events, dem.description
+
+
+def find_chooser_list():
+    """The chooser's list, found by its name; the chooser itself when its
+    list has no such name; None without a chooser."""
+    chooser = find_top_level(lambda w: w.name == "Währungen auswählen", 10.0)
+    if chooser is None:
+        return None
+    return find(chooser, pyatspi.ROLE_LIST, "Währungen") or \
+        find(chooser, pyatspi.ROLE_LIST_BOX, "Währungen") or chooser
 
 
 def main():
@@ -138,6 +206,31 @@ def main():
                 problems.append("after pressing the arrow the places are %r, not 3" % value)
             if 3.0 not in events:
                 problems.append("no value change of the scroll bar was announced: %r" % events)
+    if not problems:
+        typed = type_and_listen(window)
+        if typed is None:
+            problems.append("no DEM field to type into")
+        else:
+            events, description = typed
+            while_typing = [d for after, d in events if not after]
+            after_pause = [d for after, d in events if after]
+            if while_typing:
+                problems.append("the description changed while typing: %r" % while_typing)
+            if len(after_pause) != 1 or not after_pause[0].startswith("51,129 EUR\n"):
+                problems.append("after the pause the description changes were %r" % after_pause)
+            if not description.startswith("51,129 EUR\n"):
+                problems.append("the DEM field's description is %r" % description)
+    if not problems:
+        # F10 opens the converter's menu; "g" is "Währun&gen auswählen...".
+        pyatspi.Registry.generateKeyboardEvent(0xFFC7, None, pyatspi.KEY_SYM)  # F10
+        time.sleep(0.5)
+        press_keys("g")
+        chooser = find_chooser_list()
+        if chooser is None:
+            problems.append("F10 and g opened no chooser")
+        elif chooser.getRole() not in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX):
+            problems.append("the chooser's list is not named 'Währungen': %r"
+                            % [(r, n) for _, r, n in walk(chooser)])
     if problems:
         for depth, role, name in tree:
             print("%s%s %r" % ("  " * depth, pyatspi.Role(role).value_name
@@ -147,7 +240,9 @@ def main():
             print("FAIL: " + p, file=sys.stderr)
         return 1
     print("AT-SPI: %d amount fields named by currency, %d nodes in the window; the arrow "
-          "raised the places to 3 and the change was announced" % (len(AMOUNT_FIELDS), len(tree)))
+          "raised the places to 3 and the change was announced; typing 100 into DEM announced "
+          "51,129 EUR (three places) once after the pause; the chooser's list is named"
+          % (len(AMOUNT_FIELDS), len(tree)))
     return 0
 
 

@@ -6,7 +6,10 @@
 // and the check box below them, inside the window.
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -177,7 +180,7 @@ TEST_F(ChosenRowsWindowTest, TheMenuEntryRunsTheChooserAndShowsItsChoice) {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (popup == nullptr) return;
         for (QAction* action : popup->actions()) {
-            if (action->text() == QString::fromUtf8("W\u00e4hrungen ausw\u00e4hlen...")) {
+            if (EntryText(action) == QString::fromUtf8("W\u00e4hrungen ausw\u00e4hlen...")) {
                 found = true;
                 popup->setActiveAction(action);
                 QTest::keyClick(popup, Qt::Key_Return);
@@ -223,8 +226,8 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
     // The presets, by their buttons.
     const std::vector<QPushButton*>& presets = chooser.PresetButtons();
     ASSERT_EQ(presets.size(), 4u);
-    const char* texts[] = {"2002: Euro und 12 W\u00e4hrungen", "Bulgarien: EUR, BGN",
-                           "Kroatien: EUR, HRK", "Alle 22"};
+    const char* texts[] = {"&2002: Euro und 12 W\u00e4hrungen", "&Bulgarien: EUR, BGN",
+                           "&Kroatien: EUR, HRK", "A&lle 22"};
     const char* codes[] = {"EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD", "EUR,BGN",
                            "EUR,HRK",
                            ("EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD,SIT,CYP,MTL,"
@@ -246,9 +249,76 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
 TEST(CurrencyChooser, EnglishTexts) {
     tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), false);
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose currencies"));
-    EXPECT_EQ(chooser.PresetButtons()[0]->text(), QStringLiteral("2002: euro and 12 currencies"));
-    EXPECT_EQ(chooser.PresetButtons()[3]->text(), QStringLiteral("All 22"));
+    EXPECT_EQ(chooser.PresetButtons()[0]->text(), QStringLiteral("&2002: euro and 12 currencies"));
+    EXPECT_EQ(chooser.PresetButtons()[3]->text(), QStringLiteral("&All 22"));
     EXPECT_TRUE(chooser.List().item(21)->text().startsWith(QStringLiteral("BGN  Bulgarian lev")));
+}
+
+// Every control of the chooser has a mnemonic of its own in both languages
+// (the buttons' and the list's through its label), and the list a name for
+// screen readers.
+class ChooserKeys : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ChooserKeys, EveryControlHasItsOwnLetterAndTheListItsName) {
+    const bool german = GetParam();
+    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), german);
+    EXPECT_EQ(chooser.List().accessibleName(),
+              german ? QString::fromUtf8("W\u00e4hrungen") : QStringLiteral("Currencies"));
+    QStringList texts;
+    for (const QAbstractButton* button : chooser.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    bool listLabelled = false;
+    for (const QLabel* label : chooser.findChildren<QLabel*>()) {
+        if (label->buddy() == &chooser.List()) {
+            listLabelled = true;
+            texts << label->text();
+        }
+    }
+    EXPECT_TRUE(listLabelled);
+    ASSERT_EQ(texts.size(), 2 + 4 + 2 + 1);  // up, down, presets, OK, Cancel, list
+    QStringList letters;
+    for (const QString& text : texts) {
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        ASSERT_TRUE(mark >= 0 && mark + 1 < text.size()) << text.toStdString() << " has no mnemonic";
+        const QString letter = text.mid(mark + 1, 1).toLower();
+        EXPECT_FALSE(letters.contains(letter))
+            << "'" << letter.toStdString() << "' twice in " << texts.join('|').toStdString();
+        letters << letter;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChooserKeys, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "German" : "English"; });
+
+// The list shows every name whole, no sideways scrolling, and all 22 rows
+// where the screen's height allows; the dialog stays within the screen's
+// available area (this runs at scale 1 and 2).
+TEST(CurrencyChooser, TheListTakesTheHeightAndTheLongestNamesWidth) {
+    for (const bool german : {true, false}) {
+        tarvex::CurrencyChooser chooser(tarvex::PresetSelection(3), german);
+        chooser.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+        QListWidget& list = chooser.List();
+        const QRect area = chooser.screen()->availableGeometry();
+        EXPECT_LE(chooser.frameGeometry().height(), area.height());
+        EXPECT_LE(chooser.frameGeometry().width(), area.width());
+        // Names whole wherever the screen is wide enough for them beside the buttons.
+        if (area.width() < 500) continue;
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        for (int i = 0; i < list.count(); ++i) {
+            EXPECT_LE(list.visualItemRect(list.item(i)).left() + list.sizeHintForColumn(0),
+                      list.viewport()->width())
+                << list.item(i)->text().toStdString() << " is cut";
+        }
+        const int allRows = list.sizeHintForRow(0) * list.count();
+        if (allRows + 200 < area.height()) {
+            EXPECT_GE(list.viewport()->height(), allRows) << "not every row shows";
+        } else {
+            // A low screen: the list takes what the dialog has below its label.
+            EXPECT_GE(list.height(), chooser.height() / 2);
+        }
+    }
 }
 
 // The flow: screens 1024 and 800 pixels high at the run's scale (this file
@@ -310,11 +380,21 @@ TEST_P(RowFlowTest, EveryRowAndTheFootFitTheScreen) {
         if (nextColumn) ++columns;
     }
     EXPECT_LE(columns, tarvex::kMaxRowColumns);
-    // As few columns as fit: one column fewer would not.
+    // As few columns as fit: one column fewer would not, with the frame the
+    // window counts with (a title bar of two lines until the window manager
+    // tells its own, which the offscreen platform never does), packed (no
+    // flag shows) or not as the rows are.
+    const bool packed = std::none_of(
+        window.Controls().Widgets().begin(), window.Controls().Widgets().end(),
+        [&window](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            return label != nullptr && !label->pixmap().isNull() && label->isVisibleTo(&window);
+        });
+    const int frame = std::max(window.frameGeometry().height() - window.height(),
+                               2 * window.Controls().Units().y);
     if (columns > 1) {
         const int perColumn = (expectedRows + columns - 2) / (columns - 1);
-        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units()) +
-                      (window.frameGeometry().height() - window.height()),
+        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units(), packed) + frame,
                   available)
             << c.name;
     }
@@ -341,6 +421,58 @@ TEST_F(ChosenRowsWindowTest, TwentyTwoRowsTakeTwoColumnsOnAHalfHighScreen) {
     EXPECT_GT(sit.top(), grd.top());
     EXPECT_GT(window.Controls().Outer(tarvex::kIdRoundCheckBox)->geometry().top(), pte.bottom());
     EXPECT_LE(window.height(), 512);
+}
+
+// The flow on the screens users have, at scale 1 and 2 (the sizes to lay
+// out are the screen's divided by the scale), with a title bar of 20 pixels:
+// every window fits; the flags go only where no flow with them fits; no
+// fewer columns would fit. 22 rows on 1280x800 at scale 2 is the case
+// where two columns are too high and three too wide.
+TEST_F(ChosenRowsWindowTest, TheFlowFitsEveryScreen) {
+    auto& window = Open(true);
+    const tarvex::DialogBaseUnits units = window.Controls().Units();
+    const QSize frame(2, 22);
+    for (const QSize screen : {QSize(1280, 800), QSize(1280, 1024), QSize(1024, 768),
+                               QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const int scale : {1, 2}) {
+            for (const int rows : {1, 2, 13, 22}) {
+                const QSize available = screen / scale;
+                const tarvex::RowFlow flow = tarvex::FlowRows(rows, available, frame, units);
+                const int columns = (rows + flow.rowsPerColumn - 1) / flow.rowsPerColumn;
+                const std::string where = std::to_string(screen.width()) + "x" +
+                                          std::to_string(screen.height()) + "@" +
+                                          std::to_string(scale) + " " + std::to_string(rows);
+                EXPECT_LE(tarvex::ConverterWidthFor(columns, units, flow.compact) + frame.width(),
+                          available.width())
+                    << where;
+                EXPECT_LE(tarvex::ConverterHeightFor(flow.rowsPerColumn, units, flow.compact) +
+                              frame.height(),
+                          available.height())
+                    << where;
+                if (columns > 1) {
+                    const int fewer = (rows + columns - 2) / (columns - 1);
+                    EXPECT_TRUE(
+                        tarvex::ConverterHeightFor(fewer, units, flow.compact) + frame.height() >
+                        available.height())
+                        << where << ": " << columns - 1 << " columns would do";
+                }
+                if (flow.compact) {
+                    // No flow with the flags fits, in any number of columns.
+                    for (int c = 1; c <= tarvex::kMaxRowColumns; ++c) {
+                        const int per = (rows + c - 1) / c;
+                        EXPECT_FALSE(tarvex::ConverterWidthFor(c, units) + frame.width() <=
+                                         available.width() &&
+                                     tarvex::ConverterHeightFor(per, units) + frame.height() <=
+                                         available.height())
+                            << where << ": " << c << " columns with flags would fit";
+                    }
+                }
+            }
+        }
+    }
+    const tarvex::RowFlow small = tarvex::FlowRows(22, QSize(640, 400), frame, units);
+    EXPECT_TRUE(small.compact);
+    EXPECT_EQ(small.rowsPerColumn, 11);
 }
 
 }  // namespace

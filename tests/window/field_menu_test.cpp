@@ -115,6 +115,8 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
                                "Exact decimal arithmetic",
                                "Show later euro currencies",
                                "Choose currencies...",
+                               "More decimal places",
+                               "Fewer decimal places",
                                "Copy all amounts",
                                "Copy the working",
                                kSeparator,

@@ -62,6 +62,7 @@ class WindowTest : public ::testing::Test {
         options.placesWindow = m_placesWindow;
         options.chooseCurrencies = m_chooser;
         options.availableHeight = m_availableHeight;
+        options.availableWidth = m_availableWidth;
         m_window = std::make_unique<tarvex::TarvexDialogWindow>(*m_store, std::move(options));
         m_window->Initialize();
         m_window->show();
@@ -169,6 +170,8 @@ class WindowTest : public ::testing::Test {
     // Unset: the chooser dialog itself, the screen's own height.
     std::function<bool(QWidget*, tarvex::CurrencySelection&)> m_chooser;
     std::function<int()> m_availableHeight;
+    // Unset: wide enough for three columns, so that the height alone decides.
+    std::function<int()> m_availableWidth = [] { return 4096; };
 };
 
 // The window's tests that depend on the screen's scale (layout, logo,

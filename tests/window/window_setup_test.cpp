@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <QToolTip>
+
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -163,26 +165,54 @@ INSTANTIATE_TEST_SUITE_P(
                     199}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WindowTest, EscapeEndsWithoutStoringThePlacement) {
-    Open(true);
-    QTest::keyClick(Edit(1000), Qt::Key_Escape);
-    EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(m_window->result(), QDialog::Rejected);
-    EXPECT_FALSE(Stored("WindowPosition1").isValid());
-}
+// Every way of ending from the window stores its placement as the close box
+// does: the close box, Escape on the window and Ctrl+Q. (A signal and the
+// session's end close it the same way: app/shell's PoliteEnd test.)
+struct EndCase {
+    const char* name;
+    std::function<void(tarvex::TarvexDialogWindow&, QLineEdit&)> end;
+};
+const EndCase kEndCases[] = {
+    {"CloseBox", [](tarvex::TarvexDialogWindow& window, QLineEdit&) { window.close(); }},
+    {"Escape", [](tarvex::TarvexDialogWindow&, QLineEdit& field) {
+         QTest::keyClick(&field, Qt::Key_Escape);
+     }},
+    {"CtrlQ", [](tarvex::TarvexDialogWindow&, QLineEdit& field) {
+         QTest::keyClick(&field, Qt::Key_Q, Qt::ControlModifier);
+     }},
+};
 
-TEST_F(WindowTest, ClosingStoresThePlacement) {
+class EndingTest : public WindowTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndingTest, StoresThePlacement) {
     Open(true);
     m_window->move(40, 30);
     const QPoint corner = m_window->frameGeometry().topLeft();
-    EXPECT_TRUE(m_window->close());
+    GetParam().end(*m_window, *Edit(1001));
     EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_window->result(), QDialog::Rejected);
     const QStringList numbers = Stored("WindowPosition1").toString().split(',');
     ASSERT_EQ(numbers.size(), 10);
     EXPECT_EQ(numbers[0], "0");
     EXPECT_EQ(numbers[1], "1");
     EXPECT_EQ(numbers[6].toInt(), corner.x());
     EXPECT_EQ(numbers[7].toInt(), corner.y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EndingTest, ::testing::ValuesIn(kEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Escape while the working's tooltip shows takes away only the tooltip.
+TEST_F(WindowTest, EscapeFirstClosesTheWorkingsTooltip) {
+    Open(true);
+    Type(1001, "100");
+    QTest::keyClick(Edit(1001), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    QTest::keyClick(Edit(1001), Qt::Key_Escape);
+    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_TRUE(m_window->isVisible());
+    QTest::keyClick(Edit(1001), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
 }
 
 TEST_F(WindowTest, ClosingWhileMinimisedKeepsTheStoredPlacement) {
@@ -324,6 +354,8 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
                                     QStringLiteral("Exakt rechnen (Dezimalarithmetik)"),
                                     QString::fromUtf8("Sp\u00e4tere Euro-W\u00e4hrungen anzeigen"),
                                     QString::fromUtf8("W\u00e4hrungen ausw\u00e4hlen..."),
+                                    QStringLiteral("Mehr Dezimalstellen"),
+                                    QStringLiteral("Weniger Dezimalstellen"),
                                     QString::fromUtf8("Alle Betr\u00e4ge kopieren"),
                                     QStringLiteral("Rechenweg kopieren")}));
     EXPECT_EQ(m_aboutRuns, 1);
