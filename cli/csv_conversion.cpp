@@ -278,7 +278,7 @@ std::optional<std::string> CsvConversion::ConvertRow(int sourceRow) {
     }
     if (typed.error != 0) {
         return Shown(cell, false) + " does not evaluate (" +
-               EvaluationErrorText(typed.error, false) + ")";
+               EvaluationErrorText(typed.error) + ")";
     }
     const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc);
     for (const int row : m_options.toRows) {

@@ -238,9 +238,9 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         }
     }
     if (explain) {
-        const bool german = tarvex::cli::IsGermanLocaleName(localeName);
-        io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record, german) + "\n"
-                               : tarvex::cli::PlainReportWithWorking(result, record, german));
+        // The working is English whatever the conventions, as all the output is.
+        io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record) + "\n"
+                               : tarvex::cli::PlainReportWithWorking(result, record));
     } else {
         io.Output().Write(json ? tarvex::cli::JsonObject(result) + '\n'
                                : tarvex::cli::PlainReport(result));

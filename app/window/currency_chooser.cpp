@@ -11,6 +11,7 @@
 
 #include "app/window/pictures.h"
 #include "app/window/window_accessibility.h"
+#include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
@@ -19,22 +20,17 @@ namespace {
 // The row an item stands for.
 constexpr int kRowRole = Qt::UserRole;
 
-struct ChooserTexts {
-    const char* title;
-    const char* up;
-    const char* down;
-    std::array<const char*, kPresetCount> presets;
+namespace words {
+constexpr WindowText kTitle = TARVEX_TEXT("Chooser", "Choose currencies");
+constexpr WindowText kUp = TARVEX_TEXT("Chooser", "Move &up");
+constexpr WindowText kDown = TARVEX_TEXT("Chooser", "Move &down");
+constexpr std::array<WindowText, kPresetCount> kPresets{
+    TARVEX_TEXT("Chooser", "2002: euro and 12 currencies"),
+    TARVEX_TEXT("Chooser", "Bulgaria: EUR, BGN"),
+    TARVEX_TEXT("Chooser", "Croatia: EUR, HRK"),
+    TARVEX_TEXT("Chooser", "All 22"),
 };
-constexpr ChooserTexts kGermanChooser{
-    "Währungen auswählen",
-    "Nach &oben",
-    "Nach &unten",
-    {"2002: Euro und 12 Währungen", "Bulgarien: EUR, BGN", "Kroatien: EUR, HRK", "Alle 22"}};
-constexpr ChooserTexts kEnglishChooser{
-    "Choose currencies",
-    "Move &up",
-    "Move &down",
-    {"2002: euro and 12 currencies", "Bulgaria: EUR, BGN", "Croatia: EUR, HRK", "All 22"}};
+}  // namespace words
 
 constexpr int kBgnRow = kAllCurrencyCount - 1;
 constexpr int kHrkRow = kAllCurrencyCount - 2;
@@ -57,10 +53,9 @@ CurrencySelection PresetSelection(int preset) {
     }
 }
 
-CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent)
+CurrencyChooser::CurrencyChooser(const CurrencySelection& current, QWidget* parent)
     : QDialog(parent) {
-    const ChooserTexts& texts = german ? kGermanChooser : kEnglishChooser;
-    setWindowTitle(QString::fromUtf8(texts.title));
+    setWindowTitle(QtText(words::kTitle));
 
     m_list = new QListWidget(this);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
@@ -69,7 +64,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1  %2").arg(QString::fromLatin1(kCurrencyTable[row].code),
-                                         CurrencyName(row, german)),
+                                         CurrencyName(row)),
             m_list);
         item->setData(kRowRole, row);
         item->setIcon(QIcon(QPixmap::fromImage(LoadBitmapImage(FlagBitmapId(row), ratio))));
@@ -79,8 +74,8 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     }
     connect(m_list, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
 
-    auto* up = new QPushButton(QString::fromUtf8(texts.up), this);
-    auto* down = new QPushButton(QString::fromUtf8(texts.down), this);
+    auto* up = new QPushButton(QtText(words::kUp), this);
+    auto* down = new QPushButton(QtText(words::kDown), this);
     connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });
     connect(down, &QPushButton::clicked, this, [this] { MoveCurrent(+1); });
     auto* side = new QVBoxLayout;
@@ -88,7 +83,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     side->addWidget(down);
     side->addSpacing(12);
     for (int preset = 0; preset < kPresetCount; ++preset) {
-        auto* button = new QPushButton(QString::fromUtf8(texts.presets[preset]), this);
+        auto* button = new QPushButton(QtText(words::kPresets[preset]), this);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, preset] { Show(PresetSelection(preset)); });
@@ -157,8 +152,8 @@ void CurrencyChooser::UpdateOk() {
     if (m_ok != nullptr) m_ok->setEnabled(!Selection().Empty());
 }
 
-bool ChooseCurrencies(QWidget* parent, bool german, CurrencySelection& selection) {
-    CurrencyChooser chooser(selection, german, parent);
+bool ChooseCurrencies(QWidget* parent, CurrencySelection& selection) {
+    CurrencyChooser chooser(selection, parent);
     if (chooser.exec() != QDialog::Accepted) return false;
     const CurrencySelection chosen = chooser.Selection();
     if (chosen.Empty()) return false;

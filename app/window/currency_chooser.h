@@ -13,7 +13,7 @@ class QPushButton;
 // currencies, each with a check box, its flag, code and name, the shown ones
 // first in their order, then the others in table order. "Nach oben" / "Nach
 // unten" (or dragging) move the current one; four presets check and order
-// the rows at once:
+// the rows at once (German / English shown; every text in the window's language):
 //   "2002: Euro und 12 Währungen"  EUR..GRD      "2002: euro and 12 currencies"
 //   "Bulgarien: EUR, BGN"                        "Bulgaria: EUR, BGN"
 //   "Kroatien: EUR, HRK"                         "Croatia: EUR, HRK"
@@ -25,7 +25,7 @@ namespace tarvex {
 
 class CurrencyChooser : public QDialog {
   public:
-    CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent = nullptr);
+    explicit CurrencyChooser(const CurrencySelection& current, QWidget* parent = nullptr);
 
     // The checked rows in the list's order.
     CurrencySelection Selection() const;
@@ -53,6 +53,6 @@ inline constexpr int kPresetCount = 4;
 CurrencySelection PresetSelection(int preset);
 
 // Runs the chooser modally over parent; true with the choice in selection.
-bool ChooseCurrencies(QWidget* parent, bool german, CurrencySelection& selection);
+bool ChooseCurrencies(QWidget* parent, CurrencySelection& selection);
 
 }  // namespace tarvex

@@ -31,7 +31,7 @@ TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
 }
 
 TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
-    m_host.SetUserDefaultLangID(0x0409);
+    m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
     // The window menu's About entry speaks the window's language too.
     ASSERT_EQ(m_host.Menu().Items().size(), 2u);
@@ -45,7 +45,7 @@ TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
 }
 
 TEST_F(HandlerTest, OnlyThePrimaryLanguageCounts) {
-    m_host.SetUserDefaultLangID(0x0807);  // German (Switzerland)
+    m_host.SetSystemLanguage("de");  // German (Switzerland)
     m_dlg.OnInitDialog();
     EXPECT_TRUE(State().german);
     EXPECT_EQ(m_host.Text(kIdPlacesLabel), "2 Dezimalstellen");
