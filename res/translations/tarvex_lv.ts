@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Atatsaukt</translation>
+        <translation>Atatsa&amp;ukt</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>

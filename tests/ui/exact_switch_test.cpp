@@ -95,10 +95,10 @@ TEST_F(ExactSwitchTest, HostileValuesClampAsTheRoundingSwitchDoes) {
 
 TEST_F(ExactSwitchTest, MenuTextFollowsTheLanguage) {
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.ExactArithmeticMenuText(), "Exakt rechnen (Dezimalarithmetik)");
+    EXPECT_EQ(m_dlg.ExactArithmeticMenuText(), "E&xakt rechnen (Dezimalarithmetik)");
     m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.ExactArithmeticMenuText(), "Exact decimal arithmetic");
+    EXPECT_EQ(m_dlg.ExactArithmeticMenuText(), "E&xact decimal arithmetic");
 }
 
 TEST_F(ExactSwitchTest, WithoutALastFieldAClickStoresButRewritesNothing) {

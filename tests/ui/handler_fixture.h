@@ -46,6 +46,11 @@ class HandlerTest : public ::testing::Test {
     // The converter's state, as the handlers keep it.
     const tarvex::ConverterState& State() const { return m_dlg.State(); }
 
+    std::string StoredString(const char* entry) const {
+        const auto* value = m_store.Find("Einstellungen", entry);
+        return value != nullptr ? std::get<std::string>(*value) : "(absent)";
+    }
+
     unsigned StoredInt(const char* entry) const {
         const auto* value = m_store.Find("Einstellungen", entry);
         return value != nullptr ? std::get<unsigned>(*value) : 0xDEADu;

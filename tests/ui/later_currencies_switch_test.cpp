@@ -205,11 +205,10 @@ TEST_F(LaterCurrenciesTest, HostileValuesClamp) {
 
 TEST_F(LaterCurrenciesTest, MenuTextFollowsTheLanguage) {
     m_dlg.OnInitDialog();
-    // Windows-1252: 0xE4 is the a with diaeresis.
-    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Sp\xE4tere Euro-W\xE4hrungen anzeigen");
+    EXPECT_EQ(m_dlg.LaterCurrenciesMenuText(), "&Spätere Euro-Währungen anzeigen");
     m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Show later euro currencies");
+    EXPECT_EQ(m_dlg.LaterCurrenciesMenuText(), "Show &later euro currencies");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/window/currency_chooser.h"
+#include "app/window/window_language.h"
 #include "app/window/row_columns.h"
 #include "tests/test_name.h"
 #include "tests/window/window_fixture.h"
@@ -202,7 +203,9 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
     tarvex::CurrencySelection current;
     current.Add(21);
     current.Add(0);
-    tarvex::CurrencyChooser chooser(current, true);
+    tarvex::WindowLanguage language;
+    ASSERT_TRUE(language.Load(QStringLiteral("de")));
+    tarvex::CurrencyChooser chooser(current);
     QListWidget& list = chooser.List();
     ASSERT_EQ(list.count(), tarvex::kAllCurrencyCount);
     EXPECT_TRUE(list.item(0)->text().startsWith(QStringLiteral("BGN  Bulgarischer Lew")));
@@ -244,7 +247,9 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
 }
 
 TEST(CurrencyChooser, EnglishTexts) {
-    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), false);
+    tarvex::WindowLanguage language;
+    ASSERT_TRUE(language.Load(QStringLiteral("en")));
+    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0));
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose currencies"));
     EXPECT_EQ(chooser.PresetButtons()[0]->text(), QStringLiteral("2002: euro and 12 currencies"));
     EXPECT_EQ(chooser.PresetButtons()[3]->text(), QStringLiteral("All 22"));
