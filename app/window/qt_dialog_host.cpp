@@ -16,6 +16,7 @@
 #include "app/window/field_text_fit.h"
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
+#include "app/window/window_accessibility.h"
 #include "app/window/window_language.h"
 #include "app/window/window_system.h"
 #include "core/currency.h"
@@ -365,7 +366,8 @@ void QtDialogHost::ShowValueProblem(int typedFieldId, const char* words) {
         // Most keystrokes change neither; a screen reader hears only a change.
         if (value->placeholderText() != text) {
             value->setPlaceholderText(text);
-            value->setAccessibleDescription(text);
+            // The reason while there is one, else what the field is.
+            value->setAccessibleDescription(text.isEmpty() ? ValueFieldDescription() : text);
         }
         // A placeholder shows only in an empty field: the space written for
         // "no value" makes way for it.

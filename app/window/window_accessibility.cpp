@@ -119,6 +119,8 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
     MarkFiltersDecorative(window);
 }
 
+QString ValueFieldDescription() { return QtText(words::kValueDescription); }
+
 QString CurrencyName(int row) {
     if (row < 0 || row >= kAllCurrencyCount) return {};
     const std::string_view code = kCurrencyTable[static_cast<std::size_t>(row)].code;
@@ -150,7 +152,10 @@ void NameControls(const DialogControls& controls) {
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));
     if (value != nullptr && valueLabel != nullptr) {
-        value->setAccessibleDescription(QtText(words::kValueDescription));
+        // While a typed text has no value, the description is why (ShowValueProblem).
+        if (value->placeholderText().isEmpty()) {
+            value->setAccessibleDescription(ValueFieldDescription());
+        }
         value->setAccessibleName(ValueName(*valueLabel));
     }
     if (auto* bar = dynamic_cast<ArrowScrollBar*>(controls.Item(kIdPlacesScrollBar))) {

@@ -45,6 +45,9 @@ void NameControls(const DialogControls& controls);
 // the window's language.
 void NameAmountFields(const DialogControls& controls);
 
+// The value field's description while it shows a value, in the window's language.
+QString ValueFieldDescription();
+
 // A currency's name by its table row, in the window's language:
 // "Bulgarischer Lew" / "Bulgarian lev".
 QString CurrencyName(int row);

@@ -5,6 +5,7 @@
     <name>About</name>
     <message>
         <source>About Tarvex...</source>
+        <translatorcomment>same in this language: the design's English window shows the German title too</translatorcomment>
         <translation>Info über Tarvex...</translation>
     </message>
     <message>
