@@ -280,11 +280,14 @@ void TarvexDialogWindow::FitTexts() {
     const DialogBaseUnits units = m_controls.Units();
     const QRect labelRect = FootTemplateRect(units, kIdPlacesLabel);
     const QRect boxRect = FootTemplateRect(units, kIdRoundCheckBox);
-    // The label keeps one width for every number of places it can show.
-    QStringList places;
-    for (int n = kMinPlaces; n <= kMaxPlaces; ++n) places << QtText(text::kPlacesLabel, n);
-    const int labelGrowth =
-        std::max(0, WidestLine(label->fontMetrics(), places) - labelRect.width());
+    // The label keeps one width for every number of places it can show, on
+    // one line as it wraps its text.
+    int labelWidth = labelRect.width();
+    for (int n = kMinPlaces; n <= kMaxPlaces; ++n) {
+        labelWidth = WrappedWidth(label->fontMetrics(), QtText(text::kPlacesLabel, n),
+                                  label->fontMetrics().height(), labelWidth);
+    }
+    const int labelGrowth = labelWidth - labelRect.width();
     label->setGeometry(labelRect.x(), label->y(), labelRect.width() + labelGrowth,
                        label->height());
     box->setGeometry(boxRect.x() + labelGrowth, box->y(), boxRect.width(), box->height());

@@ -12,12 +12,6 @@ constexpr int kMostGrowth = 1000;
 
 }  // namespace
 
-int WidestLine(const QFontMetrics& metrics, const QStringList& texts) {
-    int widest = 0;
-    for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
-    return widest;
-}
-
 bool WrapsInto(const QFontMetrics& metrics, const QString& text, int width, int height) {
     const QRect needed = metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), kWrapFlags, text);
     return needed.width() <= width && needed.height() <= height;

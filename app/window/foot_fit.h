@@ -2,18 +2,16 @@
 
 #include <QFontMetrics>
 #include <QString>
-#include <QStringList>
 
 // How wide the texts at the window's foot need their controls, measured
-// with the font they are drawn in: the places label shows one line, the
-// rounding check box wraps at spaces into the lines its height holds.
-//   WidestLine(metrics, {"0 Dezimalstellen", ..., "9 Dezimalstellen"})   the widest advance
-//   WrappedWidth(metrics, "Runden nach (EG) 1103/97", 2 lines' height)    the narrowest width
-//                                                                         that wraps into it
+// with the font they are drawn in and wrapped at spaces as they are drawn:
+// the places label into one line, the rounding check box into the lines its
+// height holds.
+//   WrappedWidth(metrics, "9 Dezimalstellen", one line's height, 0)        one line's width
+//   WrappedWidth(metrics, "Runden nach (EG) 1103/97", 2 lines' height, 0)  the narrowest width
+//                                                                         that wraps into two
 
 namespace tarvex {
-
-int WidestLine(const QFontMetrics& metrics, const QStringList& texts);
 
 // The narrowest width, at least `from`, at which `text` wrapped at spaces is
 // at most `height` high with no word wider than the width; `from` + 1000

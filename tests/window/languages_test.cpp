@@ -245,10 +245,17 @@ TEST_F(LanguagesTest, EveryTextFitsItsControl) {
         auto* box = dynamic_cast<tarvex::WrappingCheckBox*>(RoundBox());
         ASSERT_NE(label, nullptr);
         ASSERT_NE(box, nullptr);
+        // On one line, as the label lays it out (it wraps at spaces).
+        const QRect inside = label->contentsRect();
         for (int places = 0; places <= 9; ++places) {
             const QString text = tarvex::QtText(tarvex::text::kPlacesLabel, places);
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(text), label->contentsRect().width())
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(inside.topLeft(), QSize(inside.width(), 10 * inside.height())),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), inside.width())
                 << language << ": \"" << text.toStdString() << "\" is cut";
+            EXPECT_LE(needed.height(), label->fontMetrics().height())
+                << language << ": \"" << text.toStdString() << "\" wraps";
         }
         const QRect area = box->TextRect();
         const QRect needed = box->fontMetrics().boundingRect(
