@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -253,10 +254,12 @@ void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
 
 void TarvexDialogWindow::AddLanguageMenu(QMenu& menu, QAction* before) {
     auto* languages = new QMenu(QtText(words::kLanguage), &menu);
+    auto* choice = new QActionGroup(languages);
     const QString stored = QString::fromStdString(m_handlers->ChosenLanguage());
-    const auto add = [this, languages, &stored](const QString& text, const QString& code) {
+    const auto add = [this, languages, choice, &stored](const QString& text, const QString& code) {
         QAction* entry = languages->addAction(text);
         entry->setCheckable(true);
+        entry->setActionGroup(choice);
         entry->setChecked(code == stored);
         connect(entry, &QAction::triggered, this, [this, code] { ChangeLanguage(code); });
     };
