@@ -63,6 +63,8 @@ const TextCatalog& InstalledTexts() {
 WindowLanguage::WindowLanguage(QString qtDirectory) : m_qtDirectory(std::move(qtDirectory)) {}
 
 WindowLanguage::~WindowLanguage() {
+    // After the application has gone there is nothing to remove them from.
+    if (QCoreApplication::instance() == nullptr) return;
     if (m_own) QCoreApplication::removeTranslator(m_own.get());
     if (m_qt) QCoreApplication::removeTranslator(m_qt.get());
 }
