@@ -64,9 +64,9 @@ std::optional<std::string> CutNote(const ConversionResult& result) {
 
 std::string EvaluationError(const ConversionResult& result) {
     // The window's guard catches the integer division by zero of a "%".
-    if (result.evaluatorThrew) return EvaluationErrorText(kExprDivisionByZero, false);
+    if (result.evaluatorThrew) return EvaluationErrorText(kExprDivisionByZero);
     if (result.refusal != AmountRefusal::kNone) return Describe(ErrorOfRefusal(result.refusal));
-    if (result.error != 0) return EvaluationErrorText(result.error, false);
+    if (result.error != 0) return EvaluationErrorText(result.error);
     return {};
 }
 

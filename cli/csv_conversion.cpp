@@ -470,7 +470,7 @@ std::optional<std::string> CsvConversion::ConvertRow(const CsvRecordEnd& end, in
     }
     if (typed.error != 0) {
         return Shown(cell, false) + " does not evaluate (" +
-               EvaluationErrorText(typed.error, false) + ")";
+               EvaluationErrorText(typed.error) + ")";
     }
     const ConvertedFields fields = ConvertCarriedAmount(typed.carried, sourceRow, m_recalc, record);
     m_texts.clear();
@@ -523,7 +523,7 @@ void CsvConversion::AddToTotal(int sourceRow, const std::string& cell, const Amo
 }
 
 void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell) {
-    const RecalcWorking working(m_record, m_options.germanWorking);
+    const RecalcWorking working(m_record);
     const FieldWorking value = working.Steps(kValueFieldRow);
     for (const int row : m_options.toRows) {
         const FieldWorking steps = row == sourceRow ? value : working.Steps(row);

@@ -63,7 +63,6 @@ struct CsvConversionOptions {
     TextEncoding encoding = TextEncoding::kUtf8;
     bool total = false;          // --total
     bool working = false;        // --working: CsvOutput::Working gets the lines
-    bool germanWorking = false;  // the working's steps in German, else English
 };
 
 // The first line of a --working file: the names of its tab-separated columns.

@@ -23,16 +23,9 @@ std::string JsonArray(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool IsGermanLocaleName(const std::string& name) {
-    return name.size() >= 2 && (name[0] == 'd' || name[0] == 'D') &&
-           (name[1] == 'e' || name[1] == 'E') &&
-           (name.size() == 2 || !std::isalpha(static_cast<unsigned char>(name[2])));
-}
-
-std::string PlainReportWithWorking(const ConversionResult& result, const RecalcRecord& record,
-                                   bool german) {
+std::string PlainReportWithWorking(const ConversionResult& result, const RecalcRecord& record) {
     static_assert(kValueLineRow == kValueFieldRow);
-    const RecalcWorking working(record, german);
+    const RecalcWorking working(record);
     // A step may quote what was typed (the ignored characters): its control
     // characters are escaped as in the report's own lines.
     return PlainReport(result, [&working](int row, std::string& out) {
@@ -42,9 +35,8 @@ std::string PlainReportWithWorking(const ConversionResult& result, const RecalcR
     });
 }
 
-std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRecord& record,
-                                  bool german) {
-    const RecalcWorking working(record, german);
+std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRecord& record) {
+    const RecalcWorking working(record);
     std::string object = JsonObject(result);
     std::string steps = ",\"working\":{\"value\":" + JsonArray(working.Lines(kValueFieldRow));
     for (const int row : ShownRows(result)) {

@@ -11,21 +11,15 @@
 
 namespace tarvex::cli {
 
-// The working speaks German for a German locale name (de, de_DE.UTF-8, ...),
-// English otherwise, as the window follows the user's language.
-bool IsGermanLocaleName(const std::string& name);
-
 // PlainReport with the working of each field indented under its line:
 //   DEM  100,00
-//       ausgewertet: 100 = 100 DEM
+//       evaluated: 100 = 100 DEM
 //       ...
 //   BEF   2.062,54
 //       100 DEM ÷ 1,95583 = 51,12918811962185… EUR
-std::string PlainReportWithWorking(const ConversionResult& result, const RecalcRecord& record,
-                                   bool german);
+std::string PlainReportWithWorking(const ConversionResult& result, const RecalcRecord& record);
 
 // JsonObject with one more member, "working": {"value":[lines], "EUR":[lines], ...}.
-std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRecord& record,
-                                  bool german);
+std::string JsonObjectWithWorking(const ConversionResult& result, const RecalcRecord& record);
 
 }  // namespace tarvex::cli

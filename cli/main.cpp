@@ -205,8 +205,6 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     if (csv) {
         tarvex::cli::CsvRequest request = tarvex::cli::ReadCsvRequest(parsed, settings);
         if (!request.usageError.empty()) return UsageError(request.usageError);
-        // The working speaks the language --explain does.
-        request.options.germanWorking = tarvex::cli::IsGermanLocaleName(localeName);
         return tarvex::cli::RunCsvConversion(request, io);
     }
     const std::vector<std::string>& operands = parsed.operands;
@@ -247,9 +245,9 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         }
     }
     if (explain) {
-        const bool german = tarvex::cli::IsGermanLocaleName(localeName);
-        io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record, german) + "\n"
-                               : tarvex::cli::PlainReportWithWorking(result, record, german));
+        // The working is English whatever the conventions, as all the output is.
+        io.Output().Write(json ? tarvex::cli::JsonObjectWithWorking(result, record) + "\n"
+                               : tarvex::cli::PlainReportWithWorking(result, record));
     } else {
         io.Output().Write(json ? tarvex::cli::JsonObject(result) + '\n'
                                : tarvex::cli::PlainReport(result));

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "layer/field_access.h"
 #include "layer/geometry.h"
+#include "layer/text_catalog.h"
 
 namespace tarvex {
 
@@ -16,10 +18,13 @@ class CurrencySelection;
 inline constexpr unsigned kMenuString = 0x0000;
 inline constexpr unsigned kMenuSeparator = 0x0800;
 
+// Entry texts are UTF-8, with "&" before a mnemonic's letter.
 class SystemMenu {
   public:
     virtual ~SystemMenu() = default;
     virtual void AppendMenu(unsigned flags, unsigned commandId, const char* text) = 0;
+    // Gives the entry of this command a new text (a change of language).
+    virtual void ModifyMenu(unsigned commandId, const char* text) = 0;
 };
 
 // A colour as 0x00BBGGRR; kInvalidColor for a pixel outside the surface.
@@ -53,10 +58,17 @@ class DialogHost : public FieldAccess {
     virtual int IsDlgButtonChecked(int id) = 0;
     virtual void SetFocus(int id) = 0;
 
-    // The user's UI language (low 10 bits: 7 is German) and the numeric
-    // conventions of the user's LC_NUMERIC locale. The pointer stays valid for
-    // the life of the host.
-    virtual unsigned short GetUserDefaultLangID() = 0;
+    // Sets a control's text from UTF-8 (SetDlgItemText takes Windows-1252):
+    // the window's texts in every language.
+    virtual void SetDlgItemUtf8Text(int id, const char* text) = 0;
+    // The window's language: `chosen` (a catalog's code such as "bg") where
+    // a catalog of it exists, else the system's language where one exists,
+    // else English. Loads that catalog, which Texts() gives from then on,
+    // and returns its code.
+    virtual std::string UseLanguage(const std::string& chosen) = 0;
+    virtual const TextCatalog& Texts() = 0;
+    // The numeric conventions of the user's LC_NUMERIC locale. The pointer
+    // stays valid for the life of the host.
     virtual const NumericConv* GetUserNumericConv() = 0;
 
     virtual bool IsIconic() = 0;
@@ -80,7 +92,7 @@ class DialogHost : public FieldAccess {
     // Lets the user choose and order the rows, starting from `selection`,
     // which holds the choice when it returns true; false when cancelled. The
     // chooser speaks the window's language.
-    virtual bool RunCurrencyChooser(CurrencySelection& selection, bool german) = 0;
+    virtual bool RunCurrencyChooser(CurrencySelection& selection) = 0;
 
     // Why the amount typed into `typedFieldId` gives no value, in words
     // (UTF-8), shown in the value field's place; the amounts converted from

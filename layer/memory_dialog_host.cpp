@@ -26,7 +26,7 @@ void MemoryDialogHost::ShowCurrencyRows(std::span<const int> rows) {
     ++m_rowRequests;
 }
 
-bool MemoryDialogHost::RunCurrencyChooser(CurrencySelection& selection, bool) {
+bool MemoryDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
     ++m_chooserRuns;
     if (!m_chooserAnswer) return false;
     selection = *m_chooserAnswer;
@@ -58,6 +58,19 @@ int MemoryDialogHost::GetDlgItemText(int id, char* buffer, int maxCount) {
 void MemoryDialogHost::SetDlgItemText(int id, const char* text) {
     m_texts[id] = text != nullptr ? text : "";
     m_writes.push_back({id, m_texts[id]});
+}
+
+std::string MemoryDialogHost::UseLanguage(const std::string& chosen) {
+    m_languageRequests.push_back(chosen);
+    for (const std::string& code : {chosen, m_systemLanguage}) {
+        const TextCatalog* catalog = m_catalogs && !code.empty() ? m_catalogs(code) : nullptr;
+        if (catalog != nullptr) {
+            m_catalog = catalog;
+            return code;
+        }
+    }
+    m_catalog = &SourceTexts();
+    return "en";
 }
 
 void MemoryDialogHost::Type(int id, const char* text) {

@@ -31,6 +31,11 @@ class MemorySystemMenu : public SystemMenu {
     void AppendMenu(unsigned flags, unsigned commandId, const char* text) override {
         m_items.push_back({flags, commandId, text != nullptr ? text : ""});
     }
+    void ModifyMenu(unsigned commandId, const char* text) override {
+        for (Item& item : m_items) {
+            if (item.commandId == commandId) item.text = text != nullptr ? text : "";
+        }
+    }
     const std::vector<Item>& Items() const { return m_items; }
 
   private:
@@ -70,7 +75,15 @@ class MemoryDialogHost : public DialogHost {
     void ClearRecords();
 
     // What the window-related queries answer.
-    void SetUserDefaultLangID(unsigned short langId) { m_langId = langId; }
+    // The catalogs the host offers, by language code (null: none of that
+    // language), and the system's language. Without catalogs every language
+    // is the source texts' English.
+    void SetCatalogs(std::function<const TextCatalog*(const std::string&)> catalogs) {
+        m_catalogs = std::move(catalogs);
+    }
+    void SetSystemLanguage(std::string code) { m_systemLanguage = std::move(code); }
+    // The languages asked for by UseLanguage, in order.
+    const std::vector<std::string>& LanguageRequests() const { return m_languageRequests; }
     void SetUserNumericConv(const NumericConv* conv) { m_conv = conv; }
     void SetHasSystemMenu(bool has) { m_hasMenu = has; }
     void SetIconic(bool iconic) { m_iconic = iconic; }
@@ -110,7 +123,9 @@ class MemoryDialogHost : public DialogHost {
     void CheckDlgButton(int id, int state) override { m_checks[id] = state; }
     int IsDlgButtonChecked(int id) override;
     void SetFocus(int id) override { m_focusId = id; }
-    unsigned short GetUserDefaultLangID() override { return m_langId; }
+    void SetDlgItemUtf8Text(int id, const char* text) override { SetDlgItemText(id, text); }
+    std::string UseLanguage(const std::string& chosen) override;
+    const TextCatalog& Texts() override { return *m_catalog; }
     const NumericConv* GetUserNumericConv() override { return m_conv; }
     bool IsIconic() override { return m_iconic; }
     bool IsZoomed() override { return m_zoomed; }
@@ -123,7 +138,7 @@ class MemoryDialogHost : public DialogHost {
         m_openedAddresses.emplace_back(address != nullptr ? address : "");
     }
     void ShowCurrencyRows(std::span<const int> rows) override;
-    bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
+    bool RunCurrencyChooser(CurrencySelection& selection) override;
     void RunAboutBox() override { ++m_aboutRuns; }
     void ShowValueProblem(int typedFieldId, const char* words) override {
         m_valueProblem = words != nullptr ? words : "";
@@ -154,7 +169,10 @@ class MemoryDialogHost : public DialogHost {
     MemorySystemMenu m_menu;
     bool m_hasMenu = true;
 
-    unsigned short m_langId = 0x0407;  // German (Germany)
+    std::function<const TextCatalog*(const std::string&)> m_catalogs;
+    std::string m_systemLanguage = "de";
+    std::vector<std::string> m_languageRequests;
+    const TextCatalog* m_catalog = &SourceTexts();
     const NumericConv* m_conv = &kDefaultNumericConv;
     bool m_iconic = false;
     bool m_zoomed = false;

@@ -21,6 +21,9 @@ inline constexpr const char* kEntryLater = "Spaetere";
 // The rows shown, as their codes in display order separated by commas
 // ("EUR,BGN"). Absent: the rows follow "Spaetere".
 inline constexpr const char* kEntryCurrencies = "Waehrungen";
+// The window's language chosen from its menu, as a catalog's code ("bg").
+// Absent or empty: the system's language.
+inline constexpr const char* kEntryLanguage = "Sprache";
 inline constexpr const char* kEntryAmount = "Betrag";
 inline constexpr const char* kEntryId = "ID";
 inline constexpr const char* kEntryPlacement = "WindowPosition1";

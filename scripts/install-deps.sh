@@ -18,6 +18,9 @@ program_packages=(
   libwayland-dev wayland-protocols libwayland-bin qt6-base-private-dev qt6-wayland
   # Qt's own texts (context menus, standard buttons) in the user's language
   qt6-translations-l10n
+  # the window's catalogs: lrelease compiles them at build time, lupdate
+  # extracts the texts for the catalog test
+  qt6-l10n-tools
   # exact decimal arithmetic (GMP and its C++ interface)
   libgmp-dev
 )

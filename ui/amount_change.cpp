@@ -84,8 +84,9 @@ void ConverterDialog::Recalculate() {
 
     // Why there is no value, in its place; the amounts that follow are provisional.
     if (editShown) {
+        const std::string problem = tarvex::ValueProblemText(m_record, m_host.Texts());
         m_host.ShowValueProblem(tarvex::AmountFieldId(editRow),
-                                tarvex::ValueProblemText(m_record, m_state.german));
+                                problem.empty() ? nullptr : problem.c_str());
     }
 
     // Guard B: the conversion, the writes into the fields and the settings.

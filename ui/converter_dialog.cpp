@@ -8,17 +8,10 @@
 #include "core/decimal_places.h"
 #include "core/numeric_conv.h"
 #include "res/resource_ids.h"
-#include "ui/language.h"
+#include "ui/window_texts.h"
 
 namespace {
 
-// The window menu entry that opens the About box, German and English;
-// Windows-1252 text.
-constexpr const char* kGermanAboutMenuText =
-    "Info \xFC"
-    "ber Tarvex...";
-constexpr const char* kEnglishAboutMenuText = "About Tarvex...";
-constexpr const char* kEnglishRoundText = "Round on (EG) 1103/97";
 
 // The amount buffer of the set-up holds 199 characters and its terminator.
 constexpr std::size_t kAmountBufferSize = 200;
@@ -39,13 +32,15 @@ ConverterDialog::ConverterDialog(tarvex::DialogHost& host, tarvex::ProfileStore&
 bool ConverterDialog::OnInitDialog() {
     m_host.SetWindowText("Tarvex");
 
-    // The one German/English decision, made before any text is chosen.
-    m_state.german = tarvex::IsGermanLanguageId(m_host.GetUserDefaultLangID());
+    // The language, chosen before any text is shown: the one stored from
+    // the menu, else the system's.
+    m_state.language = m_host.UseLanguage(
+        m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryLanguage, ""));
 
     if (tarvex::SystemMenu* menu = m_host.GetSystemMenu()) {
         menu->AppendMenu(tarvex::kMenuSeparator, 0, nullptr);
         menu->AppendMenu(tarvex::kMenuString, tarvex::kIdmAboutBox,
-                         m_state.german ? kGermanAboutMenuText : kEnglishAboutMenuText);
+                         tarvex::Tr(m_host.Texts(), tarvex::text::kWindowMenuAbout).c_str());
     }
 
     m_host.SetIcon(m_iconId, true);
@@ -82,10 +77,7 @@ bool ConverterDialog::OnInitDialog() {
         static_cast<int>(m_profile.GetProfileInt(tarvex::kSection, tarvex::kEntryPlaces, 2));
     m_state.places = std::clamp(storedPlaces, tarvex::kMinPlaces, tarvex::kMaxPlaces);
 
-    if (!m_state.german) {
-        m_host.SetDlgItemText(tarvex::kIdRoundCheckBox, kEnglishRoundText);
-    }
-    ShowPlacesLabel();
+    ShowTexts();
 
     std::string amount = m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryAmount, "");
     if (amount.size() > kAmountBufferSize - 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/currency_selection.h"
@@ -43,19 +44,20 @@ class ConverterDialog {
     void OnRoundEuroClicked();
 
     // The context-menu entry that switches exact decimal arithmetic on and
-    // off: its text in the user's language, its check mark, and the click,
+    // off: its text in the window's language (UTF-8, "&" before the
+    // mnemonic's letter), its check mark, and the click,
     // which stores "Exakt" and recalculates as the rounding switch does.
-    const char* ExactArithmeticMenuText() const;
+    std::string ExactArithmeticMenuText() const;
     bool IsExactArithmeticChecked() const;
     void OnExactArithmeticClicked();
     // The window's note that exact arithmetic is on: "exakt" / "exact".
-    const char* ExactArithmeticNoteText() const;
+    std::string ExactArithmeticNoteText() const;
 
     // The context-menu entry that shows or hides the later euro currencies'
     // rows: its text, its check mark, and the click, which stores "Spaetere",
     // shows the nine the user's rows lack or hides just those again, and
     // recalculates. A choice that holds all nine disables it.
-    const char* LaterCurrenciesMenuText() const;
+    std::string LaterCurrenciesMenuText() const;
     bool IsLaterCurrenciesChecked() const;
     bool IsLaterCurrenciesEnabled() const;
     void OnLaterCurrenciesClicked();
@@ -63,8 +65,16 @@ class ConverterDialog {
     // The context-menu entry "Währungen auswählen...": the chooser of the
     // rows and their order. A choice is stored as "Waehrungen" and shown;
     // the amounts shown stay as they are.
-    const char* ChooseCurrenciesMenuText() const;
+    std::string ChooseCurrenciesMenuText() const;
     void OnChooseCurrenciesClicked();
+
+    // The language chosen from the context menu, a catalog's code, or empty
+    // for the system's: stored as "Sprache", and every text the handlers
+    // show is shown again in it; the amounts stay as they are. The menu
+    // texts above follow from then on. The window redoes its own texts.
+    void OnLanguageChosen(const std::string& language);
+    // The stored choice ("Sprache"), empty for the system's language.
+    std::string ChosenLanguage() const;
 
     // Logo and minimised icon.
     void OnPaint(tarvex::PaintContext& dc);
@@ -87,6 +97,8 @@ class ConverterDialog {
     // the settings as they are now.
     void RefreshLastEdited();
     void ShowPlacesLabel();
+    // The texts the handlers put into the window, in the state's language.
+    void ShowTexts();
     // A stored on/off setting (Runden, Exakt, Spaetere): absent is off, and
     // anything but 0 and 1, which came from elsewhere, is held to them.
     bool StoredSwitch(const char* entry) const;

@@ -47,8 +47,8 @@ struct ConverterState {
     char decimalPoint = '.';
     char separator = '\0';
 
-    // The window's texts: German, or English for every other language.
-    bool german = false;
+    // The language of the window's texts, a catalog's code ("en", "de", "bg"...).
+    std::string language = "en";
 
     // The row of the amount field typed into last, kNoTypedRow for none, and
     // the field's whole text as typed (Windows-1252). While the row is hidden

@@ -1,14 +1,13 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "core/currency.h"
 #include "core/decimal_places.h"
 #include "res/resource_ids.h"
 #include "ui/converter_dialog.h"
+#include "ui/window_texts.h"
 
 namespace {
 
-constexpr int kLabelBufferSize = 100;
 // The refresh writes back at most 99 characters of the typed field's text.
 constexpr std::size_t kRefreshLength = 99;
 
@@ -35,14 +34,14 @@ void ConverterDialog::OnRoundEuroClicked() {
     RefreshLastEdited();
 }
 
-const char* ConverterDialog::ExactArithmeticMenuText() const {
-    return m_state.german ? "Exakt rechnen (Dezimalarithmetik)" : "Exact decimal arithmetic";
+std::string ConverterDialog::ExactArithmeticMenuText() const {
+    return tarvex::Tr(m_host.Texts(), tarvex::text::kMenuExact);
 }
 
 bool ConverterDialog::IsExactArithmeticChecked() const { return m_state.exact; }
 
-const char* ConverterDialog::ExactArithmeticNoteText() const {
-    return m_state.german ? "exakt" : "exact";
+std::string ConverterDialog::ExactArithmeticNoteText() const {
+    return tarvex::Tr(m_host.Texts(), tarvex::text::kExactNote);
 }
 
 void ConverterDialog::OnExactArithmeticClicked() {
@@ -51,9 +50,8 @@ void ConverterDialog::OnExactArithmeticClicked() {
     RefreshLastEdited();
 }
 
-const char* ConverterDialog::LaterCurrenciesMenuText() const {
-    // Windows-1252: "Sp\xE4tere Euro-W\xE4hrungen anzeigen" is "Spätere Euro-Währungen anzeigen".
-    return m_state.german ? "Sp\xE4tere Euro-W\xE4hrungen anzeigen" : "Show later euro currencies";
+std::string ConverterDialog::LaterCurrenciesMenuText() const {
+    return tarvex::Tr(m_host.Texts(), tarvex::text::kMenuLater);
 }
 
 // Ticked while all nine are shown: by the switch, or by the user's choice.
@@ -80,14 +78,13 @@ void ConverterDialog::OnLaterCurrenciesClicked() {
     ShowRows(show ? m_state.BaseRowsWithLater() : m_state.BaseRows());
 }
 
-const char* ConverterDialog::ChooseCurrenciesMenuText() const {
-    // Windows-1252: "W\xE4hrungen" is "Währungen".
-    return m_state.german ? "W\xE4hrungen ausw\xE4hlen..." : "Choose currencies...";
+std::string ConverterDialog::ChooseCurrenciesMenuText() const {
+    return tarvex::Tr(m_host.Texts(), tarvex::text::kMenuChoose);
 }
 
 void ConverterDialog::OnChooseCurrenciesClicked() {
     tarvex::CurrencySelection rows = m_state.shownRows;
-    if (!m_host.RunCurrencyChooser(rows, m_state.german) || rows.Empty()) return;
+    if (!m_host.RunCurrencyChooser(rows) || rows.Empty()) return;
     // What the chooser gives is the user's choice whole, the later rows the
     // switch had added included: the switch has nothing of its own left.
     m_state.chosen = rows;
@@ -135,8 +132,31 @@ void ConverterDialog::RefreshLastEdited() {
 }
 
 void ConverterDialog::ShowPlacesLabel() {
-    char label[kLabelBufferSize];
-    const char* format = m_state.german ? "%d Dezimalstellen" : "%d (Decimal place)";
-    std::snprintf(label, sizeof label, format, m_state.places);
-    m_host.SetDlgItemText(tarvex::kIdPlacesLabel, label);
+    m_host.SetDlgItemUtf8Text(
+        tarvex::kIdPlacesLabel,
+        tarvex::Tr(m_host.Texts(), tarvex::text::kPlacesLabel, m_state.places).c_str());
+}
+
+void ConverterDialog::ShowTexts() {
+    const tarvex::TextCatalog& texts = m_host.Texts();
+    m_host.SetDlgItemUtf8Text(tarvex::kIdRoundCheckBox,
+                              tarvex::Tr(texts, tarvex::text::kRoundCheckBox).c_str());
+    ShowPlacesLabel();
+}
+
+std::string ConverterDialog::ChosenLanguage() const {
+    return m_profile.GetProfileString(tarvex::kSection, tarvex::kEntryLanguage, "");
+}
+
+void ConverterDialog::OnLanguageChosen(const std::string& language) {
+    m_profile.WriteProfileString(tarvex::kSection, tarvex::kEntryLanguage, language.c_str());
+    m_state.language = m_host.UseLanguage(language);
+    if (tarvex::SystemMenu* menu = m_host.GetSystemMenu()) {
+        menu->ModifyMenu(tarvex::kIdmAboutBox,
+                         tarvex::Tr(m_host.Texts(), tarvex::text::kWindowMenuAbout).c_str());
+    }
+    ShowTexts();
+    // The typed field's text goes back into it and every amount is computed
+    // again as it was: only the words (a value's problem) change.
+    RefreshLastEdited();
 }

@@ -1,5 +1,7 @@
 #include "ui/errors.h"
 
+#include "ui/window_texts.h"
+
 #include <array>
 #include <cstddef>
 
@@ -8,30 +10,27 @@ namespace {
 
 struct Words {
     Error error;
-    const char* english;
-    const char* german;
+    WindowText words;
 };
 
 // One row per error, in the enum's order.
 constexpr std::array<Words, 15> kWords{{
-    {Error::kIncompleteExpression, "not a complete expression", "kein vollständiger Ausdruck"},
-    {Error::kDivisionByZero, "division by zero", "Division durch null"},
-    {Error::kInvalidPower, "invalid power", "ungültige Potenz"},
-    {Error::kUnknownName, "unknown name", "unbekannter Name"},
-    {Error::kUnknownFunction, "unknown function", "unbekannte Funktion"},
-    {Error::kIntegerDivisionByZero, "integer division by zero", "ganzzahlige Division durch null"},
-    {Error::kUnknownCurrencyCode, "unknown currency code", "unbekannter Währungscode"},
-    {Error::kSecondDecimalMark, "a second decimal mark", "zweites Dezimalzeichen"},
-    {Error::kMisplacedGroupMark, "a thousands separator out of place",
-     "Tausendertrennzeichen an falscher Stelle"},
-    {Error::kLineBreakInAmount, "a line break or tab inside the amount",
-     "Zeilenumbruch oder Tabulator im Betrag"},
-    {Error::kSecondNumber, "two numbers without an operator", "zwei Zahlen ohne Rechenzeichen"},
-    {Error::kOtherCurrency, "an amount in another currency", "Betrag einer anderen Währung"},
-    {Error::kSecondCurrency, "the currency given twice", "Währung zweimal angegeben"},
-    {Error::kForeignMark, "a mark that is neither decimal mark nor thousands separator here",
-     "Zeichen, das hier weder Dezimal- noch Tausendertrennzeichen ist"},
-    {Error::kNotAnAmount, "not an amount", "kein Betrag"},
+    {Error::kIncompleteExpression, TARVEX_TEXT("Error", "not a complete expression")},
+    {Error::kDivisionByZero, TARVEX_TEXT("Error", "division by zero")},
+    {Error::kInvalidPower, TARVEX_TEXT("Error", "invalid power")},
+    {Error::kUnknownName, TARVEX_TEXT("Error", "unknown name")},
+    {Error::kUnknownFunction, TARVEX_TEXT("Error", "unknown function")},
+    {Error::kIntegerDivisionByZero, TARVEX_TEXT("Error", "integer division by zero")},
+    {Error::kUnknownCurrencyCode, TARVEX_TEXT("Error", "unknown currency code")},
+    {Error::kSecondDecimalMark, TARVEX_TEXT("Error", "a second decimal mark")},
+    {Error::kMisplacedGroupMark, TARVEX_TEXT("Error", "a thousands separator out of place")},
+    {Error::kLineBreakInAmount, TARVEX_TEXT("Error", "a line break or tab inside the amount")},
+    {Error::kSecondNumber, TARVEX_TEXT("Error", "two numbers without an operator")},
+    {Error::kOtherCurrency, TARVEX_TEXT("Error", "an amount in another currency")},
+    {Error::kSecondCurrency, TARVEX_TEXT("Error", "the currency given twice")},
+    {Error::kForeignMark,
+     TARVEX_TEXT("Error", "a mark that is neither decimal mark nor thousands separator here")},
+    {Error::kNotAnAmount, TARVEX_TEXT("Error", "not an amount")},
 }};
 
 constexpr bool InEnumOrder() {
@@ -41,6 +40,12 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder(), "one row per error, in the enum's order");
+
+// An error outside the enum reads as an incomplete expression.
+const WindowText& WordsOf(Error error) {
+    const auto index = static_cast<std::size_t>(error) - 1;
+    return kWords[index < kWords.size() ? index : 0].words;
+}
 
 }  // namespace
 
@@ -64,10 +69,10 @@ Error ErrorOfRefusal(AmountRefusal refusal) {
     return Error::kNotAnAmount;
 }
 
-const char* Describe(Error error, bool german) {
-    const auto index = static_cast<std::size_t>(error) - 1;
-    if (index >= kWords.size()) return Describe(Error::kIncompleteExpression, german);
-    return german ? kWords[index].german : kWords[index].english;
+const char* Describe(Error error) { return WordsOf(error).source; }
+
+std::string Describe(Error error, const TextCatalog& catalog) {
+    return Tr(catalog, WordsOf(error));
 }
 
 }  // namespace tarvex

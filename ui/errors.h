@@ -2,15 +2,19 @@
 
 // What can go wrong with a text the user gives the converter, and its words:
 // the window's working, tarvex-convert and its CSV mode name the same error
-// with the same words, German or English. The codes come from the code that
-// finds the error (the evaluator's from core/expression.h); only here do
-// they become text. Texts are UTF-8.
+// with the same words, the command line in English, the window in its
+// language. The codes come from the code that finds the error (the
+// evaluator's from core/expression.h); only here do they become text.
+// Texts are UTF-8.
 //   Describe(Error::kDivisionByZero)          -> "division by zero"
-//   Describe(Error::kIncompleteExpression, true) -> "kein vollständiger Ausdruck"
+//   Describe(Error::kIncompleteExpression, germanCatalog) -> "kein vollständiger Ausdruck"
 //   Describe(ErrorOfEvaluation(7))            -> "not a complete expression"
+
+#include <string>
 
 #include "core/amount_reader.h"
 #include "core/expression.h"
+#include "layer/text_catalog.h"
 
 namespace tarvex {
 
@@ -44,6 +48,9 @@ Error ErrorOfEvaluation(int code);
 // The reader's refusal as an Error; kNone has none and reads as kNotAnAmount.
 Error ErrorOfRefusal(AmountRefusal refusal);
 
-const char* Describe(Error error, bool german = false);
+// The words in English, as the command line prints them.
+const char* Describe(Error error);
+// The words in the catalog's language.
+std::string Describe(Error error, const TextCatalog& catalog);
 
 }  // namespace tarvex

@@ -12,6 +12,7 @@
 #include "core/recalculation.h"
 #include "layer/cp1252.h"
 #include "ui/errors.h"
+#include "ui/window_texts.h"
 
 namespace tarvex {
 namespace {
@@ -21,58 +22,26 @@ namespace {
 constexpr int kWorkingDecimals = 16;
 constexpr const char* kEllipsis = "…";
 
-// ---- the texts in both languages ----
+// ---- the texts ----
 
-struct Texts {
-    const char* triangulation;  // the switch's rounding of the euro amount
-    const char* roundedTo;      // "rounded to"
-    const char* placeOne;       // "decimal place"
-    const char* placeMany;      // "decimal places"
-    const char* rounded;        // after the places
-    const char* evaluated;
-    const char* ignored;
-    const char* openQuote;
-    const char* closeQuote;
-    const char* notEvaluated;
-    const char* carriedOn;
-    const char* exactNote;
-    const char* exactChoice;  // names the context-menu entry that computes it
-    const char* valueField;
-};
-
-constexpr Texts kGerman = {
-    "(EG) 1103/97: auf 3 Dezimalstellen gerundet: ",
-    "auf ",
-    " Dezimalstelle",
-    " Dezimalstellen",
-    " gerundet: ",
-    "ausgewertet: ",
-    "ignoriert (Signalton): ",
-    "„",
-    "“",
-    "nicht auswertbar",
-    "; weiter mit ",
-    "exakt: ",
-    " (mit „Exakt rechnen (Dezimalarithmetik)“)",
-    "Wert der Eingabe",
-};
-
-constexpr Texts kEnglish = {
-    "(EC) 1103/97: rounded to 3 decimal places: ",
-    "rounded to ",
-    " decimal place",
-    " decimal places",
-    ": ",
-    "evaluated: ",
-    "ignored (beep): ",
-    "\"",
-    "\"",
-    "does not evaluate",
-    "; carried on with ",
-    "exact: ",
-    " (with \"Exact decimal arithmetic\")",
-    "Value of the input",
-};
+namespace words {
+// The switch's rounding of the euro amount.
+constexpr WindowText kTriangulation =
+    TARVEX_TEXT("Working", "(EC) 1103/97: rounded to 3 decimal places: ");
+// Before the amount and its code.
+constexpr WindowText kRoundedTo = TARVEX_TEXT_N("Working", "rounded to %n decimal places: ",
+                                                "rounded to %n decimal place: ");
+constexpr WindowText kEvaluated = TARVEX_TEXT("Working", "evaluated: ");
+constexpr WindowText kIgnored = TARVEX_TEXT("Working", "ignored (beep): ");
+constexpr WindowText kOpenQuote = TARVEX_TEXT_D("Working", "\"", "opening quotation mark");
+constexpr WindowText kCloseQuote = TARVEX_TEXT_D("Working", "\"", "closing quotation mark");
+constexpr WindowText kNotEvaluated = TARVEX_TEXT("Working", "does not evaluate");
+constexpr WindowText kCarriedOn = TARVEX_TEXT("Working", "; carried on with ");
+constexpr WindowText kExactNote = TARVEX_TEXT("Working", "exact: ");
+// Names the context-menu entry that computes it, as that entry reads.
+constexpr WindowText kExactChoice =
+    TARVEX_TEXT("Working", " (with \"Exact decimal arithmetic\")");
+}  // namespace words
 
 // ---- numbers in the record's conventions ----
 
@@ -143,18 +112,16 @@ class Numbers {
     char m_separator;
 };
 
-const Texts& TextsFor(bool german) { return german ? kGerman : kEnglish; }
-
 // Why a text gave no value: the reader's reason, else the evaluator's.
-const char* ProblemWords(const Texts& t, const RecalcRecord& r) {
+std::string ProblemWords(const TextCatalog& t, const RecalcRecord& r) {
     const Error error = r.refusal != AmountRefusal::kNone ? ErrorOfRefusal(r.refusal)
                                                           : ErrorOfEvaluation(r.error);
-    return Describe(error, &t == &kGerman);
+    return Describe(error, t);
 }
 
 // "nicht auswertbar (Division durch null)"
-std::string NotEvaluatedLine(const Texts& t, const RecalcRecord& r) {
-    return std::string(t.notEvaluated) + " (" + ProblemWords(t, r) + ")";
+std::string NotEvaluatedLine(const TextCatalog& t, const RecalcRecord& r) {
+    return Tr(t, words::kNotEvaluated) + " (" + ProblemWords(t, r) + ")";
 }
 
 // An exact product shows at least three decimals beyond those shown, so that
@@ -163,32 +130,30 @@ int ProductDecimals(const RecalcRecord& r) {
     return std::max(kWorkingDecimals, r.settings.places + 3);
 }
 
-std::string RoundedToLine(const Texts& t, int places, const std::string& shown, const char* code) {
-    return std::string(t.roundedTo) + std::to_string(places) +
-           (places == 1 ? t.placeOne : t.placeMany) + t.rounded + shown + " " + code;
+std::string RoundedToLine(const TextCatalog& t, int places, const std::string& shown,
+                          const char* code) {
+    return Tr(t, words::kRoundedTo, places) + shown + " " + code;
 }
 
 }  // namespace
 
-const char* EvaluationErrorText(int error, bool german) {
-    return Describe(ErrorOfEvaluation(error), german);
+const char* EvaluationErrorText(int error) { return Describe(ErrorOfEvaluation(error)); }
+
+std::string AmountRefusalText(AmountRefusal refusal, const TextCatalog& catalog) {
+    return Describe(ErrorOfRefusal(refusal), catalog);
 }
 
-const char* AmountRefusalText(AmountRefusal refusal, bool german) {
-    return Describe(ErrorOfRefusal(refusal), german);
-}
-
-const char* ValueProblemText(const RecalcRecord& record, bool german) {
+std::string ValueProblemText(const RecalcRecord& record, const TextCatalog& catalog) {
     if (!record.evaluated || (record.error == 0 && record.refusal == AmountRefusal::kNone)) {
-        return nullptr;
+        return {};
     }
     // An empty field (or one of ignored characters only) asks for nothing yet.
-    if (record.refusal == AmountRefusal::kNone && record.filteredText.empty()) return nullptr;
-    return ProblemWords(TextsFor(german), record);
+    if (record.refusal == AmountRefusal::kNone && record.filteredText.empty()) return {};
+    return ProblemWords(catalog, record);
 }
 
-RecalcWorking::RecalcWorking(const RecalcRecord& record, bool german)
-    : m_record(record), m_german(german) {}
+RecalcWorking::RecalcWorking(const RecalcRecord& record, const TextCatalog& catalog)
+    : m_record(record), m_texts(catalog) {}
 
 std::vector<std::string> RecalcWorking::Lines(int row) const {
     const FieldWorking steps = Steps(row);
@@ -221,12 +186,12 @@ static std::string CarriedTypedAmount(const RecalcRecord& r, const Numbers& numb
 
 FieldWorking RecalcWorking::ValueSteps() const {
     const RecalcRecord& r = m_record;
-    const Texts& t = TextsFor(m_german);
+    const TextCatalog& t = m_texts;
     const Numbers numbers(r);
     FieldWorking steps;
     if (!r.filtered || r.fieldText.empty()) return steps;
     if (!r.evaluated) {
-        steps.evaluated = t.notEvaluated;
+        steps.evaluated = Tr(t, words::kNotEvaluated);
         return steps;
     }
     if (r.error != 0) {
@@ -234,7 +199,7 @@ FieldWorking RecalcWorking::ValueSteps() const {
         return steps;
     }
     const char* code = kCurrencyTable[r.editedRow].code;
-    steps.evaluated = t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+    steps.evaluated = Tr(t, words::kEvaluated) + Numbers::Shown(r.filteredText) + " = " +
                       CarriedTypedAmount(r, numbers) + " " + code;
     steps.rounded = RoundedToLine(t, r.settings.places, Numbers::Shown(r.valueText), code);
     steps.exact = ExactNote(kValueFieldRow);
@@ -243,28 +208,30 @@ FieldWorking RecalcWorking::ValueSteps() const {
 
 FieldWorking RecalcWorking::TypedSteps() const {
     const RecalcRecord& r = m_record;
-    const Texts& t = TextsFor(m_german);
+    const TextCatalog& t = m_texts;
     const Numbers numbers(r);
     FieldWorking steps;
     if (!r.rejected.empty()) {
-        std::string line = t.ignored;
+        std::string line = Tr(t, words::kIgnored);
+        const std::string open = Tr(t, words::kOpenQuote);
+        const std::string close = Tr(t, words::kCloseQuote);
         for (std::size_t i = 0; i < r.rejected.size(); ++i) {
             if (i > 0) line += ", ";
-            line += t.openQuote + Numbers::Shown(r.rejected.substr(i, 1)) + t.closeQuote;
+            line += open + Numbers::Shown(r.rejected.substr(i, 1)) + close;
         }
         steps.ignored = line;
     }
     if (!r.evaluated) {
-        steps.evaluated = std::string(t.notEvaluated) + t.carriedOn + "0";
+        steps.evaluated = Tr(t, words::kNotEvaluated) + Tr(t, words::kCarriedOn) + "0";
     } else if (r.error != 0) {
         // The conversion goes on with the leading number of the filtered text;
         // only once stage 3 has read it does the record know it.
         std::string line = NotEvaluatedLine(t, r);
         if (!r.filteredText.empty()) line += ": " + Numbers::Shown(r.filteredText);
-        if (r.converted) line += t.carriedOn + CarriedTypedAmount(r, numbers);
+        if (r.converted) line += Tr(t, words::kCarriedOn) + CarriedTypedAmount(r, numbers);
         steps.evaluated = line;
     } else {
-        steps.evaluated = t.evaluated + Numbers::Shown(r.filteredText) + " = " +
+        steps.evaluated = Tr(t, words::kEvaluated) + Numbers::Shown(r.filteredText) + " = " +
                           CarriedTypedAmount(r, numbers);
     }
     return steps;
@@ -298,12 +265,12 @@ std::string RecalcWorking::EuroQuotientLine() const {
 
 FieldWorking RecalcWorking::EuroSteps() const {
     const RecalcRecord& r = m_record;
-    const Texts& t = TextsFor(m_german);
+    const TextCatalog& t = m_texts;
     FieldWorking steps;
     steps.euro = EuroQuotientLine();
     const std::string shown = Numbers::Shown(r.texts[kEuroRow]);
     if (r.settings.roundEuro && r.settings.places > 3) {
-        steps.triangulation = t.triangulation + shown + " EUR";
+        steps.triangulation = Tr(t, words::kTriangulation) + shown + " EUR";
     } else {
         steps.rounded = RoundedToLine(t, r.euroPlaces, shown, "EUR");
     }
@@ -313,7 +280,7 @@ FieldWorking RecalcWorking::EuroSteps() const {
 
 FieldWorking RecalcWorking::NationalSteps(int row) const {
     const RecalcRecord& r = m_record;
-    const Texts& t = TextsFor(m_german);
+    const TextCatalog& t = m_texts;
     const Numbers numbers(r);
     const char* code = kCurrencyTable[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
@@ -326,7 +293,7 @@ FieldWorking RecalcWorking::NationalSteps(int row) const {
                                                       : numbers.Fixed(r.euroWork);
     if (r.editedRow != kEuroRow) {
         steps.euro = EuroQuotientLine();
-        if (r.settings.roundEuro) steps.triangulation = t.triangulation + euro + " EUR";
+        if (r.settings.roundEuro) steps.triangulation = Tr(t, words::kTriangulation) + euro + " EUR";
     }
     const std::string product =
         exact ? numbers.Exact(rec.productNum, rec.productDen, ProductDecimals(r))
@@ -388,15 +355,15 @@ std::string RecalcWorking::ExactNote(int row) const {
                                      ProductDecimals(*exact));
         after = exact->texts[i];
     }
-    const Texts& t = TextsFor(m_german);
-    return t.exactNote + before + " → " + Numbers::Shown(after) + t.exactChoice;
+    const TextCatalog& t = m_texts;
+    return Tr(t, words::kExactNote) + before + " → " + Numbers::Shown(after) + Tr(t, words::kExactChoice);
 }
 
 std::string RecalcWorking::Report(std::span<const int> rowOrder) const {
     const RecalcRecord& r = m_record;
     if (!r.filtered) return {};
-    const Texts& t = TextsFor(m_german);
-    std::string out = std::string(t.valueField) + " (" + kCurrencyTable[r.editedRow].code +
+    const TextCatalog& t = m_texts;
+    std::string out = Tr(t, text::kValueOfInput) + " (" + kCurrencyTable[r.editedRow].code +
                       "): " + Numbers::Shown(r.valueText) + "\n";
     const auto addLines = [&out](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) out += "    " + line + "\n";

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "core/recalc_record.h"
+#include "layer/text_catalog.h"
 
 // The working of every field as text: how each amount of one recalculation
 // came about, from its record (core/recalc_record.h), in the window's
 // language and the record's number conventions. The window's tooltips, its
 // "copy the working" entry and tarvex-convert --explain all show these lines,
-// so they read the same everywhere. Texts are UTF-8.
+// so they read the same everywhere: the window's in its language (its
+// catalog), the command line's in English. Texts are UTF-8.
 //
 // BEF after 100 typed into DEM with the triangulation switch, German:
 //   100 DEM ÷ 1,95583 = 51,12918811962185… EUR
@@ -31,20 +33,19 @@
 
 namespace tarvex {
 
-// The evaluator's error code (core/expression.h) in words, UTF-8, as
+// The evaluator's error code (core/expression.h) in English words, as
 // ui/errors.h describes it:
-//   EvaluationErrorText(2, false) -> "division by zero"
-//   EvaluationErrorText(1, true)  -> "kein vollständiger Ausdruck"
+//   EvaluationErrorText(2) -> "division by zero"
 // An unknown code reads as an incomplete expression.
-const char* EvaluationErrorText(int error, bool german);
+const char* EvaluationErrorText(int error);
 
-// Why the reader refused a text, in words, UTF-8:
-//   AmountRefusalText(AmountRefusal::kSecondDecimalMark, false) -> "a second decimal mark"
-const char* AmountRefusalText(AmountRefusal refusal, bool german);
+// Why the reader refused a text, in the catalog's words, UTF-8:
+//   AmountRefusalText(AmountRefusal::kSecondDecimalMark, SourceTexts()) -> "a second decimal mark"
+std::string AmountRefusalText(AmountRefusal refusal, const TextCatalog& catalog);
 
 // Why the recalculation of a record shows no value (the reader's reason or
-// the evaluator's error), UTF-8; null when it shows one.
-const char* ValueProblemText(const RecalcRecord& record, bool german);
+// the evaluator's error), UTF-8; empty when it shows one.
+std::string ValueProblemText(const RecalcRecord& record, const TextCatalog& catalog);
 
 // The value field's "row" in these functions.
 inline constexpr int kValueFieldRow = -1;
@@ -65,7 +66,8 @@ struct FieldWorking {
 
 class RecalcWorking {
   public:
-    RecalcWorking(const RecalcRecord& record, bool german);
+    explicit RecalcWorking(const RecalcRecord& record,
+                           const TextCatalog& catalog = SourceTexts());
 
     // The lines for one field (a row of the table, or kValueFieldRow); none
     // when the record holds nothing for it.
@@ -92,7 +94,7 @@ class RecalcWorking {
     const RecalcRecord* ExactRecord() const;
 
     const RecalcRecord& m_record;
-    bool m_german;
+    const TextCatalog& m_texts;
     mutable std::optional<RecalcRecord> m_exact;
     mutable bool m_exactTried = false;
 };

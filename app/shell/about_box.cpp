@@ -6,14 +6,17 @@
 #include <utility>
 
 #include "app/shell/browser_launch.h"
+#include "app/window/window_language.h"
 #include "res/resource_ids.h"
 #include "ui/web_pages.h"
 
 namespace tarvex {
 namespace {
 
-// The same text as the window menu's entry, three dots included.
-const QString kCaption = QStringLiteral("Info \u00fcber Tarvex...");
+// The window menu's entry without its mnemonic, three dots included.
+constexpr WindowText kCaption = TARVEX_TEXT("About", "About Tarvex...");
+constexpr WindowText kVersion = TARVEX_TEXT("About", "Tarvex Version %1");
+constexpr WindowText kOk = TARVEX_TEXT("About", "OK");
 
 }  // namespace
 
@@ -35,7 +38,10 @@ int AboutBox::Run() {
 
 bool AboutBox::OnInitDialog() {
     SetControlText(m_controls.Item(kIdAboutHomePageButton), FromTemplateText(kHomePage));
-    setWindowTitle(kCaption);
+    setWindowTitle(QtText(kCaption));
+    SetControlText(m_controls.Item(kIdAboutVersionText),
+                   QtText(kVersion).arg(QStringLiteral(TARVEX_VERSION_SHORT)));
+    SetControlText(m_controls.Item(kIdOk), QtText(kOk));
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "app/shell/launcher_token.h"
 #include "app/shell/start_options.h"
 #include "app/shell/wayland_buffers.h"
-#include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +23,6 @@ int main(int argc, char** argv) {
     displayCheck.reset();
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
-    // Qt's own texts (a field's context menu) in the window's language.
-    tarvex::InstallQtTranslation(app, tarvex::UserUiLocale());
     tarvex::Application application;
     application.Run();
     return 0;

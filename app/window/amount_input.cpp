@@ -8,11 +8,15 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "app/window/window_language.h"
 #include "app/window/working_tooltip.h"
 #include "ui/working_text.h"
 
 namespace tarvex {
 namespace {
+
+// Before the reason a paste was refused.
+constexpr WindowText kNotPasted = TARVEX_TEXT("Notice", "Not pasted: ");
 
 QString DecimalMarkOf(const NumberMarks& marks) {
     return QString::fromUcs4(&marks.decimal, 1);
@@ -38,8 +42,8 @@ bool AmountInput::Paste(QLineEdit& field, const QString& text) {
         return true;
     }
     if (reading.kind == AmountReading::Kind::kEmpty) return false;
-    m_lastNotice = QString::fromUtf8(context.german ? "Nicht eingefügt: " : "Not pasted: ") +
-                   QString::fromUtf8(AmountRefusalText(reading.refusal, context.german));
+    m_lastNotice = QtText(kNotPasted) + QString::fromStdString(AmountRefusalText(
+                                            reading.refusal, InstalledTexts()));
     if (m_beep) m_beep();
     ShowPlainToolTip(field.mapToGlobal(field.rect().bottomLeft()), m_lastNotice, &field);
     // Screen readers hear it as the field's description changes.

@@ -28,7 +28,6 @@ class AmountInput : public QObject {
         NumberMarks marks;
         QString code;       // the field's currency ("DEM")
         bool typedInto = false;  // the field the shown amounts come from
-        bool german = false;
     };
     using ContextOf = std::function<FieldContext(const QLineEdit& field)>;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -21,11 +22,14 @@
 #include "app/window/amount_clipboard.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/field_context_menu.h"
-#include "app/window/menu_mnemonics.h"
+#include "app/window/foot_fit.h"
 #include "app/window/qt_paint_context.h"
 #include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
 #include "app/window/working_tooltip.h"
+#include "app/window/window_language.h"
+#include "app/window/wrapping_check_box.h"
+#include "core/decimal_places.h"
 #include "core/numeric_conv.h"
 #include "layer/field_reading.h"
 #include "res/resource_ids.h"
@@ -56,6 +60,18 @@ QPoint KeyboardAnchor(const QWidget& widget) {
     return widget.rect().center();
 }
 
+namespace words {
+constexpr WindowText kCopyAll = TARVEX_TEXT("Menu", "Copy all &amounts");
+constexpr WindowText kCopyWorking = TARVEX_TEXT("Menu", "Copy the &working");
+// The decimal places' keys Ctrl++ and Ctrl+-, as entries that name them.
+constexpr WindowText kMorePlaces = TARVEX_TEXT("Menu", "&More decimal places");
+constexpr WindowText kFewerPlaces = TARVEX_TEXT("Menu", "&Fewer decimal places");
+// The same words in every language, so that a user lost in a foreign one finds it.
+constexpr WindowText kLanguage = TARVEX_TEXT("Menu", "Sprache / Language");
+// The language menu's entry for the system's language.
+constexpr WindowText kSystemLanguage = TARVEX_TEXT("Menu", "System");
+}  // namespace words
+
 // A field's fixed accessible description, kept aside while its working is
 // added to it.
 constexpr const char* kBaseDescriptionProperty = "tarvexBaseDescription";
@@ -70,6 +86,14 @@ constexpr int kExactNoteGap = 3;
 Point PointOf(const QPointF& position) {
     const QPoint p = position.toPoint();
     return {p.x(), p.y()};
+}
+
+// A control's template rectangle in pixels.
+QRect FootTemplateRect(const DialogBaseUnits& units, int id) {
+    for (const ControlTemplate& control : FindDialogTemplate(kIdConverterTemplate)->controls) {
+        if (control.id == id) return MapDialogRect(units, control.x, control.y, control.cx, control.cy);
+    }
+    return {};
 }
 
 }  // namespace
@@ -156,7 +180,6 @@ TarvexDialogWindow::TarvexDialogWindow(ProfileStore& profile, HostOptions option
             const int row = RowOfField(AmountFieldIdOf(field));
             if (row >= 0) context.code = QString::fromLatin1(kCurrencyTable[row].code);
             context.typedInto = row >= 0 && row == state.typedRow;
-            context.german = state.german;
             return context;
         },
         [this] { m_host->MessageBeep(kSimpleBeep); }, this);
@@ -177,45 +200,36 @@ void TarvexDialogWindow::OfferFieldMenu(QLineEdit& edit) {
 }
 
 void TarvexDialogWindow::AddSwitchEntries(QMenu& menu, QAction* before) {
-    // Both languages' texts are plain ASCII.
-    auto* exact = new QAction(
-        WithMnemonic(QString::fromLatin1(m_handlers->ExactArithmeticMenuText())), &menu);
+    auto* exact = new QAction(QString::fromStdString(m_handlers->ExactArithmeticMenuText()), &menu);
     menu.insertAction(before, exact);
     exact->setCheckable(true);
     exact->setChecked(m_handlers->IsExactArithmeticChecked());
     connect(exact, &QAction::triggered, this, [this] { m_handlers->OnExactArithmeticClicked(); });
 
-    // The German text has umlauts, in Windows-1252 as every handler's text.
-    auto* later =
-        new QAction(WithMnemonic(FromTemplateText(m_handlers->LaterCurrenciesMenuText())), &menu);
+    auto* later = new QAction(QString::fromStdString(m_handlers->LaterCurrenciesMenuText()), &menu);
     menu.insertAction(before, later);
     later->setCheckable(true);
     later->setChecked(m_handlers->IsLaterCurrenciesChecked());
     later->setEnabled(m_handlers->IsLaterCurrenciesEnabled());
     connect(later, &QAction::triggered, this, [this] { m_handlers->OnLaterCurrenciesClicked(); });
 
-    auto* choose = new QAction(
-        WithMnemonic(FromTemplateText(m_handlers->ChooseCurrenciesMenuText())), &menu);
+    auto* choose = new QAction(QString::fromStdString(m_handlers->ChooseCurrenciesMenuText()), &menu);
     menu.insertAction(before, choose);
     connect(choose, &QAction::triggered, this, [this] { m_handlers->OnChooseCurrenciesClicked(); });
     connect(exact, &QAction::triggered, this, [this] { ShowExactNote(); });
 }
 
 void TarvexDialogWindow::AddPlacesEntries(QMenu& menu, QAction* before) {
-    const bool german = m_handlers->State().german;
-    m_morePlacesAction->setText(WithMnemonic(german ? QStringLiteral("Mehr Dezimalstellen")
-                                                    : QStringLiteral("More decimal places")));
-    m_fewerPlacesAction->setText(WithMnemonic(german ? QStringLiteral("Weniger Dezimalstellen")
-                                                     : QStringLiteral("Fewer decimal places")));
+    m_morePlacesAction->setText(QtText(words::kMorePlaces));
+    m_fewerPlacesAction->setText(QtText(words::kFewerPlaces));
     menu.insertAction(before, m_morePlacesAction);
     menu.insertAction(before, m_fewerPlacesAction);
 }
 
 void TarvexDialogWindow::ShowExactNote() {
-    const bool german = m_handlers->State().german;
-    m_exactNote->setText(QString::fromLatin1(m_handlers->ExactArithmeticNoteText()));
-    m_exactNote->setToolTip(ExactArithmeticNoteName(german));
-    m_exactNote->setAccessibleName(ExactArithmeticNoteName(german));
+    m_exactNote->setText(QString::fromStdString(m_handlers->ExactArithmeticNoteText()));
+    m_exactNote->setToolTip(ExactArithmeticNoteName());
+    m_exactNote->setAccessibleName(ExactArithmeticNoteName());
     // Beside the arrows, wherever the rows have put them, up to the check box.
     const QWidget* bar = m_controls.Outer(kIdPlacesScrollBar);
     const QWidget* box = m_controls.Outer(kIdRoundCheckBox);
@@ -269,7 +283,12 @@ void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
     QWidget* focus = focusWidget();
     m_rowsPerColumn = flow.rowsPerColumn;
     m_compactRows = flow.compact;
-    if (ArrangeCurrencyRows(*this, m_controls, m_rows, flow.rowsPerColumn, flow.compact)) {
+    const bool made =
+        ArrangeCurrencyRows(*this, m_controls, m_rows, flow.rowsPerColumn, flow.compact);
+    // The rows' arrangement gave the window and its foot the template's widths.
+    m_footGrowth = 0;
+    FitTexts();
+    if (made) {
         // Made just now: the fields notify, offer the converter's menu and
         // are named for screen readers; the flags are decoration.
         for (const ControlTemplate& control : LaterCurrencyRows().controls) {
@@ -285,7 +304,7 @@ void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
             }
         }
     }
-    NameAmountFields(m_controls, m_handlers->State().german);
+    NameAmountFields(m_controls);
     ShowExactNote();
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
@@ -310,13 +329,83 @@ void TarvexDialogWindow::showEvent(QShowEvent* event) {
 }
 
 void TarvexDialogWindow::AddCopyEntries(QMenu& menu, QAction* before) {
-    const bool german = m_handlers->State().german;
-    m_copyAllAction->setText(WithMnemonic(german ? QStringLiteral("Alle Betr\u00e4ge kopieren")
-                                                 : QStringLiteral("Copy all amounts")));
-    m_copyWorkingAction->setText(WithMnemonic(german ? QStringLiteral("Rechenweg kopieren")
-                                                     : QStringLiteral("Copy the working")));
+    m_copyAllAction->setText(QtText(words::kCopyAll));
+    m_copyWorkingAction->setText(QtText(words::kCopyWorking));
     menu.insertAction(before, m_copyAllAction);
     menu.insertAction(before, m_copyWorkingAction);
+}
+
+void TarvexDialogWindow::AddLanguageMenu(QMenu& menu, QAction* before) {
+    auto* languages = new QMenu(QtText(words::kLanguage), &menu);
+    auto* choice = new QActionGroup(languages);
+    const QString stored = QString::fromStdString(m_handlers->ChosenLanguage());
+    const auto add = [this, languages, choice, &stored](const QString& text, const QString& code) {
+        QAction* entry = languages->addAction(text);
+        entry->setCheckable(true);
+        entry->setActionGroup(choice);
+        entry->setChecked(code == stored);
+        connect(entry, &QAction::triggered, this, [this, code] { ChangeLanguage(code); });
+    };
+    add(QtText(words::kSystemLanguage), QString());
+    languages->addSeparator();
+    for (const LanguageName& language : WindowLanguages()) {
+        add(QString::fromUtf8(language.ownName), QString::fromLatin1(language.code));
+    }
+    menu.insertMenu(before, languages);
+}
+
+void TarvexDialogWindow::ChangeLanguage(const QString& code) {
+    m_handlers->OnLanguageChosen(code.toStdString());
+    Retranslate();
+}
+
+void TarvexDialogWindow::FitTexts() {
+    auto* label = qobject_cast<QLabel*>(m_controls.Item(kIdPlacesLabel));
+    auto* box = dynamic_cast<WrappingCheckBox*>(m_controls.CheckBox(kIdRoundCheckBox));
+    if (label == nullptr || box == nullptr) return;
+    const DialogBaseUnits units = m_controls.Units();
+    const QRect labelRect = FootTemplateRect(units, kIdPlacesLabel);
+    const QRect boxRect = FootTemplateRect(units, kIdRoundCheckBox);
+    // The label keeps one width for every number of places it can show, on
+    // one line as it wraps its text.
+    int labelWidth = labelRect.width();
+    for (int n = kMinPlaces; n <= kMaxPlaces; ++n) {
+        labelWidth = WrappedWidth(label->fontMetrics(), QtText(text::kPlacesLabel, n),
+                                  label->fontMetrics().height(), labelWidth);
+    }
+    const int labelGrowth = labelWidth - labelRect.width();
+    label->setGeometry(labelRect.x(), label->y(), labelRect.width() + labelGrowth,
+                       label->height());
+    box->setGeometry(boxRect.x() + labelGrowth, box->y(), boxRect.width(), box->height());
+    const QRect textRect = box->TextRect();
+    const int boxGrowth = WrappedWidth(box->fontMetrics(), box->text(), textRect.height(),
+                                       textRect.width()) -
+                          textRect.width();
+    box->setGeometry(boxRect.x() + labelGrowth, box->y(), boxRect.width() + boxGrowth,
+                     box->height());
+    // The window grows by as much, beyond the width its columns give it.
+    const int growth = labelGrowth + boxGrowth;
+    setFixedSize(width() - m_footGrowth + growth, height());
+    m_footGrowth = growth;
+}
+
+void TarvexDialogWindow::Retranslate() {
+    // The names for screen readers; a field's fixed description is read
+    // again, in the new language, before its working is added to it.
+    NameControls(m_controls);
+    for (int id = kIdEuroField; id <= kIdValueField; ++id) {
+        if (QLineEdit* edit = m_controls.Edit(id)) edit->setProperty(kBaseDescriptionProperty, {});
+    }
+    for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) {
+        if (QLineEdit* edit = m_controls.Edit(AmountFieldId(row))) {
+            edit->setProperty(kBaseDescriptionProperty, {});
+        }
+    }
+    DescribeFocusedWorking();
+    // The texts' sizes, then the rows' flow, as at the start.
+    FitTexts();
+    if (m_rowsPerColumn != 0) ShowRows(m_rows);
+    FitRowsToScreen();
 }
 
 int TarvexDialogWindow::AmountFieldIdOf(const QLineEdit& field) const {
@@ -330,7 +419,7 @@ QString TarvexDialogWindow::WorkingLinesOf(const QLineEdit& field) const {
     // The value field, or an amount field of the table, the later currencies' included.
     const int id = m_controls.Edit(kIdValueField) == &field ? kIdValueField : AmountFieldIdOf(field);
     if (id == 0) return {};
-    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_host->Texts());
     return FromUtf8Lines(working.Lines(WorkingRowOf(id)));
 }
 
@@ -420,7 +509,7 @@ void TarvexDialogWindow::CopyAllAmounts() {
 }
 
 void TarvexDialogWindow::CopyWorking() {
-    const RecalcWorking working(m_handlers->LastRecalculation(), m_handlers->State().german);
+    const RecalcWorking working(m_handlers->LastRecalculation(), m_host->Texts());
     QGuiApplication::clipboard()->setText(QString::fromStdString(working.Report(m_rows)));
 }
 
@@ -440,6 +529,7 @@ void TarvexDialogWindow::Initialize() {
     // The set-up has chosen the language that the accessible names follow.
     SetUpAccessibility(*this);
     ShowExactNote();
+    FitTexts();
     if (focusFirst && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::TabFocusReason);
     }
@@ -512,7 +602,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         if ((item.flags & kMenuSeparator) != 0) {
             menu.addSeparator();
         } else {
-            QAction* action = menu.addAction(WithMnemonic(item.text));
+            QAction* action = menu.addAction(item.text);
             action->setData(item.commandId);
         }
     }
@@ -520,6 +610,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     AddSwitchEntries(menu, nullptr);
     AddPlacesEntries(menu, nullptr);
     AddCopyEntries(menu, nullptr);
+    AddLanguageMenu(menu, nullptr);
     const QAction* chosen = menu.exec(MenuPlace(menu, event->globalPos()));
     // The switch and the copy entries act by themselves; the window menu's entries carry a command.
     if (chosen != nullptr && chosen->data().isValid()) {
@@ -528,8 +619,7 @@ void TarvexDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos) {
-    // German as the set-up chose it; before the set-up the window speaks English.
-    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field, m_handlers->State().german);
+    const std::unique_ptr<QMenu> menu = CreateFieldContextMenu(field);
     // The menu's Paste reads the clipboard as a paste from the keyboard does.
     if (AmountFieldIdOf(field) != 0) {
         for (QAction* action : menu->actions()) {
@@ -545,6 +635,7 @@ void TarvexDialogWindow::ShowFieldMenu(QLineEdit& field, const QPoint& globalPos
     AddSwitchEntries(*menu, about);
     AddPlacesEntries(*menu, about);
     AddCopyEntries(*menu, about);
+    AddLanguageMenu(*menu, about);
     menu->insertSeparator(about);
     const QAction* chosen = menu->exec(MenuPlace(*menu, globalPos));
     // Qt's own entries and the switch act by themselves; only the About entry carries a command.

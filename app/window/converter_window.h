@@ -95,6 +95,8 @@ class TarvexDialogWindow : public QDialog {
     QString WorkingToolTipText(int id) const;
     // What a paste, the keypad's decimal key and a click do in an amount field.
     AmountInput& Input() { return *m_amountInput; }
+    // What the language menu's entry for `code` does (empty: "System").
+    void ChooseLanguage(const QString& code) { ChangeLanguage(code); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -109,6 +111,17 @@ class TarvexDialogWindow : public QDialog {
     void ShowFieldMenu(QLineEdit& field, const QPoint& globalPos);
     // Adds the two copy entries before `before`, in the window's language.
     void AddCopyEntries(QMenu& menu, QAction* before);
+    // Adds "Sprache / Language" before `before`: "System" and every
+    // language by its own name, the stored choice checked.
+    void AddLanguageMenu(QMenu& menu, QAction* before);
+    // The language chosen from the menu (empty: the system's), at once.
+    void ChangeLanguage(const QString& code);
+    // Every text the window shows itself, its sizes and the rows' flow, in
+    // the language now loaded.
+    void Retranslate();
+    // Widens the foot's label and check box, and the window with them,
+    // where their texts need it (FootGrowth).
+    void FitTexts();
     QString WorkingLinesOf(const QLineEdit& field) const;
     // The amount field's ID, 0 for any other widget.
     int AmountFieldIdOf(const QLineEdit& field) const;
@@ -167,6 +180,8 @@ class TarvexDialogWindow : public QDialog {
     std::vector<int> m_rows;
     int m_rowsPerColumn = 0;
     bool m_compactRows = false;
+    // Pixels the window is wider than its columns for the foot's texts.
+    int m_footGrowth = 0;
     bool m_watchingScreen = false;
     bool m_initialized = false;
     bool m_closing = false;

@@ -15,6 +15,7 @@
 
 #include "app/window/pictures.h"
 #include "app/window/window_accessibility.h"
+#include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
@@ -23,31 +24,20 @@ namespace {
 // The row an item stands for.
 constexpr int kRowRole = Qt::UserRole;
 
-struct ChooserTexts {
-    const char* title;
-    const char* list;  // the list's label, its mnemonic marked
-    const char* up;
-    const char* down;
-    std::array<const char*, kPresetCount> presets;
-    const char* ok;
-    const char* cancel;
+namespace words {
+constexpr WindowText kTitle = TARVEX_TEXT("Chooser", "Choose currencies");
+// The list's label and, without its mnemonic, the list's accessible name.
+constexpr WindowText kList = TARVEX_TEXT("Chooser", "Cu&rrencies:");
+constexpr WindowText kListName = TARVEX_TEXT("Chooser", "Currencies");
+constexpr WindowText kUp = TARVEX_TEXT("Chooser", "Move &up");
+constexpr WindowText kDown = TARVEX_TEXT("Chooser", "Move &down");
+constexpr std::array<WindowText, kPresetCount> kPresets{
+    TARVEX_TEXT("Chooser", "&2002: euro and 12 currencies"),
+    TARVEX_TEXT("Chooser", "&Bulgaria: EUR, BGN"),
+    TARVEX_TEXT("Chooser", "Croa&tia: EUR, HRK"),
+    TARVEX_TEXT("Chooser", "&All 22"),
 };
-constexpr ChooserTexts kGermanChooser{
-    "Währungen auswählen",
-    "&Währungen:",
-    "Nach ob&en",
-    "Nach &unten",
-    {"&2002: Euro und 12 Währungen", "&Bulgarien: EUR, BGN", "&Kroatien: EUR, HRK", "A&lle 22"},
-    "&OK",
-    "&Abbrechen"};
-constexpr ChooserTexts kEnglishChooser{
-    "Choose currencies",
-    "Cu&rrencies:",
-    "Move &up",
-    "Move &down",
-    {"&2002: euro and 12 currencies", "&Bulgaria: EUR, BGN", "Croa&tia: EUR, HRK", "&All 22"},
-    "&OK",
-    "&Cancel"};
+}  // namespace words
 
 constexpr int kBgnRow = kAllCurrencyCount - 1;
 constexpr int kHrkRow = kAllCurrencyCount - 2;
@@ -70,10 +60,9 @@ CurrencySelection PresetSelection(int preset) {
     }
 }
 
-CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent)
+CurrencyChooser::CurrencyChooser(const CurrencySelection& current, QWidget* parent)
     : QDialog(parent) {
-    const ChooserTexts& texts = german ? kGermanChooser : kEnglishChooser;
-    setWindowTitle(QString::fromUtf8(texts.title));
+    setWindowTitle(QtText(words::kTitle));
 
     m_list = new QListWidget(this);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
@@ -82,7 +71,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1  %2").arg(QString::fromLatin1(kCurrencyTable[row].code),
-                                         CurrencyName(row, german)),
+                                         CurrencyName(row)),
             m_list);
         item->setData(kRowRole, row);
         item->setIcon(QIcon(QPixmap::fromImage(LoadBitmapImage(FlagBitmapId(row), ratio))));
@@ -92,8 +81,8 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     }
     connect(m_list, &QListWidget::itemChanged, this, [this] { UpdateOk(); });
 
-    auto* up = new QPushButton(QString::fromUtf8(texts.up), this);
-    auto* down = new QPushButton(QString::fromUtf8(texts.down), this);
+    auto* up = new QPushButton(QtText(words::kUp), this);
+    auto* down = new QPushButton(QtText(words::kDown), this);
     connect(up, &QPushButton::clicked, this, [this] { MoveCurrent(-1); });
     connect(down, &QPushButton::clicked, this, [this] { MoveCurrent(+1); });
     auto* side = new QVBoxLayout;
@@ -101,7 +90,7 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
     side->addWidget(down);
     side->addSpacing(12);
     for (int preset = 0; preset < kPresetCount; ++preset) {
-        auto* button = new QPushButton(QString::fromUtf8(texts.presets[preset]), this);
+        auto* button = new QPushButton(QtText(words::kPresets[preset]), this);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, preset] { Show(PresetSelection(preset)); });
@@ -112,16 +101,18 @@ CurrencyChooser::CurrencyChooser(const CurrencySelection& current, bool german, 
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    // With their mnemonics, whatever the platform's own texts lack.
-    m_ok->setText(QString::fromUtf8(texts.ok));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(texts.cancel));
+    // With their mnemonics, whatever the platform's own texts lack: Qt's
+    // texts that have them, in the window's language (res/translations/qt_texts.h).
+    m_ok->setText(QCoreApplication::translate("QGnomeTheme", "&OK"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("QGnomeTheme", "&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     // The list's label gives it its mnemonic and its name for screen readers.
-    auto* label = new QLabel(QString::fromUtf8(texts.list), this);
+    auto* label = new QLabel(QtText(words::kList), this);
     label->setBuddy(m_list);
-    m_list->setAccessibleName(label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    m_list->setAccessibleName(QtText(words::kListName));
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(label);
     listColumn->addWidget(m_list, 1);
@@ -215,8 +206,8 @@ void CurrencyChooser::UpdateOk() {
     if (m_ok != nullptr) m_ok->setEnabled(!Selection().Empty());
 }
 
-bool ChooseCurrencies(QWidget* parent, bool german, CurrencySelection& selection) {
-    CurrencyChooser chooser(selection, german, parent);
+bool ChooseCurrencies(QWidget* parent, CurrencySelection& selection) {
+    CurrencyChooser chooser(selection, parent);
     if (chooser.exec() != QDialog::Accepted) return false;
     const CurrencySelection chosen = chooser.Selection();
     if (chosen.Empty()) return false;

@@ -13,7 +13,8 @@ class QPushButton;
 // currencies, each with a check box, its flag, code and name, the shown ones
 // first in their order, then the others in table order. "Nach oben" / "Nach
 // unten" (or dragging) move the current one; four presets check and order
-// the rows at once (mnemonics marked; every control has its own letter):
+// the rows at once (German / English shown, mnemonics marked; every text in
+// the window's language, every control with its own letter):
 //   "&2002: Euro und 12 Währungen"  EUR..GRD     "&2002: euro and 12 currencies"
 //   "&Bulgarien: EUR, BGN"                       "&Bulgaria: EUR, BGN"
 //   "&Kroatien: EUR, HRK"                        "Croa&tia: EUR, HRK"
@@ -27,7 +28,7 @@ namespace tarvex {
 
 class CurrencyChooser : public QDialog {
   public:
-    CurrencyChooser(const CurrencySelection& current, bool german, QWidget* parent = nullptr);
+    explicit CurrencyChooser(const CurrencySelection& current, QWidget* parent = nullptr);
 
     // The checked rows in the list's order.
     CurrencySelection Selection() const;
@@ -58,6 +59,6 @@ inline constexpr int kPresetCount = 4;
 CurrencySelection PresetSelection(int preset);
 
 // Runs the chooser modally over parent; true with the choice in selection.
-bool ChooseCurrencies(QWidget* parent, bool german, CurrencySelection& selection);
+bool ChooseCurrencies(QWidget* parent, CurrencySelection& selection);
 
 }  // namespace tarvex

@@ -4,23 +4,21 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "app/window/menu_mnemonics.h"
+#include "app/window/window_language.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
 namespace {
 
-// The German text is the window menu's own entry.
-const QString kGermanAboutText = QStringLiteral("Info \u00fcber Tarvex...");
-const QString kEnglishAboutText = QStringLiteral("About Tarvex...");
+constexpr WindowText kAbout = TARVEX_TEXT("Menu", "A&bout Tarvex...");
 
 }  // namespace
 
-std::unique_ptr<QMenu> CreateFieldContextMenu(QLineEdit& field, bool germanWindow) {
+std::unique_ptr<QMenu> CreateFieldContextMenu(QLineEdit& field) {
     std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
     menu->addSeparator();
     QAction* about =
-        menu->addAction(WithMnemonic(germanWindow ? kGermanAboutText : kEnglishAboutText));
+        menu->addAction(QtText(kAbout));
     about->setData(kIdmAboutBox);
     return menu;
 }

@@ -7,13 +7,13 @@ class QMenu;
 
 // The context menu of an amount field or the value field: Qt's standard
 // entries for the line edit (in the language of Qt's installed translation),
-// a separator, and the About entry, which carries the window-menu command
+// a separator, and the About entry (in the window's language), which carries the window-menu command
 // that opens the About box as its data.
 //   German window:  Rückgängig ... Alles auswählen | Info über Tarvex...
 //   English window: Undo ... Select All | About Tarvex...
 
 namespace tarvex {
 
-std::unique_ptr<QMenu> CreateFieldContextMenu(QLineEdit& field, bool germanWindow);
+std::unique_ptr<QMenu> CreateFieldContextMenu(QLineEdit& field);
 
 }  // namespace tarvex

@@ -16,6 +16,7 @@
 #include "app/window/field_text_fit.h"
 #include "app/window/pictures.h"
 #include "app/window/screen_fit.h"
+#include "app/window/window_accessibility.h"
 #include "app/window/window_language.h"
 #include "app/window/window_system.h"
 #include "core/currency.h"
@@ -49,34 +50,14 @@ bool IsAmountOrValueField(int id) { return RowOfField(id) >= 0 || id == kIdValue
 
 }  // namespace
 
-unsigned short LanguageIdOf(const QLocale& locale) {
-    // Primary language identifiers of the common languages; only German
-    // changes what the converter shows, the rest keep the identifiers honest.
-    struct Entry {
-        QLocale::Language language;
-        unsigned short primary;
-    };
-    static constexpr Entry kPrimary[] = {
-        {QLocale::Arabic, 0x01},     {QLocale::Bulgarian, 0x02},       {QLocale::Catalan, 0x03},
-        {QLocale::Chinese, 0x04},    {QLocale::Czech, 0x05},           {QLocale::Danish, 0x06},
-        {QLocale::German, 0x07},     {QLocale::Greek, 0x08},           {QLocale::English, 0x09},
-        {QLocale::Spanish, 0x0A},    {QLocale::Finnish, 0x0B},         {QLocale::French, 0x0C},
-        {QLocale::Hebrew, 0x0D},     {QLocale::Hungarian, 0x0E},       {QLocale::Icelandic, 0x0F},
-        {QLocale::Italian, 0x10},    {QLocale::Japanese, 0x11},        {QLocale::Korean, 0x12},
-        {QLocale::Dutch, 0x13},      {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15},
-        {QLocale::Portuguese, 0x16}, {QLocale::Romanian, 0x18},        {QLocale::Russian, 0x19},
-        {QLocale::Swedish, 0x1D},    {QLocale::Turkish, 0x1F},
-    };
-    for (const Entry& entry : kPrimary) {
-        if (entry.language == locale.language()) {
-            return static_cast<unsigned short>(kSubLanguageDefault | entry.primary);
-        }
-    }
-    return kSubLanguageDefault | 0x09;
+void QtSystemMenu::AppendMenu(unsigned flags, unsigned commandId, const char* text) {
+    m_items.push_back({flags, commandId, QString::fromUtf8(text)});
 }
 
-void QtSystemMenu::AppendMenu(unsigned flags, unsigned commandId, const char* text) {
-    m_items.push_back({flags, commandId, FromCp1252(text)});
+void QtSystemMenu::ModifyMenu(unsigned commandId, const char* text) {
+    for (Item& item : m_items) {
+        if (item.commandId == commandId) item.text = QString::fromUtf8(text);
+    }
 }
 
 QtDialogHost::QtDialogHost(QDialog& dialog, const DialogControls& controls, HostOptions options)
@@ -126,11 +107,11 @@ bool QtDialogHost::PlacesWindow() const {
     return m_options.placesWindow.value_or(!RunsOnWayland());
 }
 
-bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection, bool german) {
+bool QtDialogHost::RunCurrencyChooser(CurrencySelection& selection) {
     if (m_options.chooseCurrencies) {
         return m_options.chooseCurrencies(&m_dialog, selection);
     }
-    return ChooseCurrencies(&m_dialog, german, selection);
+    return ChooseCurrencies(&m_dialog, selection);
 }
 
 int QtDialogHost::AvailableHeight() const {
@@ -268,8 +249,19 @@ void QtDialogHost::SetFocus(int id) {
     }
 }
 
-unsigned short QtDialogHost::GetUserDefaultLangID() {
-    return LanguageIdOf(m_options.uiLocale.value_or(UserUiLocale()));
+void QtDialogHost::SetDlgItemUtf8Text(int id, const char* text) {
+    if (QWidget* widget = m_controls.Item(id)) SetControlText(widget, QString::fromUtf8(text));
+}
+
+std::string QtDialogHost::UseLanguage(const std::string& chosen) {
+    const QString code = QString::fromStdString(chosen);
+    if (code.isEmpty() || !m_language.Load(code)) {
+        const QStringList system = m_options.uiLocale
+                                       ? QStringList{m_options.uiLocale->name()}
+                                       : SystemUiLanguages();
+        m_language.Load(SystemLanguage(system));
+    }
+    return m_language.Code().toStdString();
 }
 
 bool QtDialogHost::IsIconic() { return m_dialog.isMinimized(); }
@@ -382,7 +374,8 @@ void QtDialogHost::ShowValueProblem(int typedFieldId, const char* words) {
         // Most keystrokes change neither; a screen reader hears only a change.
         if (value->placeholderText() != text) {
             value->setPlaceholderText(text);
-            value->setAccessibleDescription(text);
+            // The reason while there is one, else what the field is.
+            value->setAccessibleDescription(text.isEmpty() ? ValueFieldDescription() : text);
         }
         // A placeholder shows only in an empty field: the space written for
         // "no value" makes way for it.

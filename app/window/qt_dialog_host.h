@@ -15,6 +15,7 @@
 
 #include "app/platform/numeric_locale.h"
 #include "app/window/dialog_builder.h"
+#include "app/window/window_language.h"
 #include "app/window/working_tooltip.h"
 #include "core/currency_selection.h"
 #include "layer/dialog_host.h"
@@ -41,7 +42,8 @@ inline constexpr const char* kProvisionalProperty = "tarvexProvisional";
 // What the host takes from the user's environment, and the actions that
 // leave the program; tests put their own values and recorders here.
 struct HostOptions {
-    // The language the texts follow; unset: the user's first UI language.
+    // The system's language, which the texts follow unless one was chosen
+    // from the menu; unset: the user's UI languages (SystemUiLanguages).
     std::optional<QLocale> uiLocale;
     // The LC_NUMERIC locale name (de_DE, en_US, C); unset: the user's own.
     std::optional<std::string> numericLocaleName;
@@ -66,10 +68,6 @@ struct HostOptions {
     std::function<int()> availableWidth;
 };
 
-// The Windows language identifier of a locale's language: primary language
-// in the low 10 bits (German 7, English 9, ...), the sublanguage above.
-unsigned short LanguageIdOf(const QLocale& locale);
-
 class QtSystemMenu : public SystemMenu {
   public:
     struct Item {
@@ -78,6 +76,7 @@ class QtSystemMenu : public SystemMenu {
         QString text;
     };
     void AppendMenu(unsigned flags, unsigned commandId, const char* text) override;
+    void ModifyMenu(unsigned commandId, const char* text) override;
     const std::vector<Item>& Items() const { return m_items; }
 
   private:
@@ -143,7 +142,9 @@ class QtDialogHost : public DialogHost {
     void CheckDlgButton(int id, int state) override;
     int IsDlgButtonChecked(int id) override;
     void SetFocus(int id) override;
-    unsigned short GetUserDefaultLangID() override;
+    void SetDlgItemUtf8Text(int id, const char* text) override;
+    std::string UseLanguage(const std::string& chosen) override;
+    const TextCatalog& Texts() override { return m_language; }
     const NumericConv* GetUserNumericConv() override { return m_numeric.Conv(); }
     bool IsIconic() override;
     bool IsZoomed() override;
@@ -156,7 +157,7 @@ class QtDialogHost : public DialogHost {
     void SetCursor(int cursorId) override;
     void OpenInBrowser(const char* address) override;
     void ShowCurrencyRows(std::span<const int> rows) override;
-    bool RunCurrencyChooser(CurrencySelection& selection, bool german) override;
+    bool RunCurrencyChooser(CurrencySelection& selection) override;
     void RunAboutBox() override;
     void ShowValueProblem(int typedFieldId, const char* words) override;
     void DefaultClose() override;
@@ -175,6 +176,7 @@ class QtDialogHost : public DialogHost {
     const DialogControls& m_controls;
     HostOptions m_options;
     NumericLocale m_numeric;
+    WindowLanguage m_language;
     QtSystemMenu m_menu;
     std::function<void(int, std::string_view, std::string_view)> m_onChange;
     std::function<void(std::span<const int>)> m_onRows;

@@ -11,6 +11,7 @@
 #include "app/window/accessible_controls.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/converter_window.h"
+#include "app/window/window_language.h"
 #include "core/currency.h"
 #include "res/resource_ids.h"
 #include "ui/converter_dialog.h"
@@ -18,80 +19,61 @@
 namespace tarvex {
 namespace {
 
-// The currencies' names by their codes, German and English; every code of
-// the currency table has one, wherever its row stands.
+// The currencies' names by their codes; every code of the currency table
+// has one, wherever its row stands.
 struct CurrencyNames {
     const char* code;
-    const char* german;
-    const char* english;
+    WindowText name;
 };
+
 constexpr std::array<CurrencyNames, kAllCurrencyCount> kCurrencyNames{{
-    {"EUR", "Euro", "Euro"},
-    {"DEM", "Deutsche Mark", "Deutsche Mark"},
-    {"BEF", "Belgischer Franc", "Belgian franc"},
-    {"ESP", "Spanische Peseta", "Spanish peseta"},
-    {"FRF", "Französischer Franc", "French franc"},
-    {"IEP", "Irisches Pfund", "Irish pound"},
-    {"ITL", "Italienische Lira", "Italian lira"},
-    {"LUF", "Luxemburgischer Franc", "Luxembourg franc"},
-    {"NLG", "Niederländischer Gulden", "Dutch guilder"},
-    {"ATS", "Österreichischer Schilling", "Austrian schilling"},
-    {"PTE", "Portugiesischer Escudo", "Portuguese escudo"},
-    {"FIM", "Finnische Mark", "Finnish markka"},
-    {"GRD", "Griechische Drachme", "Greek drachma"},
-    {"SIT", "Slowenischer Tolar", "Slovenian tolar"},
-    {"CYP", "Zypern-Pfund", "Cypriot pound"},
-    {"MTL", "Maltesische Lira", "Maltese lira"},
-    {"SKK", "Slowakische Krone", "Slovak koruna"},
-    {"EEK", "Estnische Krone", "Estonian kroon"},
-    {"LVL", "Lettischer Lats", "Latvian lats"},
-    {"LTL", "Litauischer Litas", "Lithuanian litas"},
-    {"HRK", "Kroatische Kuna", "Croatian kuna"},
-    {"BGN", "Bulgarischer Lew", "Bulgarian lev"},
+    {"EUR", TARVEX_TEXT("Currency", "Euro")},
+    {"DEM", TARVEX_TEXT("Currency", "Deutsche Mark")},
+    {"BEF", TARVEX_TEXT("Currency", "Belgian franc")},
+    {"ESP", TARVEX_TEXT("Currency", "Spanish peseta")},
+    {"FRF", TARVEX_TEXT("Currency", "French franc")},
+    {"IEP", TARVEX_TEXT("Currency", "Irish pound")},
+    {"ITL", TARVEX_TEXT("Currency", "Italian lira")},
+    {"LUF", TARVEX_TEXT("Currency", "Luxembourg franc")},
+    {"NLG", TARVEX_TEXT("Currency", "Dutch guilder")},
+    {"ATS", TARVEX_TEXT("Currency", "Austrian schilling")},
+    {"PTE", TARVEX_TEXT("Currency", "Portuguese escudo")},
+    {"FIM", TARVEX_TEXT("Currency", "Finnish markka")},
+    {"GRD", TARVEX_TEXT("Currency", "Greek drachma")},
+    {"SIT", TARVEX_TEXT("Currency", "Slovenian tolar")},
+    {"CYP", TARVEX_TEXT("Currency", "Cypriot pound")},
+    {"MTL", TARVEX_TEXT("Currency", "Maltese lira")},
+    {"SKK", TARVEX_TEXT("Currency", "Slovak koruna")},
+    {"EEK", TARVEX_TEXT("Currency", "Estonian kroon")},
+    {"LVL", TARVEX_TEXT("Currency", "Latvian lats")},
+    {"LTL", TARVEX_TEXT("Currency", "Lithuanian litas")},
+    {"HRK", TARVEX_TEXT("Currency", "Croatian kuna")},
+    {"BGN", TARVEX_TEXT("Currency", "Bulgarian lev")},
 }};
 
 // The window's other texts for assistive technology.
-struct Texts {
-    const char* amountDescription;
-    const char* valueName;
-    const char* valueDescription;
-    const char* placesName;
-    const char* placesDescription;
-    const char* lessName;
-    const char* moreName;
-    const char* roundDescription;
-    const char* logoName;
-    const char* exactNoteName;
-};
-constexpr Texts kGerman{
-    "Betrag oder Rechenausdruck; die anderen Felder zeigen ihn umgerechnet",
-    "Wert der Eingabe",
-    "Der ausgerechnete Wert des Feldes, in das zuletzt getippt wurde",
-    "Dezimalstellen",
-    "Strg+Plus und Strg+Minus ändern die Zahl der Dezimalstellen",
-    "eine Dezimalstelle weniger",
-    "eine Dezimalstelle mehr",
-    "Rechnet zwischen zwei Landeswährungen über den auf drei Stellen gerundeten Euro-Betrag",
-    "Homepage öffnen",
-    "Exakt rechnen (Dezimalarithmetik) ist an",
-};
-constexpr Texts kEnglish{
-    "Amount or expression; the other fields show it converted",
-    "Value of the input",
-    "The evaluated value of the field typed into last",
-    "Decimal places",
-    "Ctrl+Plus and Ctrl+Minus change the number of decimal places",
-    "one decimal place less",
-    "one decimal place more",
-    "Converts between two national currencies through the euro amount rounded to three places",
-    "Open the home page",
-    "Exact decimal arithmetic is on",
-};
+namespace words {
+constexpr WindowText kAmountDescription =
+    TARVEX_TEXT("Accessibility", "Amount or expression; the other fields show it converted");
+constexpr WindowText kValueDescription =
+    TARVEX_TEXT("Accessibility", "The evaluated value of the field typed into last");
+constexpr WindowText kPlacesName = TARVEX_TEXT("Accessibility", "Decimal places");
+constexpr WindowText kPlacesDescription =
+    TARVEX_TEXT("Accessibility", "Ctrl+Plus and Ctrl+Minus change the number of decimal places");
+constexpr WindowText kLessName = TARVEX_TEXT("Accessibility", "one decimal place less");
+constexpr WindowText kMoreName = TARVEX_TEXT("Accessibility", "one decimal place more");
+constexpr WindowText kRoundDescription = TARVEX_TEXT(
+    "Accessibility",
+    "Converts between two national currencies through the euro amount rounded to three places");
+constexpr WindowText kLogoName = TARVEX_TEXT("Accessibility", "Open the home page");
+constexpr WindowText kExactNoteName =
+    TARVEX_TEXT("Accessibility", "Exact decimal arithmetic is on");
+}  // namespace words
 
 // The value field's name with the code that its label shows; the label reads
 // "-" until the first amount has been evaluated.
-QString ValueName(const Texts& texts, const QLabel& codeLabel) {
-    const QString name = QString::fromUtf8(texts.valueName);
+QString ValueName(const QLabel& codeLabel) {
+    const QString name = QtText(text::kValueOfInput);
     const QString code = codeLabel.text().trimmed();
     if (code.isEmpty() || code == QLatin1String("-")) {
         return name;
@@ -116,21 +98,20 @@ void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
     MarkFiltersDecorative(window);
 }
 
-QString ExactArithmeticNoteName(bool german) {
-    return QString::fromUtf8((german ? kGerman : kEnglish).exactNoteName);
-}
+QString ExactArithmeticNoteName() { return QtText(words::kExactNoteName); }
 
-QString CurrencyName(int row, bool german) {
+QString ValueFieldDescription() { return QtText(words::kValueDescription); }
+
+QString CurrencyName(int row) {
     if (row < 0 || row >= kAllCurrencyCount) return {};
     const std::string_view code = kCurrencyTable[static_cast<std::size_t>(row)].code;
     for (const CurrencyNames& names : kCurrencyNames) {
-        if (code == names.code) return QString::fromUtf8(german ? names.german : names.english);
+        if (code == names.code) return QtText(names.name);
     }
     return {};
 }
 
-void NameAmountFields(const DialogControls& controls, bool german) {
-    const Texts& texts = german ? kGerman : kEnglish;
+void NameAmountFields(const DialogControls& controls) {
     // Every row whose field exists: the thirteen, and the later ones while shown.
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         QWidget* field = controls.Item(AmountFieldId(row));
@@ -139,51 +120,57 @@ void NameAmountFields(const DialogControls& controls, bool german) {
             continue;
         }
         field->setAccessibleName(QStringLiteral("%1 (%2)").arg(
-            CurrencyName(row, german), QString::fromLatin1(kCurrencyTable[row].code)));
-        field->setAccessibleDescription(QString::fromUtf8(texts.amountDescription));
+            CurrencyName(row), QString::fromLatin1(kCurrencyTable[row].code)));
+        field->setAccessibleDescription(QtText(words::kAmountDescription));
         if (label != nullptr) {
             label->setBuddy(field);
         }
     }
 }
 
+void NameControls(const DialogControls& controls) {
+    NameAmountFields(controls);
+    QLineEdit* value = controls.Edit(kIdValueField);
+    auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));
+    if (value != nullptr && valueLabel != nullptr) {
+        // While a typed text has no value, the description is why (ShowValueProblem).
+        if (value->placeholderText().isEmpty()) {
+            value->setAccessibleDescription(ValueFieldDescription());
+        }
+        value->setAccessibleName(ValueName(*valueLabel));
+    }
+    if (auto* bar = dynamic_cast<ArrowScrollBar*>(controls.Item(kIdPlacesScrollBar))) {
+        bar->setAccessibleName(QtText(words::kPlacesName));
+        bar->setAccessibleDescription(QtText(words::kPlacesDescription));
+        // The arrows are no tab stop: their tooltip names the keys that do their work.
+        bar->setToolTip(QtText(words::kPlacesDescription));
+        bar->SetArrowNames(QtText(words::kLessName), QtText(words::kMoreName));
+    }
+    if (QCheckBox* box = controls.CheckBox(kIdRoundCheckBox)) {
+        box->setAccessibleDescription(QtText(words::kRoundDescription));
+    }
+    if (QWidget* logo = controls.Item(kIdLogoFrame)) {
+        logo->setAccessibleName(QtText(words::kLogoName));
+    }
+}
+
 void SetUpAccessibility(TarvexDialogWindow& window) {
-    const bool german = window.Handlers().State().german;
-    const Texts& texts = german ? kGerman : kEnglish;
     const DialogControls& controls = window.Controls();
-
-    NameAmountFields(controls, german);
-
+    NameControls(controls);
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));
     if (value != nullptr && valueLabel != nullptr) {
         valueLabel->setBuddy(value);
-        value->setAccessibleDescription(QString::fromUtf8(texts.valueDescription));
-        value->setAccessibleName(ValueName(texts, *valueLabel));
         // The recalculation sets the code label before the value, so the
         // value's change is the moment to take the code into the name.
-        QObject::connect(value, &QLineEdit::textChanged, value, [value, valueLabel, &texts] {
-            value->setAccessibleName(ValueName(texts, *valueLabel));
+        QObject::connect(value, &QLineEdit::textChanged, value, [value, valueLabel] {
+            value->setAccessibleName(ValueName(*valueLabel));
         });
     }
-
     if (auto* bar = dynamic_cast<ArrowScrollBar*>(controls.Item(kIdPlacesScrollBar))) {
-        bar->setAccessibleName(QString::fromUtf8(texts.placesName));
-        bar->setAccessibleDescription(QString::fromUtf8(texts.placesDescription));
-        bar->SetArrowNames(QString::fromUtf8(texts.lessName), QString::fromUtf8(texts.moreName));
         if (auto* label = qobject_cast<QLabel*>(controls.Item(kIdPlacesLabel))) {
             label->setBuddy(bar);
         }
-        // The arrows are no tab stop: their tooltip names the keys that do their work.
-        bar->setToolTip(QString::fromUtf8(texts.placesDescription));
-    }
-
-    if (QCheckBox* box = controls.CheckBox(kIdRoundCheckBox)) {
-        box->setAccessibleDescription(QString::fromUtf8(texts.roundDescription));
-    }
-
-    if (QWidget* logo = controls.Item(kIdLogoFrame)) {
-        logo->setAccessibleName(QString::fromUtf8(texts.logoName));
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The converter window for screen readers and the keyboard, set up once
-// after the window's own set-up has chosen its language (the converter
-// state's German/English decision):
+// after the window's own set-up has chosen its language, named again when
+// the language changes (German / English shown):
 //
 //   amount field 1000 + row  name "Deutsche Mark (DEM)" / "Deutsche Mark (DEM)",
 //                            "Euro (EUR)"; code label 1016 + row its buddy;
@@ -38,15 +38,22 @@ class TarvexDialogWindow;
 void PrepareAccessibility(QDialog& window, const DialogControls& controls);
 // After the window's set-up: names, descriptions, buddies and keys.
 void SetUpAccessibility(TarvexDialogWindow& window);
+// The names and descriptions alone, in the window's language now: again
+// after a change of language.
+void NameControls(const DialogControls& controls);
 // The amount fields' names, descriptions and label buddies alone, for every
 // field the dialog has (again after the later currencies' rows appear), in
-// German or English.
-void NameAmountFields(const DialogControls& controls, bool german);
+// the window's language.
+void NameAmountFields(const DialogControls& controls);
 
 // What the note of exact arithmetic says to screen readers and in its tooltip.
-QString ExactArithmeticNoteName(bool german);
+QString ExactArithmeticNoteName();
 
-// A currency's name by its table row: "Bulgarischer Lew" / "Bulgarian lev".
-QString CurrencyName(int row, bool german);
+// The value field's description while it shows a value, in the window's language.
+QString ValueFieldDescription();
+
+// A currency's name by its table row, in the window's language:
+// "Bulgarischer Lew" / "Bulgarian lev".
+QString CurrencyName(int row);
 
 }  // namespace tarvex

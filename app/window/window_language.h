@@ -1,39 +1,77 @@
 #pragma once
 
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QString>
+#include <QStringList>
 
-class QCoreApplication;
+#include <memory>
+#include <span>
+
+#include "layer/text_catalog.h"
+#include "ui/window_texts.h"
+
 class QTranslator;
 
-// The language the window speaks. Its own texts are German when the user's
-// primary language is German and English otherwise; Qt's own texts (a line
-// edit's context menu, standard buttons) follow the same choice, so the two
-// never mix within one window.
+// The language the window speaks: one catalog of its own texts
+// (res/translations/tarvex_<code>.ts, compiled into the program as
+// ":/translations/tarvex_<code>.qm") and Qt's own texts (a line edit's
+// context menu, standard buttons) from qtbase_<code>.qm where Qt has that
+// language; where it has not, the window's catalog carries the few Qt texts
+// the window shows. Only the chosen language's catalogs are loaded, and a
+// new choice replaces them at once.
 //
-//   IsGermanWindow(QLocale("de_AT")) -> true     IsGermanWindow(QLocale("fr_FR")) -> false
-//   InstallQtTranslation(app, QLocale("de_DE"))  -> qtbase_de.qm installed: "&Undo" reads
-//                                                   "&Rückgängig"
-//   InstallQtTranslation(app, QLocale("en_US"))  -> nullptr: Qt's built-in English
+//   SystemLanguage({"bg-BG", "bg"})         -> "bg"
+//   SystemLanguage({"pt-BR"})               -> "pt"
+//   SystemLanguage({"ja-JP", "de-DE"})      -> "de"  (the first with a catalog)
+//   SystemLanguage({"ja-JP"}), ({"C"})      -> "en"
+//   WindowLanguage language; language.Load("de");
+//   QtText(text::kRoundCheckBox)            -> "Runden nach (EG) 1103/97"
 
 namespace tarvex {
 
-// The user's first UI language; the system locale when none is listed.
-QLocale UserUiLocale();
+struct LanguageName {
+    const char* code;
+    // The language's name in itself, as the language menu lists it.
+    const char* ownName;
+};
 
-// Whether the window shows its German texts for this UI language: the
-// primary language of its language identifier is German, as the window's
-// set-up decides.
-bool IsGermanWindow(const QLocale& uiLocale);
+// The languages with a catalog, in the order of their codes.
+std::span<const LanguageName> WindowLanguages();
+bool HasCatalog(const QString& code);
 
-// Loads Qt's translation qtbase_<lang>.qm from `directory` for the window's
-// language and installs it on `app`, which owns it. English is Qt's own, so
-// nothing is loaded for it; a missing or unreadable file leaves Qt English as
-// well, and the window starts all the same. Returns the translator installed,
-// or nullptr.
-QTranslator* InstallQtTranslation(
-    QCoreApplication& app, const QLocale& uiLocale,
-    const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+// The user's UI languages, best first, as Qt reads them from LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG.
+QStringList SystemUiLanguages();
+
+// The first of these UI languages ("bg-BG", "de_AT", "pt") that has a
+// catalog, by its language alone; English when none has.
+QString SystemLanguage(const QStringList& uiLanguages);
+
+// The text in the window's language, as the installed catalogs give it;
+// `count` replaces %n of a plural text.
+QString QtText(const WindowText& text, int count = kNoCount);
+// The installed catalogs as a catalog for the handlers' words.
+const TextCatalog& InstalledTexts();
+
+class WindowLanguage : public TextCatalog {
+  public:
+    explicit WindowLanguage(
+        QString qtDirectory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    ~WindowLanguage() override;
+
+    // Loads the language's catalog and Qt's, in place of the ones loaded
+    // before; false (and nothing changed) when the program has no catalog of it.
+    bool Load(const QString& code);
+    const QString& Code() const { return m_code; }
+
+    std::string Text(const char* context, const char* source, const char* disambiguation,
+                      int count) const override;
+
+  private:
+    QString m_qtDirectory;
+    QString m_code;
+    std::unique_ptr<QTranslator> m_own;
+    std::unique_ptr<QTranslator> m_qt;
+};
 
 }  // namespace tarvex

@@ -4,12 +4,6 @@
 #include <QStylePainter>
 
 namespace tarvex {
-namespace {
-
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-
-}  // namespace
-
 WrappingCheckBox::WrappingCheckBox(QWidget* parent) : QCheckBox(parent) {}
 
 QRect WrappingCheckBox::TextRect() const {

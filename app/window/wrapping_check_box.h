@@ -13,13 +13,15 @@ class WrappingCheckBox : public QCheckBox {
     explicit WrappingCheckBox(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // Where the text is drawn, wrapped at spaces.
+    QRect TextRect() const;
+    // The flags the text is drawn with.
+    static constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
-  private:
-    QRect TextRect() const;
 };
 
 }  // namespace tarvex

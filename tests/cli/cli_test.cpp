@@ -300,20 +300,21 @@ TEST(Convert, LeavesNoSettingsBehind) {
 namespace tarvex::test {
 namespace {
 
-// --explain prints the same working as the window's tooltips under each field.
+// --explain prints the same working as the window's tooltips under each
+// field, in English whatever the number conventions: scripts read it.
 TEST(Explain, PlainOutputShowsTheWorkingUnderEachField) {
     const RunResult run = RunConvert({"-l", "de_DE", "-r", "--explain", "DEM", "100"});
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string bef =
         "BEF   2.062,54\n"
         "      100 DEM ÷ 1,95583 = 51,129188119621851… EUR\n"
-        "      (EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR\n"
+        "      (EC) 1103/97: rounded to 3 decimal places: 51,129 EUR\n"
         "      51,129 EUR × 40,3399 = 2.062,5387471 BEF\n"
-        "      auf 2 Dezimalstellen gerundet: 2.062,54 BEF\n"
+        "      rounded to 2 decimal places: 2.062,54 BEF\n"
         "ESP";
     EXPECT_NE(run.out.find(bef), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.rfind("DEM  100,00\n      ausgewertet: 100 = 100 DEM\n", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("DEM        100  (typed)\n      ausgewertet: 100 = 100\n"),
+    EXPECT_EQ(run.out.rfind("DEM  100,00\n      evaluated: 100 = 100 DEM\n", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("DEM        100  (typed)\n      evaluated: 100 = 100\n"),
               std::string::npos)
         << run.out;
 }
@@ -333,12 +334,12 @@ TEST(Explain, JsonGivesEachFieldItsSteps) {
     const RunResult run = RunConvert({"-l", "de_DE", "-x", "--json", "--explain", "EUR", "0,42"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("{\"value\":\"0,42\",\"code\":\"EUR\",\"fields\":{", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find(",\"working\":{\"value\":[\"ausgewertet: 0,42 = 0,42 EUR\","
-                           "\"auf 2 Dezimalstellen gerundet: 0,42 EUR\"],"),
+    EXPECT_NE(run.out.find(",\"working\":{\"value\":[\"evaluated: 0,42 = 0,42 EUR\","
+                           "\"rounded to 2 decimal places: 0,42 EUR\"],"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\"GRD\":[\"0,42 EUR × 340,75 = 143,115 GRD\","
-                           "\"auf 2 Dezimalstellen gerundet: 143,12 GRD\"]}}\n"),
+                           "\"rounded to 2 decimal places: 143,12 GRD\"]}}\n"),
               std::string::npos)
         << run.out;
 }

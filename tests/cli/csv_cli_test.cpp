@@ -255,9 +255,9 @@ TEST(CsvCommand, AnAccountantsLedgerWithTotalWorkingAndEncoding) {
               "record\tline\tcolumn\tamount\tfrom\tto\tevaluated\teuro\t1103/97\tproduct\t"
               "result\texact");
     EXPECT_EQ(lines[1],
-              "2\t2\t3\t1.450,00\tDEM\tEUR\tausgewertet: 1450,00 = 1450 DEM\t"
+              "2\t2\t3\t1.450,00\tDEM\tEUR\tevaluated: 1450,00 = 1450 DEM\t"
               "1450 DEM \xC3\xB7 1,95583 = 741,3732277345168036\xE2\x80\xA6 EUR\t\t\t"
-              "auf 2 Dezimalstellen gerundet: 741,37 EUR\t");
+              "rounded to 2 decimal places: 741,37 EUR\t");
     EXPECT_EQ(lines[4].substr(0, 23), "6\t6\t3\tDM 99,99\tDEM\tEUR\t");
     std::filesystem::remove(working);
 }

@@ -36,7 +36,6 @@ struct Options {
     bool total = false;
     bool working = false;
     bool round = false;
-    bool german = false;  // the working's language
     TextEncoding encoding = TextEncoding::kUtf8;
 };
 
@@ -69,7 +68,6 @@ CsvConversionOptions ConversionOptionsOf(const Options& options) {
     csv.working = options.working;
     csv.settings.round = options.round;
     csv.encoding = options.encoding;
-    csv.germanWorking = options.german;
     return csv;
 }
 
@@ -861,23 +859,22 @@ TEST(CsvWorking, OneLinePerAmountAndCurrencyWithTheWindowsSteps) {
     options.exact = false;
     options.round = true;
     options.working = true;
-    options.german = true;
     const Converted converted =
         Convert("Notiz;Preis\nMiete;\"DM 100\"\nx;1y\n;\n", options, 5);
     // Three amounts for the one good row: nothing for the bad one or the empty one.
     // The double product is its shortest decimal (51.129 * 340.75 in Python: 17422.206749999998).
     ASSERT_EQ(converted.working.size(), 3u);
     const std::vector<std::vector<std::string>> expected = {
-        {"2", "2", "2", "DM 100", "DEM", "EUR", "ausgewertet: 100 = 100 DEM",
+        {"2", "2", "2", "DM 100", "DEM", "EUR", "evaluated: 100 = 100 DEM",
          "100 DEM \xC3\xB7 1,95583 = 51,129188119621851\xE2\x80\xA6 EUR", "",
-         "", "auf 2 Dezimalstellen gerundet: 51,13 EUR", ""},
-        {"2", "2", "2", "DM 100", "DEM", "DEM", "ausgewertet: 100 = 100 DEM", "", "", "",
-         "auf 2 Dezimalstellen gerundet: 100,00 DEM", ""},
-        {"2", "2", "2", "DM 100", "DEM", "GRD", "ausgewertet: 100 = 100 DEM",
+         "", "rounded to 2 decimal places: 51,13 EUR", ""},
+        {"2", "2", "2", "DM 100", "DEM", "DEM", "evaluated: 100 = 100 DEM", "", "", "",
+         "rounded to 2 decimal places: 100,00 DEM", ""},
+        {"2", "2", "2", "DM 100", "DEM", "GRD", "evaluated: 100 = 100 DEM",
          "100 DEM \xC3\xB7 1,95583 = 51,129188119621851\xE2\x80\xA6 EUR",
-         "(EG) 1103/97: auf 3 Dezimalstellen gerundet: 51,129 EUR",
+         "(EC) 1103/97: rounded to 3 decimal places: 51,129 EUR",
          "51,129 EUR \xC3\x97 340,75 = 17422,206749999998 GRD",
-         "auf 2 Dezimalstellen gerundet: 17422,21 GRD", ""},
+         "rounded to 2 decimal places: 17422,21 GRD", ""},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(WorkingFields(converted.working[i]), expected[i]) << converted.working[i];

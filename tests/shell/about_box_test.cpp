@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/window/converter_window.h"
+#include "app/window/window_language.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/test_name.h"
@@ -49,6 +50,8 @@ int RunBox(tarvex::AboutBox& box, const std::function<void()>& whileOpen) {
 class AboutBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The window's English, whose About box keeps the design's German title.
+        ASSERT_TRUE(m_language.Load(QStringLiteral("en")));
         m_owner.setWindowTitle("Tarvex");
         m_owner.resize(400, 500);
         m_ownerButton = new QPushButton("owner", &m_owner);
@@ -61,6 +64,7 @@ class AboutBoxTest : public ::testing::Test {
         return [this](const QUrl& url) { m_opened.push_back(url.toString()); };
     }
 
+    tarvex::WindowLanguage m_language;
     QDialog m_owner;
     QPushButton* m_ownerButton = nullptr;
     std::vector<QString> m_opened;
@@ -150,6 +154,19 @@ TEST_F(AboutBoxTest, TheOwnerTakesNoInputWhileTheBoxIsOpenAndIsCentredUnder) {
     // The same click after the box has gone reaches the owner.
     QTest::mouseClick(m_owner.windowHandle(), Qt::LeftButton, {}, buttonCentre);
     EXPECT_EQ(ownerClicks.count(), 1);
+}
+
+// The box speaks the window's language: its title, version text and button.
+TEST_F(AboutBoxTest, SpeaksTheWindowsLanguage) {
+    ASSERT_TRUE(m_language.Load(QStringLiteral("el")));
+    tarvex::AboutBox box(&m_owner, Recorder());
+    RunBox(box, [&] {
+        EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Σχετικά με το Tarvex..."));
+        EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdAboutVersionText)),
+                  QString::fromUtf8("Tarvex έκδοση 2.5"));
+        EXPECT_EQ(TextOf(box.Controls().Item(tarvex::kIdOk)), QString::fromUtf8("Εντάξει"));
+        box.accept();
+    });
 }
 
 TEST_F(AboutBoxTest, EachShowingIsSetUpAfresh) {

@@ -8,6 +8,7 @@
 #include "layer/cp1252.h"
 #include "tests/ui/recalculation_fixture.h"
 #include "ui/working_text.h"
+#include "tests/support/window_catalogs.h"
 
 namespace tarvex::test {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(RecalcFixture, AnOrdinarySpaceGroupsUnderBulgarianConventions) {
 
 // The reason speaks the window's language.
 TEST_F(RecalcFixture, TheReasonIsInTheWindowsLanguage) {
-    State().german = true;
+    host.SetCatalogs(WindowCatalogs());
+    host.UseLanguage("de");
     Type(kDem, "12.99");
     EXPECT_EQ(host.ValueProblem(), "Tausendertrennzeichen an falscher Stelle");
 }
@@ -96,7 +98,7 @@ namespace {
 TEST_F(RecalcFixture, TheExactNoteOfARefusedTextStartsFromItsLeadingNumber) {
     const auto grdLines = [this](const char* typed) {
         Type(kEur, typed);
-        return RecalcWorking(dlg.LastRecalculation(), false).Lines(RowOfField(kGrd));
+        return RecalcWorking(dlg.LastRecalculation()).Lines(RowOfField(kGrd));
     };
     const std::vector<std::string> refused = grdLines("0,42.5");
     ASSERT_EQ(host.ValueProblem(), "a thousands separator out of place");

@@ -106,7 +106,7 @@ TEST_F(ChosenRowsTest, TheChooserStoresShowsAndKeepsTheAmounts) {
     EXPECT_EQ(m_host.Text(1002), "5.156,37");
 
     // Cancelled: nothing changes.
-    EXPECT_STREQ(m_dlg.ChooseCurrenciesMenuText(), "W\xE4hrungen ausw\xE4hlen...");
+    EXPECT_EQ(m_dlg.ChooseCurrenciesMenuText(), "Währun&gen auswählen...");
     m_dlg.OnChooseCurrenciesClicked();
     EXPECT_EQ(m_host.ChooserRuns(), 1);
     EXPECT_EQ(StoredText("Waehrungen"), "<absent>");

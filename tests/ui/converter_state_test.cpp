@@ -21,7 +21,7 @@ TEST(ConverterState, AFreshStateIsTheWindowBeforeItsSetUp) {
     EXPECT_EQ(state.places, 2);
     EXPECT_FALSE(state.roundEuro);
     EXPECT_FALSE(state.exact);
-    EXPECT_FALSE(state.german);
+    EXPECT_EQ(state.language, "en");
     EXPECT_EQ(state.typedRow, kEuroRow);
     EXPECT_TRUE(state.typedText.empty());
 
@@ -126,7 +126,7 @@ TEST_F(HandlerTest, TheDialogKeepsItsStateAsTheUserWorks) {
     EXPECT_EQ(State().places, 4);
     EXPECT_TRUE(State().roundEuro);
     EXPECT_EQ(tarvex::CurrencyCodesText(State().chosen), "EUR,DEM,BGN");
-    EXPECT_TRUE(State().german);
+    EXPECT_EQ(State().language, "de");
     EXPECT_EQ(State().decimalPoint, ',');
     EXPECT_EQ(State().separator, '.');
     EXPECT_EQ(tarvex::CurrencyCodesText(State().shownRows), "EUR,DEM,BGN");

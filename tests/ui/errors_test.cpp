@@ -1,5 +1,5 @@
-// The one table of error words: every error has its own words in both
-// languages, and the evaluator's codes map onto the errors.
+// The one table of error words: every error has its own words in every
+// language of the window, and the evaluator's codes map onto the errors.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,23 +8,28 @@
 #include "core/expression.h"
 #include "ui/errors.h"
 #include "ui/working_text.h"
+#include "tests/support/window_catalogs.h"
 
 namespace tarvex {
 namespace {
 
-TEST(ErrorWords, EveryErrorHasItsOwnWordsInBothLanguages) {
-    const Error all[] = {Error::kIncompleteExpression, Error::kDivisionByZero,
-                         Error::kInvalidPower,         Error::kUnknownName,
-                         Error::kUnknownFunction,      Error::kIntegerDivisionByZero,
-                         Error::kUnknownCurrencyCode};
-    for (const bool german : {false, true}) {
+TEST(ErrorWords, EveryErrorHasItsOwnWordsInEveryLanguage) {
+    const auto catalogs = test::WindowCatalogs();
+    for (const LanguageName& language : WindowLanguages()) {
+        const TextCatalog* catalog = catalogs(language.code);
+        ASSERT_NE(catalog, nullptr) << language.code;
         std::set<std::string> words;
-        for (const Error error : all) words.insert(Describe(error, german));
-        EXPECT_EQ(words.size(), std::size(all)) << german;
+        for (int e = 1; e <= static_cast<int>(Error::kNotAnAmount); ++e) {
+            words.insert(Describe(static_cast<Error>(e), *catalog));
+        }
+        EXPECT_EQ(words.size(), static_cast<std::size_t>(Error::kNotAnAmount)) << language.code;
     }
+    // The command line's words are the source texts, whatever the window loaded.
     EXPECT_STREQ(Describe(Error::kDivisionByZero), "division by zero");
     EXPECT_STREQ(Describe(Error::kUnknownCurrencyCode), "unknown currency code");
-    EXPECT_STREQ(Describe(Error::kIncompleteExpression, true), "kein vollständiger Ausdruck");
+    EXPECT_EQ(Describe(Error::kIncompleteExpression, *catalogs("de")), "kein vollständiger Ausdruck");
+    EXPECT_EQ(Describe(Error::kMisplacedGroupMark, *catalogs("bg")),
+              "разделител на хилядите на грешно място");
 }
 
 // The evaluator's codes are the errors' own; a code it never gives reads as
@@ -43,7 +48,7 @@ TEST(ErrorWords, TheEvaluatorsCodesMapOntoTheErrors) {
           Case{0, Error::kIncompleteExpression}, Case{6, Error::kIncompleteExpression},
           Case{-1, Error::kIncompleteExpression}}) {
         EXPECT_EQ(ErrorOfEvaluation(c.code), c.error) << c.code;
-        EXPECT_STREQ(EvaluationErrorText(c.code, true), Describe(c.error, true)) << c.code;
+        EXPECT_STREQ(EvaluationErrorText(c.code), Describe(c.error)) << c.code;
     }
 }
 

@@ -14,7 +14,7 @@ class ExactSwitchTest : public HandlerTest {
   protected:
     ExactSwitchTest() {
         tarvex::SetTemplateLabels(m_host);
-        m_host.SetUserDefaultLangID(0x0407);
+        m_host.SetSystemLanguage("de");
         m_host.SetUserNumericConv(&kGerman);
     }
     void Type(int id, const char* text) { m_host.Type(id, text); }
@@ -95,10 +95,10 @@ TEST_F(ExactSwitchTest, HostileValuesClampAsTheRoundingSwitchDoes) {
 
 TEST_F(ExactSwitchTest, MenuTextFollowsTheLanguage) {
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.ExactArithmeticMenuText(), "Exakt rechnen (Dezimalarithmetik)");
-    m_host.SetUserDefaultLangID(0x0409);
+    EXPECT_EQ(m_dlg.ExactArithmeticMenuText(), "E&xakt rechnen (Dezimalarithmetik)");
+    m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.ExactArithmeticMenuText(), "Exact decimal arithmetic");
+    EXPECT_EQ(m_dlg.ExactArithmeticMenuText(), "E&xact decimal arithmetic");
 }
 
 TEST_F(ExactSwitchTest, WithoutALastFieldAClickStoresButRewritesNothing) {

@@ -12,6 +12,7 @@
 #include "res/resource_ids.h"
 #include "ui/converter_dialog.h"
 #include "ui/memory_converter.h"
+#include "tests/support/window_catalogs.h"
 
 using tarvex::kIdLogoFrame;
 using tarvex::kIdPlacesLabel;
@@ -37,12 +38,18 @@ inline constexpr tarvex::NumericConv kGerman{",", "."};
 class HandlerTest : public ::testing::Test {
   protected:
     HandlerTest() : m_dlg(m_host, m_store) {
+        m_host.SetCatalogs(tarvex::test::WindowCatalogs());
         m_host.SetChangeHandler(
             [this](int id, std::string_view text) { m_dlg.OnChangeAmount(id, text); });
     }
 
     // The converter's state, as the handlers keep it.
     const tarvex::ConverterState& State() const { return m_dlg.State(); }
+
+    std::string StoredString(const char* entry) const {
+        const auto* value = m_store.Find("Einstellungen", entry);
+        return value != nullptr ? std::get<std::string>(*value) : "(absent)";
+    }
 
     unsigned StoredInt(const char* entry) const {
         const auto* value = m_store.Find("Einstellungen", entry);
@@ -72,7 +79,7 @@ class GermanLaterRowsTest : public HandlerTest {
         for (int row = tarvex::kCurrencyCount; row < tarvex::kAllCurrencyCount; ++row) {
             m_host.SetInitialText(tarvex::CodeLabelId(row), tarvex::kCurrencyTable[row].code);
         }
-        m_host.SetUserDefaultLangID(0x0407);
+        m_host.SetSystemLanguage("de");
         m_host.SetUserNumericConv(&kGerman);
     }
     void Type(int id, const char* text) { m_host.Type(id, text); }

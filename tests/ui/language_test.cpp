@@ -1,65 +1,138 @@
-// The one German/English decision: by the primary language alone, the low
-// ten bits of a language identifier. The identifiers are the system's
-// published ones; the rows with a foreign primary language whose low bits
-// end in 7 catch a decision that looks at too few bits.
+// The window's language: the system's first language that has a catalog,
+// else English; a language chosen from the menu ("Sprache") before it; and
+// a change of language that shows every handler's text anew and keeps the
+// amounts.
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <QStringList>
 
 #include "layer/memory_dialog_host.h"
 #include "layer/memory_profile_store.h"
+#include "res/resource_ids.h"
+#include "tests/support/window_catalogs.h"
+#include "tests/ui/handler_fixture.h"
 #include "ui/converter_dialog.h"
 #include "ui/converter_state.h"
-#include "ui/language.h"
 
 namespace tarvex::test {
 namespace {
 
-TEST(Language, GermanIsThePrimaryLanguageSevenWhateverTheSublanguage) {
+TEST(Language, TheSystemsFirstLanguageWithACatalog) {
     struct Case {
-        unsigned id;
+        QStringList uiLanguages;  // as QLocale::uiLanguages gives them, best first
         const char* language;
-        bool german;
     };
     const Case cases[] = {
-        {0x0407, "German (Germany)", true},
-        {0x0807, "German (Switzerland)", true},
-        {0x0C07, "German (Austria)", true},
-        {0x1007, "German (Luxembourg)", true},
-        {0x1407, "German (Liechtenstein)", true},
-        {0x0007, "German, no sublanguage", true},
-        {0x0409, "English (United States)", false},
-        {0x040C, "French (France)", false},
-        {0x0413, "Dutch (Netherlands)", false},
-        {0x0417, "Romansh (Switzerland): 0x17", false},
-        {0x0447, "Gujarati (India): 0x47", false},
-        {0x0487, "Kinyarwanda (Rwanda): 0x87", false},
-        {0x0000, "none", false},
+        {{"bg-BG", "bg"}, "bg"},
+        {{"de-AT"}, "de"},
+        {{"de_CH.UTF-8"}, "de"},
+        {{"el-GR"}, "el"},
+        {{"pt-BR"}, "pt"},
+        {{"ga-IE"}, "ga"},
+        {{"ja-JP", "mt-MT", "de-DE"}, "mt"},  // LANGUAGE=ja:mt:de
+        {{"ja-JP"}, "en"},
+        {{"C"}, "en"},
+        {{}, "en"},
+        {{"en-US", "de-DE"}, "en"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsGermanLanguageId(c.id), c.german) << c.language;
+        EXPECT_EQ(SystemLanguage(c.uiLanguages).toStdString(), c.language)
+            << c.uiLanguages.join(QLatin1Char(':')).toStdString();
     }
-    EXPECT_EQ(PrimaryLanguageOf(0x0C07), 0x07);
-    EXPECT_EQ(PrimaryLanguageOf(0x0487), 0x87);
 }
 
-TEST(Language, TheWindowsTextsFollowTheLanguageTheSetUpRead) {
-    EXPECT_FALSE(ConverterState().german);  // before the set-up: English
+TEST(Language, EveryLanguageOfTheMenuHasACatalog) {
+    const auto catalogs = WindowCatalogs();
+    EXPECT_EQ(WindowLanguages().size(), 21u);
+    for (const LanguageName& language : WindowLanguages()) {
+        EXPECT_NE(catalogs(language.code), nullptr) << language.code;
+    }
+    EXPECT_EQ(catalogs("ja"), nullptr);
+    EXPECT_EQ(catalogs(""), nullptr);
+}
+
+TEST_F(HandlerTest, TheStoredLanguageComesBeforeTheSystems) {
     struct Case {
-        unsigned short id;
-        bool german;
+        const char* stored;  // nullptr: no Sprache entry
+        const char* system;
+        const char* language;
+        const char* checkBox;
     };
-    for (const Case c : {Case{0x0807, true}, Case{0x0409, false}, Case{0x0417, false}}) {
+    const Case cases[] = {
+        {nullptr, "de", "de", "Runden nach (EG) 1103/97"},
+        {"", "de", "de", "Runden nach (EG) 1103/97"},
+        {"el", "de", "el", "Στρογγυλοποίηση (ΕΚ) αριθ. 1103/97"},
+        {"fi", "en", "fi", "Pyöristä (EY) N:o 1103/97:n mukaan"},
+        // A code of no catalog (written by hand, or by a later build): the system's.
+        {"xx", "bg", "bg", "Закръгляне по (ЕО) № 1103/97"},
+        {nullptr, "ja", "en", "Round on (EG) 1103/97"},
+    };
+    for (const Case& c : cases) {
         MemoryDialogHost host;
         MemoryProfileStore store;
+        host.SetCatalogs(WindowCatalogs());
+        host.SetSystemLanguage(c.system);
+        if (c.stored != nullptr) store.WriteProfileString("Einstellungen", "Sprache", c.stored);
         ConverterDialog dlg(host, store);
-        host.SetUserDefaultLangID(c.id);
         dlg.OnInitDialog();
-        EXPECT_EQ(dlg.State().german, c.german) << c.id;
-        EXPECT_EQ(std::strcmp(dlg.ExactArithmeticMenuText(), "Exact decimal arithmetic") != 0,
-                  c.german)
-            << c.id;
+        EXPECT_EQ(dlg.State().language, c.language) << c.language;
+        EXPECT_EQ(host.Text(kIdRoundCheckBox), c.checkBox) << c.language;
+    }
+}
+
+TEST_F(HandlerTest, AChosenLanguageIsStoredAndShownAtOnceWithTheAmountsKept) {
+    m_host.SetSystemLanguage("de");
+    m_store.WriteProfileInt("Einstellungen", "Kommastellen", 1);
+    m_dlg.OnInitDialog();
+    m_host.Type(kDemField, "100");
+    const std::string euro = m_host.Text(kIdEuroField);
+    ASSERT_EQ(euro, "51.1");
+
+    m_dlg.OnLanguageChosen("bg");
+    EXPECT_EQ(State().language, "bg");
+    EXPECT_EQ(StoredString("Sprache"), "bg");
+    EXPECT_EQ(m_host.Text(kIdPlacesLabel), "1 десетичен знак");
+    EXPECT_EQ(m_host.Text(kIdRoundCheckBox), "Закръгляне по (ЕО) № 1103/97");
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "Относ&но Tarvex...");
+    EXPECT_EQ(m_dlg.ExactArithmeticMenuText(), "Точна десетична &аритметика");
+    EXPECT_EQ(m_host.Text(kDemField), "100");
+    EXPECT_EQ(m_host.Text(kIdEuroField), euro);
+
+    // "System": the entry emptied, the system's language again.
+    m_dlg.OnLanguageChosen("");
+    EXPECT_EQ(State().language, "de");
+    EXPECT_EQ(StoredString("Sprache"), "");
+    EXPECT_EQ(m_host.Text(kIdPlacesLabel), "1 Dezimalstellen");
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "&Info über Tarvex...");
+    EXPECT_EQ(m_host.Text(kIdEuroField), euro);
+}
+
+TEST_F(HandlerTest, APluralFormPerNumberOfPlaces) {
+    struct Case {
+        const char* language;
+        int places;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 (Decimal place)"},   // the design's English, one form
+        {"de", 1, "1 Dezimalstellen"},    // the design's German, one form
+        {"bg", 1, "1 десетичен знак"},    {"bg", 2, "2 десетични знака"},
+        {"fr", 0, "0 décimale"},          {"fr", 2, "2 décimales"},
+        {"hr", 1, "1 decimalno mjesto"},  {"hr", 3, "3 decimalna mjesta"},
+        {"hr", 5, "5 decimalnih mjesta"}, {"sl", 2, "2 decimalni mesti"},
+        {"sl", 4, "4 decimalna mesta"},   {"sl", 0, "0 decimalnih mest"},
+        {"lt", 1, "1 skaitmuo po kablelio"},
+    };
+    for (const Case& c : cases) {
+        MemoryDialogHost host;
+        MemoryProfileStore store;
+        host.SetCatalogs(WindowCatalogs());
+        host.SetSystemLanguage(c.language);
+        store.WriteProfileInt("Einstellungen", "Kommastellen", static_cast<unsigned>(c.places));
+        ConverterDialog dlg(host, store);
+        dlg.OnInitDialog();
+        EXPECT_EQ(host.Text(kIdPlacesLabel), c.label) << c.language << " " << c.places;
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(LaterCurrenciesTest, HidingRowsChangesNoShownAmount) {
     // The next start with the rows hidden shows the same amounts.
     tarvex::MemoryDialogHost host;
     tarvex::SetTemplateLabels(host);
-    host.SetUserDefaultLangID(0x0407);
+    host.SetSystemLanguage("de");
     host.SetUserNumericConv(&kGerman);
     ConverterDialog restarted(host, m_store);
     host.SetChangeHandler(
@@ -205,11 +205,10 @@ TEST_F(LaterCurrenciesTest, HostileValuesClamp) {
 
 TEST_F(LaterCurrenciesTest, MenuTextFollowsTheLanguage) {
     m_dlg.OnInitDialog();
-    // Windows-1252: 0xE4 is the a with diaeresis.
-    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Sp\xE4tere Euro-W\xE4hrungen anzeigen");
-    m_host.SetUserDefaultLangID(0x0409);
+    EXPECT_EQ(m_dlg.LaterCurrenciesMenuText(), "&Spätere Euro-Währungen anzeigen");
+    m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
-    EXPECT_STREQ(m_dlg.LaterCurrenciesMenuText(), "Show later euro currencies");
+    EXPECT_EQ(m_dlg.LaterCurrenciesMenuText(), "Show &later euro currencies");
 }
 
 }  // namespace

@@ -14,40 +14,41 @@ TEST_F(HandlerTest, SetUpLabelsBeforeTheAmountAndFocusesTheField) {
     EXPECT_EQ(m_host.SmallIcon(), 128);
     ASSERT_EQ(m_host.Menu().Items().size(), 2u);
     EXPECT_EQ(m_host.Menu().Items()[0].flags, tarvex::kMenuSeparator);
-    EXPECT_EQ(m_host.Menu().Items()[1].text,
-              "Info \xFC"
-              "ber Tarvex...");
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "&Info über Tarvex...");
     EXPECT_EQ(m_host.Menu().Items()[1].commandId, 16u);
 
-    // The label first, then the amount, whose write runs the recalculation.
+    // The check box and the label first, in the window's language, then the
+    // amount, whose write runs the recalculation.
     const std::vector<int> ids = WrittenIds();
-    ASSERT_GE(ids.size(), 3u);
-    EXPECT_EQ(ids[0], kIdPlacesLabel);
-    EXPECT_EQ(m_host.Writes()[0].text, "2 Dezimalstellen");
-    EXPECT_EQ(ids[1], kEspField);
-    EXPECT_EQ(m_host.Writes()[1].text, "250");
+    ASSERT_GE(ids.size(), 4u);
+    EXPECT_EQ(ids[0], kIdRoundCheckBox);
+    EXPECT_EQ(m_host.Writes()[0].text, "Runden nach (EG) 1103/97");
+    EXPECT_EQ(ids[1], kIdPlacesLabel);
+    EXPECT_EQ(m_host.Writes()[1].text, "2 Dezimalstellen");
+    EXPECT_EQ(ids[2], kEspField);
+    EXPECT_EQ(m_host.Writes()[2].text, "250");
     EXPECT_EQ(m_host.FocusId(), kEspField);
     EXPECT_EQ(State().typedRow, tarvex::RowOfField(kEspField));
 }
 
 TEST_F(HandlerTest, EnglishUsersGetTheCheckBoxTextBeforeTheLabel) {
-    m_host.SetUserDefaultLangID(0x0409);
+    m_host.SetSystemLanguage("en");
     m_dlg.OnInitDialog();
     // The window menu's About entry speaks the window's language too.
     ASSERT_EQ(m_host.Menu().Items().size(), 2u);
-    EXPECT_EQ(m_host.Menu().Items()[1].text, "About Tarvex...");
+    EXPECT_EQ(m_host.Menu().Items()[1].text, "A&bout Tarvex...");
     EXPECT_EQ(m_host.Menu().Items()[1].commandId, 16u);
     ASSERT_GE(m_host.Writes().size(), 2u);
     EXPECT_EQ(m_host.Writes()[0].id, kIdRoundCheckBox);
     EXPECT_EQ(m_host.Writes()[0].text, "Round on (EG) 1103/97");
     EXPECT_EQ(m_host.Writes()[1].text, "2 (Decimal place)");
-    EXPECT_FALSE(State().german);
+    EXPECT_EQ(State().language, "en");
 }
 
-TEST_F(HandlerTest, OnlyThePrimaryLanguageCounts) {
-    m_host.SetUserDefaultLangID(0x0807);  // German (Switzerland)
+TEST_F(HandlerTest, GermanUsersGetTheGermanLabel) {
+    m_host.SetSystemLanguage("de");
     m_dlg.OnInitDialog();
-    EXPECT_TRUE(State().german);
+    EXPECT_EQ(State().language, "de");
     EXPECT_EQ(m_host.Text(kIdPlacesLabel), "2 Dezimalstellen");
 }
 
@@ -55,7 +56,7 @@ TEST_F(HandlerTest, IdZeroWritesNoFieldAndLeavesTheFocusToTheDialog) {
     m_store.WriteProfileInt("Einstellungen", "ID", 0);
     m_store.WriteProfileString("Einstellungen", "Betrag", "250");
     EXPECT_TRUE(m_dlg.OnInitDialog());
-    EXPECT_EQ(WrittenIds(), std::vector<int>{kIdPlacesLabel});
+    EXPECT_EQ(WrittenIds(), (std::vector<int>{kIdRoundCheckBox, kIdPlacesLabel}));
     EXPECT_EQ(m_host.FocusId(), 0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/recalculation.h"
 #include "ui/working_text.h"
+#include "tests/support/window_catalogs.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ constexpr int kRowGrd = 12;
 constexpr int kRowSit = 13;
 constexpr int kRowEek = 17;
 constexpr int kRowBgn = 21;
+
+// The window's German catalog, or the source texts (the command line's English).
+const tarvex::TextCatalog& TextsIn(bool german) {
+    return german ? *tarvex::test::WindowCatalogs()("de") : tarvex::SourceTexts();
+}
 
 tarvex::RecalcSettings Settings(bool german, bool roundEuro, Arithmetic arithmetic,
                                 int places = 2, int rowCount = tarvex::kCurrencyCount) {
@@ -57,7 +63,7 @@ TEST_P(FieldWorking, ShowsTheStepsTheRecalculationTook) {
     tarvex::Recalculate(c.typed, c.editedRow,
                         Settings(c.german, c.roundEuro, c.arithmetic, c.places, c.rowCount),
                         &record);
-    const tarvex::RecalcWorking working(record, c.german);
+    const tarvex::RecalcWorking working(record, TextsIn(c.german));
     EXPECT_EQ(working.Lines(c.row), c.expected);
 }
 
@@ -328,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldWorking, ::testing::ValuesIn(kCases),
 TEST(FieldWorkingNote, AbsentWhereTheDoublesAgreeWithTheExactResult) {
     tarvex::RecalcRecord record;
     tarvex::Recalculate("100", kRowDem, Settings(true, true, Arithmetic::kDouble), &record);
-    const tarvex::RecalcWorking working(record, true);
+    const tarvex::RecalcWorking working(record, TextsIn(true));
     for (int row = tarvex::kValueFieldRow; row < tarvex::kCurrencyCount; ++row) {
         for (const std::string& line : working.Lines(row)) {
             EXPECT_EQ(line.find("exakt"), std::string::npos) << row << ": " << line;
@@ -349,7 +355,7 @@ TEST(FieldWorkingNote, LaterRowsNoteOnlyTrueDifferences) {
         tarvex::RecalcRecord record;
         const tarvex::Recalculation doubles = tarvex::Recalculate(typed, kRowEur, settings, &record);
         const tarvex::Recalculation exact = tarvex::Recalculate(typed, kRowEur, exactSettings);
-        const tarvex::RecalcWorking working(record, true);
+        const tarvex::RecalcWorking working(record, TextsIn(true));
         for (int row = kRowSit; row < tarvex::kAllCurrencyCount; ++row) {
             const auto i = static_cast<std::size_t>(row);
             const Lines lines = working.Lines(row);
@@ -382,7 +388,7 @@ TEST(RecalcRecord, KeepsItsSettingsWhole) {
 TEST(WorkingReport, ListsEveryFieldWithItsWorking) {
     tarvex::RecalcRecord record;
     tarvex::Recalculate("100", kRowDem, Settings(true, true, Arithmetic::kDouble), &record);
-    const std::string report = tarvex::RecalcWorking(record, true).Report();
+    const std::string report = tarvex::RecalcWorking(record, TextsIn(true)).Report();
     EXPECT_EQ(report.rfind("Wert der Eingabe (DEM): 100,00\n    ausgewertet: 100 = 100 DEM\n", 0),
               0u)
         << report;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/window_accessibility.h"
+#include "app/window/window_language.h"
 #include "tests/window/window_fixture.h"
 #include "ui/web_pages.h"
 
@@ -215,20 +216,26 @@ INSTANTIATE_TEST_SUITE_P(Window, AccessibleWindow, ::testing::Values(kGerman, kE
 // events only while a platform bridge is active, which the offscreen
 // platform never is.
 // The names are kept by code: every code of the currency table has its own
-// name in both languages, wherever its row stands.
-TEST(CurrencyNames, EveryCodeOfTheTableHasItsOwnNameInBothLanguages) {
-    for (const bool german : {true, false}) {
+// name in every language, wherever its row stands.
+TEST(CurrencyNames, EveryCodeOfTheTableHasItsOwnNameInEveryLanguage) {
+    tarvex::WindowLanguage language;
+    for (const tarvex::LanguageName& each : tarvex::WindowLanguages()) {
+        ASSERT_TRUE(language.Load(QString::fromLatin1(each.code)));
         std::set<QString> names;
         for (int row = 0; row < tarvex::kAllCurrencyCount; ++row) {
-            const QString name = tarvex::CurrencyName(row, german);
+            const QString name = tarvex::CurrencyName(row);
             EXPECT_FALSE(name.isEmpty()) << tarvex::kCurrencyTable[row].code;
             names.insert(name);
         }
-        EXPECT_EQ(names.size(), static_cast<std::size_t>(tarvex::kAllCurrencyCount)) << german;
+        EXPECT_EQ(names.size(), static_cast<std::size_t>(tarvex::kAllCurrencyCount)) << each.code;
     }
-    EXPECT_EQ(tarvex::CurrencyName(1, true), QStringLiteral("Deutsche Mark"));
-    EXPECT_EQ(tarvex::CurrencyName(21, false), QStringLiteral("Bulgarian lev"));
-    EXPECT_TRUE(tarvex::CurrencyName(tarvex::kAllCurrencyCount, true).isEmpty());
+    ASSERT_TRUE(language.Load(QStringLiteral("de")));
+    EXPECT_EQ(tarvex::CurrencyName(1), QStringLiteral("Deutsche Mark"));
+    EXPECT_TRUE(tarvex::CurrencyName(tarvex::kAllCurrencyCount).isEmpty());
+    ASSERT_TRUE(language.Load(QStringLiteral("en")));
+    EXPECT_EQ(tarvex::CurrencyName(21), QStringLiteral("Bulgarian lev"));
+    ASSERT_TRUE(language.Load(QStringLiteral("bg")));
+    EXPECT_EQ(tarvex::CurrencyName(21), QString::fromUtf8("български лев"));
 }
 
 TEST_F(WindowTest, PressingAnArrowChangesThePlacesAsAClickDoes) {

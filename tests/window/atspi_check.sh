@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Starts tarvex on Xvfb with a real AT-SPI bus, as a screen reader would find
-# it, and checks its accessible tree with atspi_tree.py (German texts).
-# Anything missing (Xvfb, D-Bus, the bus launcher, pyatspi) or a bus that does
-# not come up fails the test: it must never pass without having looked.
-#   atspi_check.sh <tarvex binary>
+# it, and checks its accessible tree with atspi_tree.py in the language the
+# window should speak. Anything missing (Xvfb, D-Bus, the bus launcher,
+# pyatspi) or a bus that does not come up fails the test: it must never pass
+# without having looked.
+#   atspi_check.sh <tarvex binary> [LANG [stored Sprache] [expected language]]
+#   atspi_check.sh build/bin/tarvex                          German
+#   atspi_check.sh build/bin/tarvex bg_BG.UTF-8 "" bg        the system's Bulgarian
+#   atspi_check.sh build/bin/tarvex de_DE.UTF-8 el el        Greek chosen from the menu
 set -euo pipefail
 tarvex=$1
+lang=${2:-de_DE.UTF-8}
+stored=${3:-}
+expected=${4:-de}
 here=$(cd "$(dirname "$0")" && pwd)
 # pyatspi is Debian's package, for Debian's python.
 python=/usr/bin/python3
@@ -24,7 +31,8 @@ if [ -z "${ATSPI_CHECK_INSIDE:-}" ]; then
   export ATSPI_CHECK_INSIDE=1
   # Its own range of display numbers: two "xvfb-run -a" started at once by a
   # parallel test run would both take the first free one.
-  exec xvfb-run -a -n 120 -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$tarvex"
+  exec xvfb-run -a -n 120 -s "-screen 0 1024x768x24" dbus-run-session -- "$0" "$tarvex" \
+    "$lang" "$stored" "$expected"
 fi
 
 work=$(mktemp -d)
@@ -49,13 +57,17 @@ done
 [ -n "${bus_up:-}" ] || { cat "$work/launcher.log" >&2; fail "the AT-SPI bus did not start"; }
 
 mkdir -m 700 "$work/run"
+if [ -n "$stored" ]; then
+  mkdir -p "$work/config/Pellmor"
+  printf '[Einstellungen]\nSprache=%s\n' "$stored" >"$work/config/Pellmor/tarvex.conf"
+fi
 env -u LC_ALL -u LANGUAGE -u LC_MESSAGES \
-    LANG=de_DE.UTF-8 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    LANG="$lang" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" HOME="$work" \
     "$tarvex" >"$work/tarvex.log" 2>&1 &
 pids+=($!)
 
-if ! "$python" "$here/atspi_tree.py"; then
+if ! "$python" "$here/atspi_tree.py" "$expected"; then
   echo "--- tarvex output" >&2
   cat "$work/tarvex.log" >&2
   exit 1

@@ -1,14 +1,17 @@
 """Reads the running tarvex window's accessible tree over AT-SPI and checks
 what a screen reader would say: the thirteen amount fields named by their
-currency (German texts), the scroll bar and its arrows, the logo link, and no
-flag pictures. Then presses the arrow "eine Dezimalstelle mehr" through AT-SPI
-and checks that the scroll bar announces its new value. Then types 100 into
-the DEM field with real key presses: while typing the field's description
-does not change; after a pause it changes once and starts with the euro
-amount (three places after the arrow), which a screen reader reads for the
-focused field. Last, F10 and the
-entry's letter open the currency chooser, whose list is named. Exits 1 with
-the tree it found when anything is missing."""
+currency, the value field, the scroll bar and its arrows, the check box, the
+places text, the logo link, all in the window's language, and no flag
+pictures. Then presses the arrow "one decimal place more" through AT-SPI and
+checks that the scroll bar announces its new value. In German it then types
+100 into the DEM field with real key presses: while typing the field's
+description does not change; after a pause it changes once and starts with
+the euro amount (three places after the arrow), which a screen reader reads
+for the focused field. Last, F10 and the entry's letter open the currency
+chooser, whose list is named. Exits 1 with the tree it found when anything is
+missing.
+
+    atspi_tree.py [de|bg|el]      the window's language (German by default)"""
 
 import sys
 import time
@@ -16,13 +19,50 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-AMOUNT_FIELDS = [
-    "Euro (EUR)", "Deutsche Mark (DEM)", "Belgischer Franc (BEF)", "Spanische Peseta (ESP)",
-    "Französischer Franc (FRF)", "Irisches Pfund (IEP)", "Italienische Lira (ITL)",
-    "Luxemburgischer Franc (LUF)", "Niederländischer Gulden (NLG)",
-    "Österreichischer Schilling (ATS)", "Portugiesischer Escudo (PTE)",
-    "Finnische Mark (FIM)", "Griechische Drachme (GRD)",
-]
+# What each language names: the thirteen amount fields, the value field, the
+# scroll bar, its arrows, the logo link, the check box and the places text
+# (two places).
+NAMES = {
+    "de": {
+        "fields": [
+            "Euro (EUR)", "Deutsche Mark (DEM)", "Belgischer Franc (BEF)",
+            "Spanische Peseta (ESP)", "Französischer Franc (FRF)", "Irisches Pfund (IEP)",
+            "Italienische Lira (ITL)", "Luxemburgischer Franc (LUF)",
+            "Niederländischer Gulden (NLG)", "Österreichischer Schilling (ATS)",
+            "Portugiesischer Escudo (PTE)", "Finnische Mark (FIM)", "Griechische Drachme (GRD)",
+        ],
+        "value": "Wert der Eingabe", "places": "Dezimalstellen",
+        "less": "eine Dezimalstelle weniger", "more": "eine Dezimalstelle mehr",
+        "logo": "Homepage öffnen", "check box": "Runden nach (EG) 1103/97",
+        "places text": "2 Dezimalstellen",
+    },
+    "bg": {
+        "fields": [
+            "евро (EUR)", "германска марка (DEM)", "белгийски франк (BEF)",
+            "испанска песета (ESP)", "френски франк (FRF)", "ирландска лира (IEP)",
+            "италианска лира (ITL)", "люксембургски франк (LUF)", "нидерландски гулден (NLG)",
+            "австрийски шилинг (ATS)", "португалско ескудо (PTE)", "финландска марка (FIM)",
+            "гръцка драхма (GRD)",
+        ],
+        "value": "Стойност на въведеното", "places": "Десетични знаци",
+        "less": "един десетичен знак по-малко", "more": "един десетичен знак повече",
+        "logo": "Отваряне на началната страница", "check box": "Закръгляне по (ЕО) № 1103/97",
+        "places text": "2 десетични знака",
+    },
+    "el": {
+        "fields": [
+            "ευρώ (EUR)", "μάρκο Γερμανίας (DEM)", "φράγκο Βελγίου (BEF)",
+            "πεσέτα Ισπανίας (ESP)", "φράγκο Γαλλίας (FRF)", "λίρα Ιρλανδίας (IEP)",
+            "λιρέτα Ιταλίας (ITL)", "φράγκο Λουξεμβούργου (LUF)", "φιορίνι Κάτω Χωρών (NLG)",
+            "σελίνι Αυστρίας (ATS)", "εσκούδο Πορτογαλίας (PTE)", "μάρκο Φινλανδίας (FIM)",
+            "δραχμή (GRD)",
+        ],
+        "value": "Τιμή της εισόδου", "places": "Δεκαδικά ψηφία",
+        "less": "ένα δεκαδικό ψηφίο λιγότερο", "more": "ένα δεκαδικό ψηφίο περισσότερο",
+        "logo": "Άνοιγμα της αρχικής σελίδας", "check box": "Στρογγυλοποίηση (ΕΚ) αριθ. 1103/97",
+        "places text": "2 δεκαδικά ψηφία",
+    },
+}
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY}
 
 
@@ -68,17 +108,17 @@ def find(node, role, name):
     return None
 
 
-def press_more_and_listen(window):
+def press_more_and_listen(window, names):
     """Presses the right arrow; returns the scroll bar's value events and its
     value and text afterwards."""
-    bar = find(window, pyatspi.ROLE_SCROLL_BAR, "Dezimalstellen")
-    arrow = find(window, pyatspi.ROLE_PUSH_BUTTON, "eine Dezimalstelle mehr")
+    bar = find(window, pyatspi.ROLE_SCROLL_BAR, names["places"])
+    arrow = find(window, pyatspi.ROLE_PUSH_BUTTON, names["more"])
     if bar is None or arrow is None:
         return None
     events = []
 
     def on_value(event):
-        if event.source is not None and event.source.name == "Dezimalstellen":
+        if event.source is not None and event.source.name == names["places"]:
             events.append(event.source.queryValue().currentValue)
 
     def press():
@@ -156,33 +196,34 @@ def find_chooser_list():
 
 
 def main():
+    language = sys.argv[1] if len(sys.argv) > 1 else "de"
+    names = NAMES[language]
     window = find_window()
     if window is None:
         print("no accessible window 'Tarvex' appeared on the AT-SPI bus", file=sys.stderr)
         return 1
     tree = walk(window)
     fields = [name for _, role, name in tree if role in TEXT_ROLES]
-    names = {name for _, _, name in tree}
     problems = []
-    for expected in AMOUNT_FIELDS:
+    for expected in names["fields"]:
         if expected not in fields:
             problems.append("no text field named %r" % expected)
-    if "Wert der Eingabe (EUR)" not in fields and "Wert der Eingabe" not in fields:
-        problems.append("the value field is not named")
+    if names["value"] + " (EUR)" not in fields and names["value"] not in fields:
+        problems.append("the value field is not named %r" % names["value"])
     scroll_bars = [name for _, role, name in tree if role == pyatspi.ROLE_SCROLL_BAR]
-    if scroll_bars != ["Dezimalstellen"]:
+    if scroll_bars != [names["places"]]:
         problems.append("scroll bars: %r" % scroll_bars)
-    for expected in ("eine Dezimalstelle weniger", "eine Dezimalstelle mehr", "Homepage öffnen",
-                     "Runden nach (EG) 1103/97"):
-        if expected not in names:
-            problems.append("nothing named %r" % expected)
+    named = {name for _, _, name in tree}
+    for key in ("less", "more", "logo", "check box", "places text"):
+        if names[key] not in named:
+            problems.append("nothing named %r" % names[key])
     # The value field is read-only, the amount fields are not: a screen
     # reader tells the user which one takes typing. (Qt 6.4 also marks every
     # line edit "editable", read-only or not; "read only" is what decides.)
-    value = find(window, pyatspi.ROLE_TEXT, "Wert der Eingabe") or \
-        find(window, pyatspi.ROLE_ENTRY, "Wert der Eingabe")
-    dem = find(window, pyatspi.ROLE_TEXT, "Deutsche Mark (DEM)") or \
-        find(window, pyatspi.ROLE_ENTRY, "Deutsche Mark (DEM)")
+    value = find(window, pyatspi.ROLE_TEXT, names["value"]) or \
+        find(window, pyatspi.ROLE_ENTRY, names["value"])
+    dem = find(window, pyatspi.ROLE_TEXT, names["fields"][1]) or \
+        find(window, pyatspi.ROLE_ENTRY, names["fields"][1])
     if value is not None:
         states = value.getState()
         if not states.contains(pyatspi.STATE_READ_ONLY):
@@ -197,7 +238,7 @@ def main():
     if images:
         problems.append("%d pictures are announced" % len(images))
     if not problems:
-        result = press_more_and_listen(window)
+        result = press_more_and_listen(window, names)
         if result is None:
             problems.append("no scroll bar or arrow to press")
         else:
@@ -206,7 +247,8 @@ def main():
                 problems.append("after pressing the arrow the places are %r, not 3" % value)
             if 3.0 not in events:
                 problems.append("no value change of the scroll bar was announced: %r" % events)
-    if not problems:
+    # The announcement and the menu letter below are the German ones.
+    if not problems and language == "de":
         typed = type_and_listen(window)
         if typed is None:
             problems.append("no DEM field to type into")
@@ -220,7 +262,7 @@ def main():
                 problems.append("after the pause the description changes were %r" % after_pause)
             if not description.startswith("51,129 EUR\n"):
                 problems.append("the DEM field's description is %r" % description)
-    if not problems:
+    if not problems and language == "de":
         # F10 opens the converter's menu; "g" is "Währun&gen auswählen...".
         pyatspi.Registry.generateKeyboardEvent(0xFFC7, None, pyatspi.KEY_SYM)  # F10
         time.sleep(0.5)
@@ -242,7 +284,7 @@ def main():
     print("AT-SPI: %d amount fields named by currency, %d nodes in the window; the arrow "
           "raised the places to 3 and the change was announced; typing 100 into DEM announced "
           "51,129 EUR (three places) once after the pause; the chooser's list is named"
-          % (len(AMOUNT_FIELDS), len(tree)))
+          % (len(names["fields"]), len(tree)))
     return 0
 
 

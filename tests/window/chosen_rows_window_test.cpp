@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/window/currency_chooser.h"
+#include "app/window/window_language.h"
 #include "app/window/row_columns.h"
 #include "tests/test_name.h"
 #include "tests/window/window_fixture.h"
@@ -205,7 +206,9 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
     tarvex::CurrencySelection current;
     current.Add(21);
     current.Add(0);
-    tarvex::CurrencyChooser chooser(current, true);
+    tarvex::WindowLanguage language;
+    ASSERT_TRUE(language.Load(QStringLiteral("de")));
+    tarvex::CurrencyChooser chooser(current);
     QListWidget& list = chooser.List();
     ASSERT_EQ(list.count(), tarvex::kAllCurrencyCount);
     EXPECT_TRUE(list.item(0)->text().startsWith(QStringLiteral("BGN  Bulgarischer Lew")));
@@ -247,23 +250,32 @@ TEST(CurrencyChooser, ListsTheShownFirstAndAppliesPresetsAndMoves) {
 }
 
 TEST(CurrencyChooser, EnglishTexts) {
-    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), false);
+    tarvex::WindowLanguage language;
+    ASSERT_TRUE(language.Load(QStringLiteral("en")));
+    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0));
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Choose currencies"));
     EXPECT_EQ(chooser.PresetButtons()[0]->text(), QStringLiteral("&2002: euro and 12 currencies"));
     EXPECT_EQ(chooser.PresetButtons()[3]->text(), QStringLiteral("&All 22"));
     EXPECT_TRUE(chooser.List().item(21)->text().startsWith(QStringLiteral("BGN  Bulgarian lev")));
 }
 
-// Every control of the chooser has a mnemonic of its own in both languages
+// Every control of the chooser has a mnemonic of its own in every language
 // (the buttons' and the list's through its label), and the list a name for
 // screen readers.
-class ChooserKeys : public ::testing::TestWithParam<bool> {};
+class ChooserKeys : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ChooserKeys, EveryControlHasItsOwnLetterAndTheListItsName) {
-    const bool german = GetParam();
-    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0), german);
-    EXPECT_EQ(chooser.List().accessibleName(),
-              german ? QString::fromUtf8("W\u00e4hrungen") : QStringLiteral("Currencies"));
+    const QString code = QString::fromLatin1(GetParam());
+    tarvex::WindowLanguage language;
+    ASSERT_TRUE(language.Load(code));
+    tarvex::CurrencyChooser chooser(tarvex::PresetSelection(0));
+    const QString name = chooser.List().accessibleName();
+    EXPECT_FALSE(name.isEmpty());
+    if (code == QStringLiteral("de")) {
+        EXPECT_EQ(name, QString::fromUtf8("W\u00e4hrungen"));
+    } else if (code == QStringLiteral("en")) {
+        EXPECT_EQ(name, QStringLiteral("Currencies"));
+    }
     QStringList texts;
     for (const QAbstractButton* button : chooser.findChildren<QAbstractButton*>()) {
         texts << button->text();
@@ -288,15 +300,20 @@ TEST_P(ChooserKeys, EveryControlHasItsOwnLetterAndTheListItsName) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ChooserKeys, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "German" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, ChooserKeys,
+                         ::testing::Values("bg", "ca", "de", "el", "en", "es", "et", "fi", "fr",
+                                           "ga", "hr", "it", "lb", "lt", "lv", "mt", "nl", "pt",
+                                           "sk", "sl", "sv"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // The list shows every name whole, no sideways scrolling, and all 22 rows
 // where the screen's height allows; the dialog stays within the screen's
 // available area (this runs at scale 1 and 2).
 TEST(CurrencyChooser, TheListTakesTheHeightAndTheLongestNamesWidth) {
-    for (const bool german : {true, false}) {
-        tarvex::CurrencyChooser chooser(tarvex::PresetSelection(3), german);
+    for (const char* code : {"de", "en", "el"}) {
+        tarvex::WindowLanguage language;
+        ASSERT_TRUE(language.Load(QString::fromLatin1(code)));
+        tarvex::CurrencyChooser chooser(tarvex::PresetSelection(3));
         chooser.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
         QListWidget& list = chooser.List();

@@ -33,22 +33,6 @@ QString Entry(const QAction* action) {
 
 class FieldMenuTest : public WindowTest {
   protected:
-    void TearDown() override {
-        if (m_translator != nullptr) {
-            QCoreApplication::removeTranslator(m_translator);
-            delete m_translator;
-        }
-        WindowTest::TearDown();
-    }
-
-    void InstallQtTexts(const char* uiLocale, const QString& directory) {
-        m_translator = tarvex::InstallQtTranslation(*QCoreApplication::instance(),
-                                                    QLocale(uiLocale), directory);
-    }
-    void InstallQtTexts(const char* uiLocale) {
-        m_translator =
-            tarvex::InstallQtTranslation(*QCoreApplication::instance(), QLocale(uiLocale));
-    }
 
     // Right-clicks the field, reads the menu that opens and, when `choose`
     // names one of its entries, picks that one; else the menu is closed.
@@ -84,8 +68,6 @@ class FieldMenuTest : public WindowTest {
 };
 
 TEST_F(FieldMenuTest, GermanWindowShowsQtsEntriesInGermanThenAbout) {
-    InstallQtTexts("de_DE");
-    ASSERT_NE(m_translator, nullptr) << "qtbase_de.qm is missing (qt6-translations-l10n)";
     Open(true);
     const QStringList entries = OpenMenu(1001);
     ASSERT_GE(entries.size(), 3);
@@ -98,8 +80,6 @@ TEST_F(FieldMenuTest, GermanWindowShowsQtsEntriesInGermanThenAbout) {
 }
 
 TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
-    InstallQtTexts("en_US");
-    EXPECT_EQ(m_translator, nullptr);
     Open(false);
     const QStringList entries = OpenMenu(1006);
     const QStringList expected{"Undo",
@@ -119,21 +99,21 @@ TEST_F(FieldMenuTest, EnglishWindowShowsQtsOwnEntriesThenAbout) {
                                "Fewer decimal places",
                                "Copy all amounts",
                                "Copy the working",
+                               "Sprache / Language",
                                kSeparator,
                                kEnglishAbout};
     EXPECT_EQ(entries, expected) << entries.join('|').toStdString();
 }
 
-TEST_F(FieldMenuTest, WithoutTheTranslationFileTheWindowStartsInEnglish) {
+// Without Qt's own catalogs the window's catalog still gives the field
+// menu's entries in the window's language.
+TEST(QtTexts, WithoutQtsCatalogsTheWindowsCatalogCarriesThem) {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    InstallQtTexts("de_DE", empty.path());
-    EXPECT_EQ(m_translator, nullptr);
-    Open(true);
-    EXPECT_TRUE(m_window->isVisible());
-    const QStringList entries = OpenMenu(1000);
-    EXPECT_TRUE(entries.contains("Copy")) << entries.join('|').toStdString();
-    EXPECT_EQ(entries.last(), kGermanAbout);
+    tarvex::WindowLanguage language(empty.path());
+    ASSERT_TRUE(language.Load(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8("&Rückgängig"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 TEST_F(FieldMenuTest, TheAboutEntryOpensTheAboutBoxFromEveryKindOfField) {
@@ -170,43 +150,36 @@ TEST_F(FieldMenuTest, QtsOwnEntriesStillActOnTheField) {
     EXPECT_EQ(m_aboutRuns, 0);
 }
 
-struct QtTranslationCase {
-    const char* name;
-    const char* uiLocale;
-    bool installed;
+struct QtTextCase {
+    const char* language;
+    const char* undo;    // QLineEdit "&Undo"
+    const char* cancel;  // QPlatformTheme "Cancel"
 };
 
-const QtTranslationCase kQtTranslations[] = {
-    {"GermanGermany", "de_DE", true},
-    {"GermanAustria", "de_AT", true},
-    {"GermanSwitzerland", "de_CH", true},
-    // A French user's window speaks English, and so does Qt for it.
-    {"French", "fr_FR", false},
-    {"English", "en_GB", false},
+// Qt's own texts: from Qt's catalog where it has the language (bg de fr sk),
+// from the window's where it has not (el mt pt); Slovak's Cancel, which Qt's
+// Slovak catalog lacks, from the window's. English is Qt's source.
+const QtTextCase kQtTexts[] = {
+    {"en", "&Undo", "Cancel"},
+    {"de", "&Rückgängig", "Abbrechen"},
+    {"bg", "&Отмяна", "Отказ"},
+    {"fr", "&Annuler", "Annuler"},
+    {"sk", "&Späť", "Zrušiť"},
+    {"el", "&Αναίρεση", "Ακύρωση"},
+    {"mt", "&Erġa' lura", "Ikkanċella"},
+    {"pt", "&Desfazer", "Cancelar"},
 };
 
-void PrintTo(const QtTranslationCase& row, std::ostream* out) { *out << row.name; }
-
-class QtTranslationTest : public ::testing::TestWithParam<QtTranslationCase> {};
-
-TEST_P(QtTranslationTest, FollowsTheWindowsLanguage) {
-    const QtTranslationCase& row = GetParam();
-    EXPECT_EQ(tarvex::IsGermanWindow(QLocale(row.uiLocale)), row.installed);
-    QTranslator* translator =
-        tarvex::InstallQtTranslation(*QCoreApplication::instance(), QLocale(row.uiLocale));
-    EXPECT_EQ(translator != nullptr, row.installed);
-    const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
-    if (translator != nullptr) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
+TEST(QtTexts, FollowTheWindowsLanguage) {
+    tarvex::WindowLanguage language;
+    for (const QtTextCase& c : kQtTexts) {
+        ASSERT_TRUE(language.Load(QString::fromLatin1(c.language))) << c.language;
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8(c.undo))
+            << c.language;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  QString::fromUtf8(c.cancel))
+            << c.language;
     }
-    EXPECT_EQ(undo,
-              row.installed ? QString::fromUtf8("&R\u00fcckg\u00e4ngig") : QStringLiteral("&Undo"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, QtTranslationTest, ::testing::ValuesIn(kQtTranslations),
-                         [](const ::testing::TestParamInfo<QtTranslationCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 }  // namespace

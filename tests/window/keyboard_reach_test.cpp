@@ -22,14 +22,6 @@ using tarvex::kIdValueField;
 
 class KeyboardReachTest : public WindowTest {
   protected:
-    void TearDown() override {
-        if (m_translator != nullptr) {
-            QCoreApplication::removeTranslator(m_translator);
-            delete m_translator;
-        }
-        WindowTest::TearDown();
-    }
-
     // Presses the keys in the field and returns the entries (with their
     // mnemonic marks) of the menu that opens; the menu is then closed.
     QStringList MenuFromKeys(int id, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -53,8 +45,6 @@ class KeyboardReachTest : public WindowTest {
         EXPECT_TRUE(opened);
         return entries;
     }
-
-    QTranslator* m_translator = nullptr;
 };
 
 TEST_F(KeyboardReachTest, ShiftF10OpensTheFieldsMenuAndEscapeClosesOnlyIt) {
@@ -69,51 +59,58 @@ TEST_F(KeyboardReachTest, ShiftF10OpensTheFieldsMenuAndEscapeClosesOnlyIt) {
 }
 
 // Each mnemonic letter opens one entry: the converter's letters keep clear of
-// Qt's own in the window's language.
-class MnemonicTest : public KeyboardReachTest, public ::testing::WithParamInterface<bool> {};
+// Qt's own in every language of the window.
+class MnemonicTest : public KeyboardReachTest,
+                     public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MnemonicTest, EveryLetterOpensOneEntry) {
-    const bool german = GetParam();
-    if (german) {
-        m_translator =
-            tarvex::InstallQtTranslation(*QCoreApplication::instance(), QLocale("de_DE"));
-        ASSERT_NE(m_translator, nullptr) << "qtbase_de.qm is missing (qt6-translations-l10n)";
-    }
-    Open(german);
+    OpenIn(GetParam());
     const QStringList entries = MenuFromKeys(1001, Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_GE(entries.size(), 10);
     QStringList letters;
     for (const QString& entry : entries) {
-        const QString& text = entry;
-        const qsizetype mark = text.indexOf(QLatin1Char('&'));
-        if (mark < 0 || mark + 1 >= text.size()) continue;
-        const QString letter = text.mid(mark + 1, 1).toLower();
+        const qsizetype mark = entry.indexOf(QLatin1Char('&'));
+        if (mark < 0 || mark + 1 >= entry.size()) continue;
+        const QString letter = entry.mid(mark + 1, 1).toLower();
         EXPECT_FALSE(letters.contains(letter))
             << "'" << letter.toStdString() << "' twice in " << entries.join('|').toStdString();
         letters << letter;
     }
-    // Every entry has one, the converter's own eight among them.
-    EXPECT_EQ(letters.size(), entries.size() - 2)
-        << "entries without a letter (besides Qt's Delete/Löschen and Select All) in "
-        << entries.join('|').toStdString();
-    const QStringList ours =
-        german ? QStringList{"E&xakt rechnen (Dezimalarithmetik)",
-                             QString::fromUtf8("&Spätere Euro-Währungen anzeigen"),
-                             QString::fromUtf8("Währun&gen auswählen..."), "&Mehr Dezimalstellen",
-                             "We&niger Dezimalstellen", QString::fromUtf8("Alle &Beträge kopieren"),
-                             "Rechen&weg kopieren", QString::fromUtf8("&Info über Tarvex...")}
-               : QStringList{"E&xact decimal arithmetic", "Show &later euro currencies",
-                             "C&hoose currencies...", "&More decimal places",
-                             "&Fewer decimal places", "Copy all &amounts", "Copy the &working",
-                             "A&bout Tarvex..."};
-    for (const QString& entry : ours) {
-        EXPECT_TRUE(entries.contains(entry))
-            << entry.toStdString() << " in " << entries.join('|').toStdString();
+    // Qt's five editing entries and the converter's eight own entries
+    // (exact, later, choose, more and fewer places, copy all, working, About)
+    // all have one; Delete, Select All and "Sprache / Language" none.
+    EXPECT_EQ(letters.size(), 13) << entries.join('|').toStdString();
+}
+
+TEST_F(KeyboardReachTest, TheDesignsMnemonicsStayInGermanAndEnglish) {
+    for (const bool german : {true, false}) {
+        Open(german);
+        const QStringList entries = MenuFromKeys(1001, Qt::Key_F10, Qt::ShiftModifier);
+        const QStringList ours =
+            german ? QStringList{"E&xakt rechnen (Dezimalarithmetik)",
+                                 QString::fromUtf8("&Spätere Euro-Währungen anzeigen"),
+                                 QString::fromUtf8("Währun&gen auswählen..."),
+                                 "&Mehr Dezimalstellen", "We&niger Dezimalstellen",
+                                 QString::fromUtf8("Alle &Beträge kopieren"), "Rechen&weg kopieren",
+                                 QString::fromUtf8("&Info über Tarvex...")}
+                   : QStringList{"E&xact decimal arithmetic", "Show &later euro currencies",
+                                 "C&hoose currencies...", "&More decimal places",
+                                 "&Fewer decimal places", "Copy all &amounts",
+                                 "Copy the &working", "A&bout Tarvex..."};
+        for (const QString& entry : ours) {
+            EXPECT_TRUE(entries.contains(entry))
+                << entry.toStdString() << " in " << entries.join('|').toStdString();
+        }
+        m_window.reset();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MnemonicTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "German" : "English"; });
+INSTANTIATE_TEST_SUITE_P(Languages, MnemonicTest,
+                         ::testing::Values("bg_BG", "ca_ES", "de_DE", "el_GR", "en_US", "es_ES",
+                                           "et_EE", "fi_FI", "fr_FR", "ga_IE", "hr_HR", "it_IT",
+                                           "lb_LU", "lt_LT", "lv_LV", "mt_MT", "nl_NL", "pt_PT",
+                                           "sk_SK", "sl_SI", "sv_SE"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(KeyboardReachTest, ShiftF1ShowsTheFocusedFieldsWorking) {
     Open(true);

@@ -21,17 +21,6 @@
 
 namespace {
 
-TEST(LanguageId, OnlyGermanGivesSeven) {
-    struct Case {
-        const char* locale;
-        unsigned primary;
-    };
-    for (const Case& c : {Case{"de_DE", 7}, Case{"de_AT", 7}, Case{"de_CH", 7}, Case{"en_US", 9},
-                          Case{"en_GB", 9}, Case{"fr_FR", 0x0C}, Case{"nl_NL", 0x13}}) {
-        EXPECT_EQ(tarvex::LanguageIdOf(QLocale(c.locale)) & 0x3FF, c.primary) << c.locale;
-    }
-}
-
 // A change of an amount field's text reaches the handler once, with the field
 // and its text in Windows-1252 and in UTF-8, however it came; the host's own writes (the
 // recalculation's) reach it not at all, so nothing re-enters the handler.

@@ -53,9 +53,13 @@ class WindowTest : public ::testing::Test {
     // Builds, sets up and shows the window. German uses de_DE texts and
     // conventions, English en_US.
     tarvex::TarvexDialogWindow& Open(bool german = true) {
+        return OpenIn(german ? "de_DE" : "en_US", german ? "de_DE" : "en_US");
+    }
+    // The same with the system's language and number conventions given.
+    tarvex::TarvexDialogWindow& OpenIn(const char* uiLocale, const char* numeric = "de_DE") {
         tarvex::HostOptions options;
-        options.uiLocale = QLocale(german ? "de_DE" : "en_US");
-        options.numericLocaleName = german ? "de_DE" : "en_US";
+        options.uiLocale = QLocale(QString::fromLatin1(uiLocale));
+        options.numericLocaleName = numeric;
         options.openUrl = [this](const QUrl& url) { m_opened.push_back(url.toString()); };
         options.runAboutBox = [this](QWidget*) { ++m_aboutRuns; };
         options.beep = [this] { ++m_beepsSounded; };

@@ -30,7 +30,7 @@ TEST_F(WindowTest, FirstStartOfAGermanUser) {
     const auto& items = window.Host().Menu().Items();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_NE(items[0].flags & tarvex::kMenuSeparator, 0u);
-    EXPECT_EQ(items[1].text, QString::fromUtf8("Info \u00fcber Tarvex..."));
+    EXPECT_EQ(items[1].text, QString::fromUtf8("&Info \u00fcber Tarvex..."));
     EXPECT_EQ(items[1].commandId, 16u);
 
     // The set-up's write of the (empty) amount already recalculated and stored.
@@ -357,7 +357,8 @@ TEST_F(WindowTest, RightClickOnTheBackgroundOffersTheAboutBox) {
                                     QStringLiteral("Mehr Dezimalstellen"),
                                     QStringLiteral("Weniger Dezimalstellen"),
                                     QString::fromUtf8("Alle Betr\u00e4ge kopieren"),
-                                    QStringLiteral("Rechenweg kopieren")}));
+                                    QStringLiteral("Rechenweg kopieren"),
+                                    QStringLiteral("Sprache / Language")}));
     EXPECT_EQ(m_aboutRuns, 1);
     EXPECT_TRUE(window.isVisible());
 }

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="mt" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Tarvex...</source>
+        <translation>Dwar Tarvex...</translation>
+    </message>
+    <message>
+        <source>Tarvex Version %1</source>
+        <translation>Tarvex verżjoni %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Amount or expression; the other fields show it converted</source>
+        <translation>Ammont jew espressjoni; il-kaxxi l-oħra juruh ikkonvertit</translation>
+    </message>
+    <message>
+        <source>The evaluated value of the field typed into last</source>
+        <translation>Il-valur ikkalkulat tal-aħħar kaxxa li ttajpjajt fiha</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Postijiet deċimali</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus change the number of decimal places</source>
+        <translation>Ctrl+Plus u Ctrl+Minus ibiddlu n-numru ta&apos; postijiet deċimali</translation>
+    </message>
+    <message>
+        <source>one decimal place less</source>
+        <translation>post deċimali inqas</translation>
+    </message>
+    <message>
+        <source>one decimal place more</source>
+        <translation>post deċimali iktar</translation>
+    </message>
+    <message>
+        <source>Converts between two national currencies through the euro amount rounded to three places</source>
+        <translation>Jikkonverti bejn żewġ muniti nazzjonali permezz tal-ammont f&apos;euro arrotondjat għal tliet postijiet deċimali</translation>
+    </message>
+    <message>
+        <source>Open the home page</source>
+        <translation>Iftaħ il-paġna ewlenija</translation>
+    </message>
+    <message>
+        <source>Exact decimal arithmetic is on</source>
+        <translation>L-aritmetika deċimali eżatta hija mixgħula</translation>
+    </message>
+</context>
+<context>
+    <name>Chooser</name>
+    <message>
+        <source>Choose currencies</source>
+        <translation>Agħżel il-muniti</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Ċaqlaq &apos;il &amp;fuq</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Ċaqlaq &apos;l i&amp;sfel</translation>
+    </message>
+    <message>
+        <source>Cu&amp;rrencies:</source>
+        <translation>&amp;Muniti:</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Muniti</translation>
+    </message>
+    <message>
+        <source>&amp;2002: euro and 12 currencies</source>
+        <translation>&amp;2002: l-euro u 12-il munita</translation>
+    </message>
+    <message>
+        <source>&amp;Bulgaria: EUR, BGN</source>
+        <translation>Il-&amp;Bulgarija: EUR, BGN</translation>
+    </message>
+    <message>
+        <source>Croa&amp;tia: EUR, HRK</source>
+        <translation>Il-K&amp;roazja: EUR, HRK</translation>
+    </message>
+    <message>
+        <source>&amp;All 22</source>
+        <translation>It-22 &amp;kollha</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>Deutsche Mark</source>
+        <translation>mark Ġermaniż</translation>
+    </message>
+    <message>
+        <source>Belgian franc</source>
+        <translation>frank Belġjan</translation>
+    </message>
+    <message>
+        <source>Spanish peseta</source>
+        <translation>peseta Spanjola</translation>
+    </message>
+    <message>
+        <source>French franc</source>
+        <translation>frank Franċiż</translation>
+    </message>
+    <message>
+        <source>Irish pound</source>
+        <translation>lira Irlandiża</translation>
+    </message>
+    <message>
+        <source>Italian lira</source>
+        <translation>lira Taljana</translation>
+    </message>
+    <message>
+        <source>Luxembourg franc</source>
+        <translation>frank Lussemburgiż</translation>
+    </message>
+    <message>
+        <source>Dutch guilder</source>
+        <translation>gulden Olandiż</translation>
+    </message>
+    <message>
+        <source>Austrian schilling</source>
+        <translation>xellin Awstrijak</translation>
+    </message>
+    <message>
+        <source>Portuguese escudo</source>
+        <translation>escudo Portugiż</translation>
+    </message>
+    <message>
+        <source>Finnish markka</source>
+        <translation>markka Finlandiża</translation>
+    </message>
+    <message>
+        <source>Greek drachma</source>
+        <translation>drakma Griega</translation>
+    </message>
+    <message>
+        <source>Slovenian tolar</source>
+        <translation>tolar Sloven</translation>
+    </message>
+    <message>
+        <source>Cypriot pound</source>
+        <translation>lira Ċiprijotta</translation>
+    </message>
+    <message>
+        <source>Maltese lira</source>
+        <translation>lira Maltija</translation>
+    </message>
+    <message>
+        <source>Slovak koruna</source>
+        <translation>koruna Slovakka</translation>
+    </message>
+    <message>
+        <source>Estonian kroon</source>
+        <translation>kroon Estonjan</translation>
+    </message>
+    <message>
+        <source>Latvian lats</source>
+        <translation>lats Latvjan</translation>
+    </message>
+    <message>
+        <source>Lithuanian litas</source>
+        <translation>litas Litwan</translation>
+    </message>
+    <message>
+        <source>Croatian kuna</source>
+        <translation>kuna Kroata</translation>
+    </message>
+    <message>
+        <source>Bulgarian lev</source>
+        <translation>lev Bulgaru</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>not a complete expression</source>
+        <translation>espressjoni mhux kompluta</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>diviżjoni b&apos;żero</translation>
+    </message>
+    <message>
+        <source>invalid power</source>
+        <translation>qawwa invalida</translation>
+    </message>
+    <message>
+        <source>unknown name</source>
+        <translation>isem mhux magħruf</translation>
+    </message>
+    <message>
+        <source>unknown function</source>
+        <translation>funzjoni mhux magħrufa</translation>
+    </message>
+    <message>
+        <source>integer division by zero</source>
+        <translation>diviżjoni ta&apos; numri sħaħ b&apos;żero</translation>
+    </message>
+    <message>
+        <source>unknown currency code</source>
+        <translation>kodiċi tal-munita mhux magħruf</translation>
+    </message>
+    <message>
+        <source>a second decimal mark</source>
+        <translation>tieni marka deċimali</translation>
+    </message>
+    <message>
+        <source>a thousands separator out of place</source>
+        <translation>separatur tal-eluf f&apos;post ħażin</translation>
+    </message>
+    <message>
+        <source>a line break or tab inside the amount</source>
+        <translation>qabża ta&apos; linja jew tab fl-ammont</translation>
+    </message>
+    <message>
+        <source>two numbers without an operator</source>
+        <translation>żewġ numri mingħajr operatur</translation>
+    </message>
+    <message>
+        <source>an amount in another currency</source>
+        <translation>ammont f&apos;munita oħra</translation>
+    </message>
+    <message>
+        <source>the currency given twice</source>
+        <translation>il-munita mogħtija darbtejn</translation>
+    </message>
+    <message>
+        <source>a mark that is neither decimal mark nor thousands separator here</source>
+        <translation>sinjal li hawn la hu marka deċimali u lanqas separatur tal-eluf</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>mhux ammont</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>E&amp;xact decimal arithmetic</source>
+        <translation>Aritmetika deċimali e&amp;żatta</translation>
+    </message>
+    <message>
+        <source>Show &amp;later euro currencies</source>
+        <translation>&amp;Uri l-muniti li ġew sostitwiti mill-euro aktar tard</translation>
+    </message>
+    <message>
+        <source>Copy all &amp;amounts</source>
+        <translation>Ikkopja l-a&amp;mmonti kollha</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;working</source>
+        <translation>Ikkopja l-&amp;kalkolu dettaljat</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>Dwar &amp;Tarvex...</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose currencies...</source>
+        <translation>A&amp;għżel il-muniti...</translation>
+    </message>
+    <message>
+        <source>&amp;More decimal places</source>
+        <translation>Ikta&amp;r postijiet deċimali</translation>
+    </message>
+    <message>
+        <source>&amp;Fewer decimal places</source>
+        <translation>I&amp;nqas postijiet deċimali</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Not pasted: </source>
+        <translation>Ma ġiex imwaħħal: </translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Ikkanċella</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Erġa&apos; lura</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Erġa&apos; &amp;agħmel</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>A&amp;qta&apos;</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Ikkopja</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Waħħal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ħassar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Agħżel kollox</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ikkanċella</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message numerus="yes">
+        <source>%n decimal places</source>
+        <comment>%n decimal place</comment>
+        <translation>
+            <numerusform>%n post deċimali</numerusform>
+            <numerusform>%n postijiet deċimali</numerusform>
+            <numerusform>%n-il post deċimali</numerusform>
+            <numerusform>%n post deċimali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round on (EG) 1103/97</source>
+        <translation>Arrotonda skont (KE) Nru 1103/97</translation>
+    </message>
+    <message>
+        <source>Value of the input</source>
+        <translation>Valur tal-input</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>eżatta</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>Dwar &amp;Tarvex...</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>(EC) 1103/97: rounded to 3 decimal places: </source>
+        <translation>(KE) Nru 1103/97: arrotondjat għal 3 postijiet deċimali: </translation>
+    </message>
+    <message numerus="yes">
+        <source>rounded to %n decimal places: </source>
+        <comment>rounded to %n decimal place: </comment>
+        <translation>
+            <numerusform>arrotondjat għal %n post deċimali: </numerusform>
+            <numerusform>arrotondjat għal %n postijiet deċimali: </numerusform>
+            <numerusform>arrotondjat għal %n-il post deċimali: </numerusform>
+            <numerusform>arrotondjat għal %n post deċimali: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>evaluated: </source>
+        <translation>ikkalkulat: </translation>
+    </message>
+    <message>
+        <source>ignored (beep): </source>
+        <translation>injorat (ħoss): </translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>opening quotation mark</comment>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>closing quotation mark</comment>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>does not evaluate</source>
+        <translation>ma jistax jiġi kkalkulat</translation>
+    </message>
+    <message>
+        <source>; carried on with </source>
+        <translation>; ikompli bil-valur </translation>
+    </message>
+    <message>
+        <source>exact: </source>
+        <translation>eżatt: </translation>
+    </message>
+    <message>
+        <source> (with &quot;Exact decimal arithmetic&quot;)</source>
+        <translation> (b&apos;“Aritmetika deċimali eżatta”)</translation>
+    </message>
+</context>
+</TS>

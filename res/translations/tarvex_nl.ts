@@ -1,0 +1,453 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Tarvex...</source>
+        <translation>Info over Tarvex...</translation>
+    </message>
+    <message>
+        <source>Tarvex Version %1</source>
+        <translation>Tarvex versie %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Amount or expression; the other fields show it converted</source>
+        <translation>Bedrag of uitdrukking; de andere velden tonen het omgerekend</translation>
+    </message>
+    <message>
+        <source>The evaluated value of the field typed into last</source>
+        <translation>De berekende waarde van het laatst ingevulde veld</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Decimalen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus change the number of decimal places</source>
+        <translation>Ctrl+Plus en Ctrl+Min wijzigen het aantal decimalen</translation>
+    </message>
+    <message>
+        <source>one decimal place less</source>
+        <translation>één decimaal minder</translation>
+    </message>
+    <message>
+        <source>one decimal place more</source>
+        <translation>één decimaal meer</translation>
+    </message>
+    <message>
+        <source>Converts between two national currencies through the euro amount rounded to three places</source>
+        <translation>Rekent tussen twee nationale munten om via het op drie decimalen afgeronde eurobedrag</translation>
+    </message>
+    <message>
+        <source>Open the home page</source>
+        <translation>Website openen</translation>
+    </message>
+    <message>
+        <source>Exact decimal arithmetic is on</source>
+        <translation>Exact decimaal rekenen is ingeschakeld</translation>
+    </message>
+</context>
+<context>
+    <name>Chooser</name>
+    <message>
+        <source>Choose currencies</source>
+        <translation>Munten kiezen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>Cu&amp;rrencies:</source>
+        <translation>&amp;Munten:</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Munten</translation>
+    </message>
+    <message>
+        <source>&amp;2002: euro and 12 currencies</source>
+        <translation>&amp;2002: euro en 12 munten</translation>
+    </message>
+    <message>
+        <source>&amp;Bulgaria: EUR, BGN</source>
+        <translation>&amp;Bulgarije: EUR, BGN</translation>
+    </message>
+    <message>
+        <source>Croa&amp;tia: EUR, HRK</source>
+        <translation>&amp;Kroatië: EUR, HRK</translation>
+    </message>
+    <message>
+        <source>&amp;All 22</source>
+        <translation>All&amp;e 22</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>Deutsche Mark</source>
+        <translation>Duitse mark</translation>
+    </message>
+    <message>
+        <source>Belgian franc</source>
+        <translation>Belgische frank</translation>
+    </message>
+    <message>
+        <source>Spanish peseta</source>
+        <translation>Spaanse peseta</translation>
+    </message>
+    <message>
+        <source>French franc</source>
+        <translation>Franse frank</translation>
+    </message>
+    <message>
+        <source>Irish pound</source>
+        <translation>Iers pond</translation>
+    </message>
+    <message>
+        <source>Italian lira</source>
+        <translation>Italiaanse lire</translation>
+    </message>
+    <message>
+        <source>Luxembourg franc</source>
+        <translation>Luxemburgse frank</translation>
+    </message>
+    <message>
+        <source>Dutch guilder</source>
+        <translation>Nederlandse gulden</translation>
+    </message>
+    <message>
+        <source>Austrian schilling</source>
+        <translation>Oostenrijkse schilling</translation>
+    </message>
+    <message>
+        <source>Portuguese escudo</source>
+        <translation>Portugese escudo</translation>
+    </message>
+    <message>
+        <source>Finnish markka</source>
+        <translation>Finse markka</translation>
+    </message>
+    <message>
+        <source>Greek drachma</source>
+        <translation>Griekse drachme</translation>
+    </message>
+    <message>
+        <source>Slovenian tolar</source>
+        <translation>Sloveense tolar</translation>
+    </message>
+    <message>
+        <source>Cypriot pound</source>
+        <translation>Cypriotisch pond</translation>
+    </message>
+    <message>
+        <source>Maltese lira</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Maltese lira</translation>
+    </message>
+    <message>
+        <source>Slovak koruna</source>
+        <translation>Slowaakse kroon</translation>
+    </message>
+    <message>
+        <source>Estonian kroon</source>
+        <translation>Estlandse kroon</translation>
+    </message>
+    <message>
+        <source>Latvian lats</source>
+        <translation>Letse lats</translation>
+    </message>
+    <message>
+        <source>Lithuanian litas</source>
+        <translation>Litouwse litas</translation>
+    </message>
+    <message>
+        <source>Croatian kuna</source>
+        <translation>Kroatische kuna</translation>
+    </message>
+    <message>
+        <source>Bulgarian lev</source>
+        <translation>Bulgaarse lev</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>not a complete expression</source>
+        <translation>geen volledige uitdrukking</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>deling door nul</translation>
+    </message>
+    <message>
+        <source>invalid power</source>
+        <translation>ongeldige macht</translation>
+    </message>
+    <message>
+        <source>unknown name</source>
+        <translation>onbekende naam</translation>
+    </message>
+    <message>
+        <source>unknown function</source>
+        <translation>onbekende functie</translation>
+    </message>
+    <message>
+        <source>integer division by zero</source>
+        <translation>gehele deling door nul</translation>
+    </message>
+    <message>
+        <source>unknown currency code</source>
+        <translation>onbekende muntcode</translation>
+    </message>
+    <message>
+        <source>a second decimal mark</source>
+        <translation>een tweede decimaalteken</translation>
+    </message>
+    <message>
+        <source>a thousands separator out of place</source>
+        <translation>een scheidingsteken voor duizendtallen op de verkeerde plaats</translation>
+    </message>
+    <message>
+        <source>a line break or tab inside the amount</source>
+        <translation>een regeleinde of tab in het bedrag</translation>
+    </message>
+    <message>
+        <source>two numbers without an operator</source>
+        <translation>twee getallen zonder bewerkingsteken</translation>
+    </message>
+    <message>
+        <source>an amount in another currency</source>
+        <translation>een bedrag in een andere munt</translation>
+    </message>
+    <message>
+        <source>the currency given twice</source>
+        <translation>de munt twee keer opgegeven</translation>
+    </message>
+    <message>
+        <source>a mark that is neither decimal mark nor thousands separator here</source>
+        <translation>een teken dat hier geen decimaalteken of scheidingsteken voor duizendtallen is</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>geen bedrag</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>E&amp;xact decimal arithmetic</source>
+        <translation>E&amp;xact decimaal rekenen</translation>
+    </message>
+    <message>
+        <source>Show &amp;later euro currencies</source>
+        <translation>Later door de euro vervangen munten &amp;tonen</translation>
+    </message>
+    <message>
+        <source>Copy all &amp;amounts</source>
+        <translation>Alle &amp;bedragen kopiëren</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;working</source>
+        <translation>Be&amp;rekening kopiëren</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>&amp;Info over Tarvex...</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose currencies...</source>
+        <translation>Mu&amp;nten kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;More decimal places</source>
+        <translation>&amp;Meer decimalen</translation>
+    </message>
+    <message>
+        <source>&amp;Fewer decimal places</source>
+        <translation>Min&amp;der decimalen</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Not pasted: </source>
+        <translation>Niet geplakt: </translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Kni&amp;ppen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message numerus="yes">
+        <source>%n decimal places</source>
+        <comment>%n decimal place</comment>
+        <translation>
+            <numerusform>%n decimaal</numerusform>
+            <numerusform>%n decimalen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round on (EG) 1103/97</source>
+        <translation>Afronden volgens (EG) nr. 1103/97</translation>
+    </message>
+    <message>
+        <source>Value of the input</source>
+        <translation>Waarde van de invoer</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>exact</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>&amp;Info over Tarvex...</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>(EC) 1103/97: rounded to 3 decimal places: </source>
+        <translation>(EG) nr. 1103/97: afgerond op 3 decimalen: </translation>
+    </message>
+    <message numerus="yes">
+        <source>rounded to %n decimal places: </source>
+        <comment>rounded to %n decimal place: </comment>
+        <translation>
+            <numerusform>afgerond op %n decimaal: </numerusform>
+            <numerusform>afgerond op %n decimalen: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>evaluated: </source>
+        <translation>berekend: </translation>
+    </message>
+    <message>
+        <source>ignored (beep): </source>
+        <translation>genegeerd (pieptoon): </translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>opening quotation mark</comment>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>closing quotation mark</comment>
+        <translation>”</translation>
+    </message>
+    <message>
+        <source>does not evaluate</source>
+        <translation>niet te berekenen</translation>
+    </message>
+    <message>
+        <source>; carried on with </source>
+        <translation>; verder met </translation>
+    </message>
+    <message>
+        <source>exact: </source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>exact: </translation>
+    </message>
+    <message>
+        <source> (with &quot;Exact decimal arithmetic&quot;)</source>
+        <translation> (met “Exact decimaal rekenen”)</translation>
+    </message>
+</context>
+</TS>

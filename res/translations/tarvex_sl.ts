@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>About Tarvex...</source>
+        <translation>O programu Tarvex...</translation>
+    </message>
+    <message>
+        <source>Tarvex Version %1</source>
+        <translation>Tarvex različica %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Amount or expression; the other fields show it converted</source>
+        <translation>Znesek ali izraz; druga polja ga prikazujejo preračunanega</translation>
+    </message>
+    <message>
+        <source>The evaluated value of the field typed into last</source>
+        <translation>Izračunana vrednost polja, v katero ste nazadnje tipkali</translation>
+    </message>
+    <message>
+        <source>Decimal places</source>
+        <translation>Decimalna mesta</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus change the number of decimal places</source>
+        <translation>Ctrl+Plus in Ctrl+Minus spremenita število decimalnih mest</translation>
+    </message>
+    <message>
+        <source>one decimal place less</source>
+        <translation>eno decimalno mesto manj</translation>
+    </message>
+    <message>
+        <source>one decimal place more</source>
+        <translation>eno decimalno mesto več</translation>
+    </message>
+    <message>
+        <source>Converts between two national currencies through the euro amount rounded to three places</source>
+        <translation>Preračuna med dvema nacionalnima valutama prek zneska v eurih, zaokroženega na tri decimalna mesta</translation>
+    </message>
+    <message>
+        <source>Open the home page</source>
+        <translation>Odpri domačo stran</translation>
+    </message>
+    <message>
+        <source>Exact decimal arithmetic is on</source>
+        <translation>Natančno decimalno računanje je vklopljeno</translation>
+    </message>
+</context>
+<context>
+    <name>Chooser</name>
+    <message>
+        <source>Choose currencies</source>
+        <translation>Izberi valute</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Premakni &amp;gor</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>Premakni &amp;dol</translation>
+    </message>
+    <message>
+        <source>Cu&amp;rrencies:</source>
+        <translation>Va&amp;lute:</translation>
+    </message>
+    <message>
+        <source>Currencies</source>
+        <translation>Valute</translation>
+    </message>
+    <message>
+        <source>&amp;2002: euro and 12 currencies</source>
+        <translation>&amp;2002: euro in 12 valut</translation>
+    </message>
+    <message>
+        <source>&amp;Bulgaria: EUR, BGN</source>
+        <translation>&amp;Bolgarija: EUR, BGN</translation>
+    </message>
+    <message>
+        <source>Croa&amp;tia: EUR, HRK</source>
+        <translation>&amp;Hrvaška: EUR, HRK</translation>
+    </message>
+    <message>
+        <source>&amp;All 22</source>
+        <translation>V&amp;seh 22</translation>
+    </message>
+</context>
+<context>
+    <name>Currency</name>
+    <message>
+        <source>Euro</source>
+        <translation>euro</translation>
+    </message>
+    <message>
+        <source>Deutsche Mark</source>
+        <translation>nemška marka</translation>
+    </message>
+    <message>
+        <source>Belgian franc</source>
+        <translation>belgijski frank</translation>
+    </message>
+    <message>
+        <source>Spanish peseta</source>
+        <translation>španska pezeta</translation>
+    </message>
+    <message>
+        <source>French franc</source>
+        <translation>francoski frank</translation>
+    </message>
+    <message>
+        <source>Irish pound</source>
+        <translation>irski funt</translation>
+    </message>
+    <message>
+        <source>Italian lira</source>
+        <translation>italijanska lira</translation>
+    </message>
+    <message>
+        <source>Luxembourg franc</source>
+        <translation>luksemburški frank</translation>
+    </message>
+    <message>
+        <source>Dutch guilder</source>
+        <translation>nizozemski gulden</translation>
+    </message>
+    <message>
+        <source>Austrian schilling</source>
+        <translation>avstrijski šiling</translation>
+    </message>
+    <message>
+        <source>Portuguese escudo</source>
+        <translation>portugalski eskudo</translation>
+    </message>
+    <message>
+        <source>Finnish markka</source>
+        <translation>finska marka</translation>
+    </message>
+    <message>
+        <source>Greek drachma</source>
+        <translation>grška drahma</translation>
+    </message>
+    <message>
+        <source>Slovenian tolar</source>
+        <translation>slovenski tolar</translation>
+    </message>
+    <message>
+        <source>Cypriot pound</source>
+        <translation>ciprski funt</translation>
+    </message>
+    <message>
+        <source>Maltese lira</source>
+        <translation>malteška lira</translation>
+    </message>
+    <message>
+        <source>Slovak koruna</source>
+        <translation>slovaška krona</translation>
+    </message>
+    <message>
+        <source>Estonian kroon</source>
+        <translation>estonska krona</translation>
+    </message>
+    <message>
+        <source>Latvian lats</source>
+        <translation>latvijski lats</translation>
+    </message>
+    <message>
+        <source>Lithuanian litas</source>
+        <translation>litovski litas</translation>
+    </message>
+    <message>
+        <source>Croatian kuna</source>
+        <translation>hrvaška kuna</translation>
+    </message>
+    <message>
+        <source>Bulgarian lev</source>
+        <translation>bolgarski lev</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>not a complete expression</source>
+        <translation>izraz ni popoln</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>deljenje z nič</translation>
+    </message>
+    <message>
+        <source>invalid power</source>
+        <translation>neveljavna potenca</translation>
+    </message>
+    <message>
+        <source>unknown name</source>
+        <translation>neznano ime</translation>
+    </message>
+    <message>
+        <source>unknown function</source>
+        <translation>neznana funkcija</translation>
+    </message>
+    <message>
+        <source>integer division by zero</source>
+        <translation>celoštevilsko deljenje z nič</translation>
+    </message>
+    <message>
+        <source>unknown currency code</source>
+        <translation>neznana koda valute</translation>
+    </message>
+    <message>
+        <source>a second decimal mark</source>
+        <translation>drugo decimalno ločilo</translation>
+    </message>
+    <message>
+        <source>a thousands separator out of place</source>
+        <translation>ločilo tisočic na napačnem mestu</translation>
+    </message>
+    <message>
+        <source>a line break or tab inside the amount</source>
+        <translation>prelom vrstice ali tabulator v znesku</translation>
+    </message>
+    <message>
+        <source>two numbers without an operator</source>
+        <translation>dve števili brez operatorja</translation>
+    </message>
+    <message>
+        <source>an amount in another currency</source>
+        <translation>znesek v drugi valuti</translation>
+    </message>
+    <message>
+        <source>the currency given twice</source>
+        <translation>valuta navedena dvakrat</translation>
+    </message>
+    <message>
+        <source>a mark that is neither decimal mark nor thousands separator here</source>
+        <translation>znak, ki tu ni niti decimalno ločilo niti ločilo tisočic</translation>
+    </message>
+    <message>
+        <source>not an amount</source>
+        <translation>ni znesek</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>E&amp;xact decimal arithmetic</source>
+        <translation>Natančno &amp;decimalno računanje</translation>
+    </message>
+    <message>
+        <source>Show &amp;later euro currencies</source>
+        <translation>Pokaži valute, ki jih je euro nadomestil po&amp;zneje</translation>
+    </message>
+    <message>
+        <source>Copy all &amp;amounts</source>
+        <translation>Kopiraj vse zne&amp;ske</translation>
+    </message>
+    <message>
+        <source>Copy the &amp;working</source>
+        <translation>Kopiraj po&amp;tek izračuna</translation>
+    </message>
+    <message>
+        <source>Sprache / Language</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Sprache / Language</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>&amp;O programu Tarvex...</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose currencies...</source>
+        <translation>Iz&amp;beri valute...</translation>
+    </message>
+    <message>
+        <source>&amp;More decimal places</source>
+        <translation>&amp;Več decimalnih mest</translation>
+    </message>
+    <message>
+        <source>&amp;Fewer decimal places</source>
+        <translation>&amp;Manj decimalnih mest</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <source>Not pasted: </source>
+        <translation>Ni prilepljeno: </translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;V redu</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Razveljavi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Uveljavi</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Izreži</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiraj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Prilepi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Izberi vse</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translatorcomment>same in this language</translatorcomment>
+        <translation>Shift</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message numerus="yes">
+        <source>%n decimal places</source>
+        <comment>%n decimal place</comment>
+        <translation>
+            <numerusform>%n decimalno mesto</numerusform>
+            <numerusform>%n decimalni mesti</numerusform>
+            <numerusform>%n decimalna mesta</numerusform>
+            <numerusform>%n decimalnih mest</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Round on (EG) 1103/97</source>
+        <translation>Zaokroži po (ES) št. 1103/97</translation>
+    </message>
+    <message>
+        <source>Value of the input</source>
+        <translation>Vrednost vnosa</translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation>natančno</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>A&amp;bout Tarvex...</source>
+        <translation>&amp;O programu Tarvex...</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>(EC) 1103/97: rounded to 3 decimal places: </source>
+        <translation>(ES) št. 1103/97: zaokroženo na 3 decimalna mesta: </translation>
+    </message>
+    <message numerus="yes">
+        <source>rounded to %n decimal places: </source>
+        <comment>rounded to %n decimal place: </comment>
+        <translation>
+            <numerusform>zaokroženo na %n decimalno mesto: </numerusform>
+            <numerusform>zaokroženo na %n decimalni mesti: </numerusform>
+            <numerusform>zaokroženo na %n decimalna mesta: </numerusform>
+            <numerusform>zaokroženo na %n decimalnih mest: </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>evaluated: </source>
+        <translation>izračunano: </translation>
+    </message>
+    <message>
+        <source>ignored (beep): </source>
+        <translation>prezrto (pisk): </translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>opening quotation mark</comment>
+        <translation>„</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <comment>closing quotation mark</comment>
+        <translation>“</translation>
+    </message>
+    <message>
+        <source>does not evaluate</source>
+        <translation>ni izračunljivo</translation>
+    </message>
+    <message>
+        <source>; carried on with </source>
+        <translation>; nadaljuje se z </translation>
+    </message>
+    <message>
+        <source>exact: </source>
+        <translation>natančno: </translation>
+    </message>
+    <message>
+        <source> (with &quot;Exact decimal arithmetic&quot;)</source>
+        <translation> (z „Natančno decimalno računanje“)</translation>
+    </message>
+</context>
+</TS>
