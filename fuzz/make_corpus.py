@@ -54,6 +54,9 @@ TYPED = [
     (12, 9, 3, 1, "9" * 60), (1, 2, 2, 1, "1/3*3-5/0"),
     # Texts the amount reader refuses: a second decimal mark, a misplaced group mark.
     (44, 50, 55, 47, "1,59583*2"), (1, 2, 0, 1, "12,34,56"), (1, 2, 0, 1, "12.99"),
+    # The currency's symbol around a typed amount, its point and letters included.
+    (8, 2, 0, 1, "fl. 12,50"), (6, 2, 0, 1, "Lit. 1.000"), (10, 2, 0, 3, "Esc.\xa0,5"),
+    (10, 2, 0, 1, "12,50 DM."),
 ]
 
 # CSV files as shops and archives save them, and the ways they go wrong:

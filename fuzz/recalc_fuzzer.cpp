@@ -16,6 +16,7 @@
 #include "core/currency.h"
 #include "core/numeric_conv.h"
 #include "core/recalculation.h"
+#include "layer/cp1252.h"
 #include "layer/field_reading.h"
 #include "layer/memory_profile_store.h"
 #include "res/resource_ids.h"
@@ -96,14 +97,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.decimalPoint = tarvex::DecimalPointOf(conv);
     settings.separator = tarvex::ThousandsSeparatorOf(conv);
     settings.arithmetic = exact == 1 ? tarvex::Arithmetic::kExact : tarvex::Arithmetic::kDouble;
-    // Read as the window reads a typed text.
-    const tarvex::AmountReading reading = tarvex::ReadTypedFieldText(text, settings, row);
-    const tarvex::Recalculation expected =
-        tarvex::Recalculate(text, row, settings, nullptr, &reading);
+    // Read as the window reads a typed text: its filtered rest, or else the
+    // whole text with the currency's symbol around an amount, which is then
+    // evaluated from the reader's plain text.
+    const tarvex::FilteredText filtered =
+        tarvex::FilterFieldText(text.substr(0, tarvex::kEvaluatedLength), settings.separator);
+    const tarvex::TypedReading read =
+        tarvex::ReadTypedAmount(filtered, tarvex::Cp1252ToUtf8(text), settings, row);
+    const bool wholeText = read.evaluated != filtered.text;
+    if (wholeText) Check(read.reading.ReadWhole());
+    const tarvex::Recalculation expected = tarvex::Recalculate(
+        wholeText ? read.reading.plain : text, row, settings, nullptr, &read.reading);
     Check(host.Text(tarvex::kIdValueField) == expected.valueText);
     Check(host.Text(tarvex::kIdValueCodeLabel) ==
           (expected.valueCode.empty() ? std::string("-") : expected.valueCode));
-    Check(host.Beeps().size() == static_cast<std::size_t>(expected.rejected));
+    // Every character the filter drops beeps, a symbol's letters too.
+    Check(host.Beeps().size() == static_cast<std::size_t>(filtered.rejected));
     for (int other = 0; other < tarvex::kCurrencyCount; ++other) {
         if (other == row) continue;
         Check(host.Text(tarvex::kIdEuroField + other) == expected.fields[other]);

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>&amp;All 22</source>
-        <translation>&amp;Les 22</translation>
+        <translation>&amp;Totes les 22</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>&amp;All 22</source>
-        <translation>&amp;Las 22</translation>
+        <translation>&amp;Todas las 22</translation>
     </message>
 </context>
 <context>

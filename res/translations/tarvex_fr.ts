@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>&amp;All 22</source>
-        <translation>&amp;Les 22</translation>
+        <translation>&amp;Toutes les 22</translation>
     </message>
 </context>
 <context>
