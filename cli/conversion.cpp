@@ -61,15 +61,6 @@ ConversionResult ConvertWith(int row, std::string_view expression,
     return result;
 }
 
-// The first `count` characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < utf8.size(); ++end) {
-        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return utf8.substr(0, end);
-}
-
 // Notes the text as given in UTF-8: the typed text and what beeped, as typed.
 void NoteAsGiven(ConversionResult& result, std::string_view utf8, char separator) {
     result.typedUtf8 = utf8;

@@ -10,20 +10,7 @@ namespace tarvex {
 namespace {
 
 char32_t CharacterOf(char mark) {
-    if (mark == '\0') return 0;
-    if (static_cast<unsigned char>(mark) < 0x80) return static_cast<char32_t>(mark);
-    const std::u16string wide = Cp1252ToUtf16(std::string_view(&mark, 1));
-    return wide.empty() ? 0 : wide.front();
-}
-
-// The first `count` characters of a UTF-8 text, as the window evaluates
-// the first kEvaluatedLength characters of a field.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < utf8.size(); ++end) {
-        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == count) break;
-    }
-    return utf8.substr(0, end);
+    return mark == '\0' ? 0 : CodePointFromCp1252(static_cast<unsigned char>(mark));
 }
 
 std::string_view CodeOfRow(int row) {
@@ -31,6 +18,14 @@ std::string_view CodeOfRow(int row) {
 }
 
 }  // namespace
+
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < utf8.size(); ++end) {
+        if ((static_cast<unsigned char>(utf8[end]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return utf8.substr(0, end);
+}
 
 NumberMarks MarksOf(const RecalcSettings& settings) {
     return {CharacterOf(settings.decimalPoint), CharacterOf(settings.separator)};

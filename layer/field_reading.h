@@ -18,6 +18,10 @@ namespace tarvex {
 // no-break space.
 NumberMarks MarksOf(const RecalcSettings& settings);
 
+// The first `count` characters of a UTF-8 text, as the window evaluates the
+// first kEvaluatedLength characters of a field.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count);
+
 // The reading of a text for the amount field of `row`, taken whole.
 AmountReading ReadFieldText(std::string_view cp1252, const RecalcSettings& settings, int row);
 
