@@ -186,6 +186,9 @@ TEST_F(KilledWriter, LossIsBoundedByTheDelay) {
         const long first = last.n + 1;
         const pid_t child = StartWriter(path, first);
         ASSERT_GE(child, 0);
+        // The typing starts once the writer is up: a loaded machine (a
+        // sanitized build beside other tests) may take seconds to start it.
+        WaitForWrite(path, first);
         ::usleep(static_cast<useconds_t>(std::chrono::microseconds(kTyping).count()));
         const long long killedAt = NowMicros();
         Kill(child);
