@@ -126,6 +126,51 @@ struct Unescaped {
     QStringList items;  // a list's items
 };
 
+// Appends what the escape sequence after a backslash stands for, its
+// character `e` already taken; `i` is left after the sequence.
+void AppendEscaped(const QByteArray& raw, char e, qsizetype& i, QString& text) {
+    const qsizetype end = raw.size();
+    switch (e) {
+        case 'a': text += QLatin1Char('\a'); break;
+        case 'b': text += QLatin1Char('\b'); break;
+        case 'f': text += QLatin1Char('\f'); break;
+        case 'n': text += QLatin1Char('\n'); break;
+        case 'r': text += QLatin1Char('\r'); break;
+        case 't': text += QLatin1Char('\t'); break;
+        case 'v': text += QLatin1Char('\v'); break;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\': text += QLatin1Char(e); break;
+        case 'x': {
+            if (i >= end || !IsHexDigit(static_cast<unsigned char>(raw[i]))) break;
+            char32_t code = 0;
+            while (i < end && IsHexDigit(static_cast<unsigned char>(raw[i]))) {
+                code = (code << 4) + static_cast<char32_t>(HexValue(raw[i++]));
+                if (code > 0x10FFFF) code = 0xFFFD;
+            }
+            AppendCodePoint(text, code);
+            break;
+        }
+        case '\n':
+        case '\r':
+            // A line end after a backslash joins the lines; "\r\n" is one end.
+            if (i < end && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e) ++i;
+            break;
+        default:
+            if (e >= '0' && e <= '7') {
+                char32_t code = static_cast<char32_t>(e - '0');
+                while (i < end && raw[i] >= '0' && raw[i] <= '7') {
+                    code = (code << 3) + static_cast<char32_t>(raw[i++] - '0');
+                    if (code > 0x10FFFF) code = 0xFFFD;
+                }
+                AppendCodePoint(text, code);
+            }
+            // any other escaped character is dropped
+            break;
+    }
+}
+
 Unescaped UnescapeValue(const QByteArray& raw) {
     Unescaped out;
     QStringList& items = out.items;
@@ -145,45 +190,7 @@ Unescaped UnescapeValue(const QByteArray& raw) {
             ++i;
             if (i >= end) break;
             const char e = raw[i++];
-            switch (e) {
-                case 'a': out.text += QLatin1Char('\a'); break;
-                case 'b': out.text += QLatin1Char('\b'); break;
-                case 'f': out.text += QLatin1Char('\f'); break;
-                case 'n': out.text += QLatin1Char('\n'); break;
-                case 'r': out.text += QLatin1Char('\r'); break;
-                case 't': out.text += QLatin1Char('\t'); break;
-                case 'v': out.text += QLatin1Char('\v'); break;
-                case '"':
-                case '?':
-                case '\'':
-                case '\\': out.text += QLatin1Char(e); break;
-                case 'x': {
-                    if (i >= end || !IsHexDigit(static_cast<unsigned char>(raw[i]))) break;
-                    char32_t code = 0;
-                    while (i < end && IsHexDigit(static_cast<unsigned char>(raw[i]))) {
-                        code = (code << 4) + static_cast<char32_t>(HexValue(raw[i++]));
-                        if (code > 0x10FFFF) code = 0xFFFD;
-                    }
-                    AppendCodePoint(out.text, code);
-                    break;
-                }
-                case '\n':
-                case '\r':
-                    // A line end after a backslash joins the lines; "\r\n" is one end.
-                    if (i < end && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e) ++i;
-                    break;
-                default:
-                    if (e >= '0' && e <= '7') {
-                        char32_t code = static_cast<char32_t>(e - '0');
-                        while (i < end && raw[i] >= '0' && raw[i] <= '7') {
-                            code = (code << 3) + static_cast<char32_t>(raw[i++] - '0');
-                            if (code > 0x10FFFF) code = 0xFFFD;
-                        }
-                        AppendCodePoint(out.text, code);
-                    }
-                    // any other escaped character is dropped
-                    break;
-            }
+            AppendEscaped(raw, e, i, out.text);
             chopLimit = out.text.size();
         } else if (c == '"') {
             ++i;
