@@ -176,32 +176,65 @@ class CsvConversion : private CsvHandler {
         std::string groupMark;  // UTF-8: the mark a cell grouped its thousands with, if any
     };
 
+    // Each source currency's total converted as one amount, summed per
+    // target column, for the lines that tell the totals.
+    struct ConvertedTotals {
+        std::vector<ExactSum> sums;      // per target column
+        std::vector<bool> any;           // whether a total went into it
+        int sources = 0;                 // source currencies with rows
+        int onlySource = -1;             // the last of them, else --from's
+    };
+
+    // The reading (csv_conversion.cpp).
     // Makes the scanner once the delimiter is known.
     void Start();
     void Original(std::string_view bytes) override;
     void FieldEnd(const CsvField& field) override;
     bool RecordEnd(const CsvRecordEnd& end) override;
-    bool DataRecordEnd(const CsvRecordEnd& end);
-    bool HeaderEnd(const CsvRecordEnd& end);
     // The columns' numbers and names once the header (or its absence) told them.
     void TakeColumns();
+
+    // The header (csv_header.cpp).
+    // Bytes of the header, held until its columns are found; more than may
+    // be held stop the run, the header taken as lacking them.
+    void HoldHeader(std::string_view bytes);
+    void HeaderField(const CsvField& field);
+    bool HeaderEnd(const CsvRecordEnd& end);
     // Sends the held bytes of the header on; the rest of it follows as it comes.
     void ReleaseHeader();
+
+    // The rows (csv_rows.cpp).
+    void RowField(const CsvField& field);
+    bool DataRecordEnd(const CsvRecordEnd& end);
     bool Bad(const CsvRecordEnd& end, CsvColumnNumber column, const std::string& problem);
     std::string ColumnLabel(CsvColumnNumber column) const;
-    void AddField(std::string_view text);
-    void AddEmptyFields();
     // The new fields of a row, or the problem that left them empty; a
     // debit's amount negated.
     std::optional<std::string> ConvertRow(const CsvRecordEnd& end, int sourceRow, bool negative);
     std::string CellProblem(const std::string& cell, const Outcome& outcome) const;
+
+    // The new fields (csv_new_fields.cpp).
+    void AddField(std::string_view text);
+    void AddEmptyFields();
+
+    // The totals (csv_totals.cpp).
     void AddToTotal(int sourceRow, const std::string& cell, const Outcome& outcome,
                     const std::vector<const std::string*>& texts);
-    void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
     // The total record and the lines that tell the totals.
     void FinishTotal();
+    // The exact sum of sourceRow's amounts converted as one amount into converted.
+    void ConvertTotal(int sourceRow, const ExactSum& sum, ConvertedTotals& converted) const;
+    // The lines of the source currencies' totals and of the bad rows left out.
+    ConvertedTotals SourceTotalLines();
+    // The lines of the target columns' sums; returns each column's sum as text.
+    std::vector<std::string> TargetTotalLines(const ConvertedTotals& converted);
+    void AppendTotalRecord(const ConvertedTotals& converted,
+                           const std::vector<std::string>& rowSums);
     // A source currency's total in the cells' decimals, grouped as they were (UTF-8).
     std::string SourceTotalText(const SourceTotal& source) const;
+
+    // The working (csv_working_lines.cpp).
+    void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
     // The mark between two digits of a cell read whole: how it grouped its
     // thousands ("1.234,5" -> ".", "1 000" -> " "); empty for none.
     std::string GroupMarkOf(std::string_view cell) const;
