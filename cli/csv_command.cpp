@@ -96,7 +96,6 @@ class Input {
     int m_error = 0;
 };
 
-
 // --check: the report on standard output instead of the file, the summary
 // on standard error.
 int RunCsvCheck(const CsvRequest& request, Input& input, const std::string& name,

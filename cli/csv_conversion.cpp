@@ -158,7 +158,8 @@ void CsvConversion::Absorb(const CsvConversion& later) {
         // The mark of the first cell, in the input's order, that grouped.
         if (source.groupMark.empty()) source.groupMark = more.groupMark;
     }
-    for (std::size_t i = 0; i < m_targetSums.size(); ++i) m_targetSums[i].Add(later.m_targetSums[i]);
+    for (std::size_t i = 0; i < m_targetSums.size(); ++i)
+        m_targetSums[i].Add(later.m_targetSums[i]);
 }
 
 void CsvConversion::Original(std::string_view bytes) {

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csv_columns.h"
 #include "cli/conversion.h"
+#include "cli/csv_columns.h"
 #include "cli/csv_delimiter.h"
 #include "cli/csv_scanner.h"
 #include "cli/ledger_habits.h"
 #include "cli/text_encoding.h"
+#include "converter/working_text.h"
 #include "core/conversion.h"
 #include "core/exact_sum.h"
 #include "core/recalc_record.h"
 #include "core/recalculation.h"
-#include "converter/working_text.h"
 
 // tarvex-convert --csv: a column of amounts converted row by row, every byte
 // of the file kept. Each record goes out exactly as it came, followed by one
@@ -65,8 +65,8 @@ struct CsvConversionOptions {
     bool header = true;
     bool strict = false;  // stop at the first bad row
     TextEncoding encoding = TextEncoding::kUtf8;
-    bool total = false;          // --total
-    bool working = false;        // --working: CsvOutput::Working gets the lines
+    bool total = false;    // --total
+    bool working = false;  // --working: CsvOutput::Working gets the lines
     // --skip and --sign-column: a skipped row goes out as it came with empty
     // new fields, out of the total; a debit's amount is converted negative.
     LedgerHabits habits;
@@ -179,10 +179,10 @@ class CsvConversion : private CsvHandler {
     // Each source currency's total converted as one amount, summed per
     // target column, for the lines that tell the totals.
     struct ConvertedTotals {
-        std::vector<ExactSum> sums;      // per target column
-        std::vector<bool> any;           // whether a total went into it
-        int sources = 0;                 // source currencies with rows
-        int onlySource = -1;             // the last of them, else --from's
+        std::vector<ExactSum> sums;  // per target column
+        std::vector<bool> any;       // whether a total went into it
+        int sources = 0;             // source currencies with rows
+        int onlySource = -1;         // the last of them, else --from's
     };
 
     // The reading (csv_conversion.cpp).
@@ -251,8 +251,8 @@ class CsvConversion : private CsvHandler {
     bool m_continuation = false;  // of a later part of the input
     bool m_anyBytes = false;      // m_lastByte is one
     RecalcSettings m_recalc;
-    char m_separator = '\0';     // the conventions' thousands separator, for reading
-    char m_plainPoint = '.';     // the decimal mark of the reader's plain texts
+    char m_separator = '\0';      // the conventions' thousands separator, for reading
+    char m_plainPoint = '.';      // the decimal mark of the reader's plain texts
     std::string m_separatorText;  // the thousands separator in UTF-8, for --total
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
@@ -267,9 +267,9 @@ class CsvConversion : private CsvHandler {
     std::string m_codeName;
     Cell m_amount;
     Cell m_code;
-    std::string m_field;  // scratch for one new field
+    std::string m_field;                      // scratch for one new field
     std::vector<const std::string*> m_texts;  // scratch: a row's new amounts
-    std::string m_decoded;  // scratch for a decoded cell
+    std::string m_decoded;                    // scratch for a decoded cell
     // Every column asked for: the amounts, the codes, the habits' columns.
     HeaderColumns m_columns;
     std::size_t m_firstHabitColumn = 0;
@@ -290,9 +290,9 @@ class CsvConversion : private CsvHandler {
     bool m_endsInQuote = false;
     std::vector<std::string> m_totalLines;
     // --working.
-    Outcome m_outcome;  // the last cell's, its storage kept for the next
+    Outcome m_outcome;                         // the last cell's, its storage kept for the next
     RecalcWorking m_working{m_outcome.steps};  // its working, kept likewise
-    FieldWorking m_valueSteps;  // scratch for the working's lines
+    FieldWorking m_valueSteps;                 // scratch for the working's lines
     FieldWorking m_rowSteps;
     std::string m_line;
     std::optional<std::string> m_missingColumn;

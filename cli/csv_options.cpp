@@ -66,8 +66,7 @@ UsageProblem ReadColumns(const ParsedArguments& parsed, const std::string& colum
     const std::string& codesText = ValueOf(parsed, Option::kFromColumn);
     const auto codes = ParseColumn(codesText, csv.header);
     if (!codes) {
-        return "--from-column takes " + columnRule + ", not '" + PrintableArgument(codesText) +
-               "'";
+        return "--from-column takes " + columnRule + ", not '" + PrintableArgument(codesText) + "'";
     }
     csv.codeColumn = *codes;
     return std::nullopt;

@@ -60,7 +60,8 @@ std::string CsvConversion::ColumnLabel(CsvColumnNumber column) const {
     std::string label = "column " + std::to_string(column);
     if (!m_options.header) return label;
     for (std::size_t i = 0; i < m_columns.Count(); ++i) {
-        if (m_columns.Number(i) == column) return label + " (" + PrintableBytes(m_columns.Name(i)) + ")";
+        if (m_columns.Number(i) == column)
+            return label + " (" + PrintableBytes(m_columns.Name(i)) + ")";
     }
     return label;
 }

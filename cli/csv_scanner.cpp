@@ -19,7 +19,9 @@ constexpr std::string_view kCarriageReturns = "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
 class ByteFinder {
   public:
     ByteFinder(char a, char b, char c)
-        : m_a(a), m_b(b), m_c(c)
+        : m_a(a),
+          m_b(b),
+          m_c(c)
 #if defined(__SSE2__)
           ,
           m_wantA(_mm_set1_epi8(a)),

@@ -94,8 +94,7 @@ class CsvScanner {
     // Whether the bytes so far end with a line end (or are none, past the
     // start of the input), so that the next byte begins a record.
     bool AtRecordStart() const {
-        return m_state == State::kRecordStart && m_carriageReturns == 0 && !m_atStart &&
-               !m_stopped;
+        return m_state == State::kRecordStart && m_carriageReturns == 0 && !m_atStart && !m_stopped;
     }
     // The records begun and the LFs read so far.
     long Records() const { return m_record; }

@@ -81,8 +81,7 @@ std::string CsvConversion::SourceTotalText(const SourceTotal& source) const {
     if (source.groupMark.empty()) return Cp1252ToUtf8(amount);
     // Grouped with a stand-in byte, which then gives way to the cells' mark.
     constexpr char kStandIn = '\x01';
-    const std::string grouped =
-        Cp1252ToUtf8(GroupedAmountText(amount, decimals, point, kStandIn));
+    const std::string grouped = Cp1252ToUtf8(GroupedAmountText(amount, decimals, point, kStandIn));
     std::string text;
     for (const char c : grouped) {
         if (c == kStandIn) {

@@ -20,8 +20,9 @@ void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const s
         // The line from its column on: the record and line go before it.
         m_line.clear();
         char digits[24];
-        m_line.append(digits, std::to_chars(digits, digits + sizeof digits,
-                                            static_cast<long>(m_amountColumn)).ptr);
+        m_line.append(
+            digits,
+            std::to_chars(digits, digits + sizeof digits, static_cast<long>(m_amountColumn)).ptr);
         m_line += '\t';
         AppendTsvField(m_line, cell);
         for (const char* code : {kCurrencyTable[sourceRow].code, kCurrencyTable[row].code}) {

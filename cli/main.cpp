@@ -45,7 +45,6 @@ void Note(const std::string& message) {
     std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
 }
 
-
 // "unknown currency code 'XYZ'"
 std::string UnknownCode(std::string_view utf8) {
     return std::string(tarvex::Describe(tarvex::Error::kUnknownCurrencyCode)) + " '" +
@@ -118,10 +117,9 @@ int RunBatch(const ConversionSettings& settings, bool json, bool strict,
     while (input.Next(line)) {
         ++number;
         std::string& out = output.Buffer();
-        const auto error = input.LastLineCut()
-                               ? std::optional(OverlongLineError(line))
-                               : ConvertLine(line, number, settings, recalc, json, strict, out,
-                                             &noValue);
+        const auto error = input.LastLineCut() ? std::optional(OverlongLineError(line))
+                                               : ConvertLine(line, number, settings, recalc, json,
+                                                             strict, out, &noValue);
         if (error) {
             allGood = false;
             out += json ? tarvex::cli::JsonError(number, *error)
