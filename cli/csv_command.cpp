@@ -41,21 +41,33 @@ class StandardOutput : public CsvOutput {
         m_working->Written();
     }
     void WorkingAt(long record, long line, std::string_view rest) override {
-        if (m_working == nullptr) return;
+        BeginWorkingAt(record, line).append(rest);
+        EndWorkingAt();
+    }
+    // Straight into the working file's buffer: the line is written once.
+    std::string& BeginWorkingAt(long record, long line) override {
+        if (m_working == nullptr) {
+            m_discarded.clear();
+            return m_discarded;
+        }
         std::string& buffer = m_working->Buffer();
         for (const long number : {record, line}) {
             char digits[24];
             buffer.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
             buffer += '\t';
         }
-        buffer.append(rest);
-        buffer += '\n';
+        return buffer;
+    }
+    void EndWorkingAt() override {
+        if (m_working == nullptr) return;
+        m_working->Buffer() += '\n';
         m_working->Written();
     }
 
   private:
     CheckedOutput& m_out;
     CheckedOutput* m_working;
+    std::string m_discarded;  // a line without a working file to go to
 };
 
 // The input's descriptor, closed at the end when it was opened here.

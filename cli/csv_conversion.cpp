@@ -25,6 +25,15 @@ void CsvOutput::WorkingAt(long record, long line, std::string_view rest) {
     Working(whole);
 }
 
+std::string& CsvOutput::BeginWorkingAt(long record, long line) {
+    m_workingRecord = record;
+    m_workingLine = line;
+    m_workingRest.clear();
+    return m_workingRest;
+}
+
+void CsvOutput::EndWorkingAt() { WorkingAt(m_workingRecord, m_workingLine, m_workingRest); }
+
 CsvConversion::CsvConversion(const CsvConversionOptions& options, CsvOutput& output)
     : m_options(options), m_output(output) {
     ConverterState state = ConverterStateOf(m_options.settings);

@@ -104,6 +104,18 @@ class CsvOutput {
         BadRow(BadRowMessage(record, line, detail));
     }
     virtual void WorkingAt(long record, long line, std::string_view rest);
+
+    // A working line written in place, as the conversion makes it: the rest
+    // of the line after its record and line is appended to the string
+    // BeginWorkingAt returns, then EndWorkingAt takes the line. By default
+    // the rest is gathered and given to WorkingAt.
+    virtual std::string& BeginWorkingAt(long record, long line);
+    virtual void EndWorkingAt();
+
+  private:
+    long m_workingRecord = 0;
+    long m_workingLine = 0;
+    std::string m_workingRest;
 };
 
 class CsvConversion : private CsvHandler {
@@ -292,9 +304,9 @@ class CsvConversion : private CsvHandler {
     // --working.
     Outcome m_outcome;                         // the last cell's, its storage kept for the next
     RecalcWorking m_working{m_outcome.steps};  // its working, kept likewise
-    FieldWorking m_valueSteps;                 // scratch for the working's lines
-    FieldWorking m_rowSteps;
-    std::string m_line;
+    std::string m_evaluation;                  // scratch for the working's lines
+    FieldWorking m_steps;
+    std::string m_lineStart;
     std::optional<std::string> m_missingColumn;
     bool m_stopped = false;
 };

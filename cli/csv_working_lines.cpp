@@ -12,29 +12,31 @@ namespace tarvex::cli {
 void CsvConversion::WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell) {
     RecalcWorking& working = m_working;
     working.RecordChanged();
-    working.Steps(kValueFieldRow, m_valueSteps);
-    const FieldWorking& value = m_valueSteps;
+    working.EvaluationStep(m_evaluation);
+    // What every line of the amount begins with after its record and line:
+    // the column, the cell and its currency.
+    m_lineStart.clear();
+    char digits[24];
+    m_lineStart.append(
+        digits,
+        std::to_chars(digits, digits + sizeof digits, static_cast<long>(m_amountColumn)).ptr);
+    m_lineStart += '\t';
+    AppendTsvField(m_lineStart, cell);
+    m_lineStart += '\t';
+    m_lineStart += kCurrencyTable[sourceRow].code;
     for (const int row : m_options.toRows) {
-        if (row != sourceRow) working.Steps(row, m_rowSteps);
-        const FieldWorking& steps = row == sourceRow ? value : m_rowSteps;
-        // The line from its column on: the record and line go before it.
-        m_line.clear();
-        char digits[24];
-        m_line.append(
-            digits,
-            std::to_chars(digits, digits + sizeof digits, static_cast<long>(m_amountColumn)).ptr);
-        m_line += '\t';
-        AppendTsvField(m_line, cell);
-        for (const char* code : {kCurrencyTable[sourceRow].code, kCurrencyTable[row].code}) {
-            m_line += '\t';
-            m_line += code;
+        // The source currency's own field shows the value field's steps.
+        working.Steps(row == sourceRow ? kValueFieldRow : row, m_steps);
+        std::string& line = m_output.BeginWorkingAt(end.record, end.line);
+        line += m_lineStart;
+        line += '\t';
+        line += kCurrencyTable[row].code;
+        for (const std::string* step : {&m_evaluation, &m_steps.euro, &m_steps.triangulation,
+                                        &m_steps.product, &m_steps.rounded, &m_steps.exact}) {
+            line += '\t';
+            AppendTsvField(line, *step);
         }
-        for (const std::string* step : {&value.evaluated, &steps.euro, &steps.triangulation,
-                                        &steps.product, &steps.rounded, &steps.exact}) {
-            m_line += '\t';
-            AppendTsvField(m_line, *step);
-        }
-        m_output.WorkingAt(end.record, end.line, m_line);
+        m_output.EndWorkingAt();
     }
 }
 

@@ -74,10 +74,14 @@ std::string NoAmountReason(const Outcome& outcome) {
         std::size_t count = 0;
         ForEachCharacter(outcome.ignored, [&](std::string_view character, char32_t) {
             if (count++ > 0) list += ", ";
-            list += "'" + EscapeControls(character) + "'";
+            list += '\'';
+            list += EscapeControls(character);
+            list += '\'';
         });
-        return "ignored " + std::to_string(count) +
-               (count == 1 ? " character: " : " characters: ") + list;
+        std::string reason = "ignored " + std::to_string(count);
+        reason += count == 1 ? " character: " : " characters: ";
+        reason += list;
+        return reason;
     }
     const std::string reason = NoValueText(outcome, SourceTexts());
     // An empty text: nothing to evaluate.

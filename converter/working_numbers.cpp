@@ -57,16 +57,21 @@ std::string WorkingNumbers::Double(double x) const {
     // The point goes after digit exponent + 1, padded with zeros either side.
     const int integerDigits = exponent + 1;
     std::string fixed;
+    if (negative) fixed += '-';
     if (integerDigits <= 0) {
-        fixed = "0" + std::string(1, m_point) +
-                std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+        fixed += '0';
+        fixed += m_point;
+        fixed.append(static_cast<std::size_t>(-integerDigits), '0');
+        fixed += digits;
     } else if (integerDigits >= kDigits) {
-        fixed = digits + std::string(static_cast<std::size_t>(integerDigits - kDigits), '0');
+        fixed += digits;
+        fixed.append(static_cast<std::size_t>(integerDigits - kDigits), '0');
     } else {
         const auto split = static_cast<std::size_t>(integerDigits);
-        fixed = digits.substr(0, split) + m_point + digits.substr(split);
+        fixed.append(digits, 0, split);
+        fixed += m_point;
+        fixed.append(digits, split);
     }
-    if (negative) fixed.insert(0, "-");
     return Fixed(fixed);
 }
 
@@ -132,14 +137,18 @@ void WorkingNumbers::AppendGrouped(std::string& out, std::string_view fixed, boo
     fixed = fixed.substr(0, kMaxGroupableLength);
     char written[kMaxGroupableLength];
     std::replace_copy(fixed.begin(), fixed.end(), written, m_point, m_written);
+    // Whether a byte of the text or of its marks is past ASCII.
+    unsigned high = static_cast<unsigned char>(m_written) | static_cast<unsigned char>(m_separator);
+    for (const char c : fixed) high |= static_cast<unsigned char>(c);
     char grouped[kMaxGroupableLength + kMaxGroupableLength / 3 + 1];
     const std::size_t length =
         std::min(GroupFixedText(grouped, sizeof grouped, written, fixed.size(), point ? 1 : 0,
                                 m_written, m_separator),
                  sizeof grouped - 1);
     const std::string_view text(grouped, length);
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    // ASCII digits, sign and marks are the same in UTF-8.
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (high < 0x80 || std::all_of(text.begin(), text.end(), ascii)) {
         out.append(text);
     } else {
         out.append(Cp1252ToUtf8(text));

@@ -57,7 +57,7 @@ namespace {
 template <typename... Pieces>
 void Compose(std::string& text, const Pieces&... pieces) {
     text.clear();
-    (text.append(pieces), ...);
+    (text.append(std::string_view(pieces)), ...);
 }
 
 }  // namespace
@@ -121,21 +121,25 @@ const std::string& RecalcWorking::CarriedTypedAmount() const {
     return m_carriedTyped;
 }
 
-void RecalcWorking::ValueSteps(FieldWorking& steps) const {
+void RecalcWorking::EvaluationStep(std::string& step) const {
     const RecalcRecord& r = m_record;
-    const TextCatalog& t = m_texts;
+    step.clear();
     if (!r.filtered || r.fieldText.empty()) return;
     if (!r.evaluated) {
-        steps.evaluated = Phrase(working_words::kNotEvaluated);
-        return;
+        step = Phrase(working_words::kNotEvaluated);
+    } else if (r.error != 0) {
+        step = working_words::NotEvaluatedLine(m_texts, r);
+    } else {
+        Compose(step, Phrase(working_words::kEvaluated), r.filteredText, " = ",
+                CarriedTypedAmount(), " ", kCurrencyTable[r.editedRow].code);
     }
-    if (r.error != 0) {
-        steps.evaluated = working_words::NotEvaluatedLine(t, r);
-        return;
-    }
+}
+
+void RecalcWorking::ValueSteps(FieldWorking& steps) const {
+    const RecalcRecord& r = m_record;
+    EvaluationStep(steps.evaluated);
+    if (!r.filtered || r.fieldText.empty() || !r.evaluated || r.error != 0) return;
     const char* code = kCurrencyTable[r.editedRow].code;
-    Compose(steps.evaluated, Phrase(working_words::kEvaluated), r.filteredText, " = ",
-            CarriedTypedAmount(), " ", code);
     Compose(steps.rounded, Phrase(working_words::kRoundedTo, r.settings.places), r.valueText, " ",
             code);
     ExactNote(kValueFieldRow, steps.exact);
@@ -163,6 +167,19 @@ void RecalcWorking::TypedSteps(FieldWorking& steps) const {
     }
 }
 
+const std::string& RecalcWorking::RateText(int row) const {
+    const RecalcSettings& settings = m_record.settings;
+    const std::array<char, 3> marks = {settings.decimalPoint, settings.WrittenPoint(),
+                                       settings.WrittenSeparator()};
+    if (marks != m_rateMarks) {
+        for (std::string& rate : m_rates) rate.clear();
+        m_rateMarks = marks;
+    }
+    std::string& rate = m_rates[static_cast<std::size_t>(row)];
+    if (rate.empty()) WorkingNumbers(m_record).AppendRate(rate, row);
+    return rate;
+}
+
 const std::string& RecalcWorking::EuroQuotientLine() const {
     if (m_euroQuotientMade) return m_euroQuotient;
     m_euroQuotientMade = true;
@@ -170,9 +187,8 @@ const std::string& RecalcWorking::EuroQuotientLine() const {
     const WorkingNumbers numbers(r);
     const int edited = r.editedRow;
     std::string& line = m_euroQuotient;
-    Compose(line, CarriedTypedAmount(), " ", kCurrencyTable[edited].code, " ÷ ");
-    numbers.AppendRate(line, edited);
-    line += " = ";
+    Compose(line, CarriedTypedAmount(), " ", kCurrencyTable[edited].code, " ÷ ", RateText(edited),
+            " = ");
     if (r.settings.IsExact()) {
         numbers.AppendExact(line, r.euroExact);
     } else {
@@ -246,7 +262,7 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
         }
     }
     product += " EUR × ";
-    numbers.AppendRate(product, row);
+    product += RateText(row);
     product += " = ";
     if (exact) {
         numbers.AppendExact(product, rec.productNum, rec.productDen, ProductDecimals(r));
@@ -260,23 +276,37 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
     ExactNote(row, steps.exact);
 }
 
-const RecalcRecord* RecalcWorking::ExactRecord() const {
+const Outcome* RecalcWorking::ExactOutcome() const {
     if (!m_exactTried) {
         m_exactTried = true;
         m_exactMade = false;
-        // The exact arithmetic's own stages on the same filtered text, row and
-        // settings: what the window shows without the doubles' switch.
-        RecalcSettings settings = m_record.settings;
-        settings.arithmetic = Arithmetic::kExact;
-        // The one conversion of the same text, whose record reads as this
-        // one's, into an outcome kept for the next record.
+        m_exactStepsMade = false;
+        // The one conversion of the same text, whose fields read as this
+        // record's, into an outcome kept for the next record.
         if (m_record.refusal != AmountRefusal::kTooLong) {
             if (!m_exact) m_exact = std::make_unique<Outcome>();
-            Convert(m_record.fieldText, m_record.editedRow, settings, *m_exact, true);
+            Convert(m_record.fieldText, m_record.editedRow, ExactSettings(), *m_exact, false);
             m_exactMade = true;
         }
     }
-    return m_exactMade ? &m_exact->steps : nullptr;
+    return m_exactMade ? m_exact.get() : nullptr;
+}
+
+const RecalcRecord* RecalcWorking::ExactRecord() const {
+    if (ExactOutcome() == nullptr) return nullptr;
+    if (!m_exactStepsMade) {
+        m_exactStepsMade = true;
+        Convert(m_record.fieldText, m_record.editedRow, ExactSettings(), *m_exact, true);
+    }
+    return &m_exact->steps;
+}
+
+RecalcSettings RecalcWorking::ExactSettings() const {
+    // The exact arithmetic's own stages on the same filtered text, row and
+    // settings: what the window shows without the doubles' switch.
+    RecalcSettings settings = m_record.settings;
+    settings.arithmetic = Arithmetic::kExact;
+    return settings;
 }
 
 void RecalcWorking::ExactNote(int row, std::string& note) const {
@@ -285,6 +315,15 @@ void RecalcWorking::ExactNote(int row, std::string& note) const {
     // what they show.
     if (m_record.settings.IsExact() || !m_record.evaluated) return;
     if (row == kValueFieldRow && m_record.error != 0) return;
+    // The note tells a field that reads otherwise in the exact arithmetic;
+    // the exact outcome's fields read as its record's texts.
+    const Outcome* outcome = ExactOutcome();
+    if (outcome == nullptr) return;
+    if (row == kValueFieldRow ? outcome->valueText == m_record.valueText
+                              : outcome->fields[static_cast<std::size_t>(row)] ==
+                                    m_record.texts[static_cast<std::size_t>(row)]) {
+        return;
+    }
     const RecalcRecord* exact = ExactRecord();
     if (exact == nullptr || !exact->evaluated || !exact->converted) return;
     const WorkingNumbers numbers(*exact);
