@@ -41,21 +41,33 @@ class StandardOutput : public CsvOutput {
         m_working->Written();
     }
     void WorkingAt(long record, long line, std::string_view rest) override {
-        if (m_working == nullptr) return;
+        BeginWorkingAt(record, line).append(rest);
+        EndWorkingAt();
+    }
+    // Straight into the working file's buffer: the line is written once.
+    std::string& BeginWorkingAt(long record, long line) override {
+        if (m_working == nullptr) {
+            m_discarded.clear();
+            return m_discarded;
+        }
         std::string& buffer = m_working->Buffer();
         for (const long number : {record, line}) {
             char digits[24];
             buffer.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
             buffer += '\t';
         }
-        buffer.append(rest);
-        buffer += '\n';
+        return buffer;
+    }
+    void EndWorkingAt() override {
+        if (m_working == nullptr) return;
+        m_working->Buffer() += '\n';
         m_working->Written();
     }
 
   private:
     CheckedOutput& m_out;
     CheckedOutput* m_working;
+    std::string m_discarded;  // a line without a working file to go to
 };
 
 // The input's descriptor, closed at the end when it was opened here.
@@ -96,7 +108,6 @@ class Input {
     int m_error = 0;
 };
 
-
 // --check: the report on standard output instead of the file, the summary
 // on standard error.
 int RunCsvCheck(const CsvRequest& request, Input& input, const std::string& name,
@@ -129,55 +140,46 @@ int RunCsvCheck(const CsvRequest& request, Input& input, const std::string& name
     return check.WrongClaims() > 0 ? kExitBadInput : kExitDone;
 }
 
-}  // namespace
+// The working's file, begun, and the digest of the input for its header.
+struct WorkingRun {
+    std::optional<WorkingFile> file;
+    std::optional<InputDigest> digest;
+    std::size_t digestAt = 0;  // where the header leaves room for the digest
+    std::string name;
+};
 
-int RunCsvConversion(const CsvRequest& request, StandardStreams& io) {
-    const CsvConversionOptions& options = request.options;
-    const std::string& path = request.path;
-    const std::string name = path.empty() ? "standard input" : "'" + EscapeControls(path) + "'";
-    Input input(path);
-    // Standard input found closed at the start reads as a failure, not as empty.
-    if (path.empty() && io.Input().ClosedError() != 0) {
-        std::fprintf(stderr, "tarvex-convert: cannot read %s: %s\n", name.c_str(),
-                     std::strerror(io.Input().ClosedError()));
+// Checked against the input and standard output before anything is opened
+// for writing; it replaces an earlier working only at the end. An exit
+// status when it cannot be begun.
+std::optional<int> BeginWorking(const CsvRequest& request, const Input& input,
+                                WorkingRun& working) {
+    working.name = "'" + EscapeControls(request.workingPath) + "'";
+    working.file.emplace(request.workingPath, input.Descriptor());
+    WorkingFile& file = *working.file;
+    if (!file.Refusal().empty()) {
+        std::fprintf(stderr, "tarvex-convert: %s\n", file.Refusal().c_str());
+        return kExitUsage;
+    }
+    if (file.Error() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", working.name.c_str(),
+                     std::strerror(file.Error()));
         return kExitInputOutput;
     }
-    if (input.Error() != 0) {
-        std::fprintf(stderr, "tarvex-convert: cannot open %s: %s\n", name.c_str(),
-                     std::strerror(input.Error()));
-        return kExitInputOutput;
-    }
-    if (!request.checks.empty()) return RunCsvCheck(request, input, name, io);
-    // Checked against the input and standard output before anything is
-    // opened for writing; it replaces an earlier working only at the end.
-    std::optional<WorkingFile> working;
-    std::optional<InputDigest> digest;  // of the input, for the working's header
-    std::size_t digestAt = 0;
-    const std::string workingName = "'" + EscapeControls(request.workingPath) + "'";
-    if (!request.workingPath.empty()) {
-        working.emplace(request.workingPath, input.Descriptor());
-        if (!working->Refusal().empty()) {
-            std::fprintf(stderr, "tarvex-convert: %s\n", working->Refusal().c_str());
-            return kExitUsage;
-        }
-        if (working->Error() != 0) {
-            std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", workingName.c_str(),
-                         std::strerror(working->Error()));
-            return kExitInputOutput;
-        }
-        const WorkingHeaderBlock header =
-            WorkingHeader(request, WorkingDate(), !working->Rewritable());
-        digestAt = header.digestAt;
-        digest.emplace();
-        working->Output()->Write(header.text);
-        working->Output()->Write(kWorkingHeader);
-        working->Output()->Write("\n");
-    }
-    StandardOutput output(io.Output(), working ? working->Output() : nullptr);
-    CsvConversion conversion(options, output);
+    const WorkingHeaderBlock header = WorkingHeader(request, WorkingDate(), !file.Rewritable());
+    working.digestAt = header.digestAt;
+    working.digest.emplace();
+    file.Output()->Write(header.text);
+    file.Output()->Write(kWorkingHeader);
+    file.Output()->Write("\n");
+    return std::nullopt;
+}
+
+// The input read through the conversion, on several cores for a large file
+// unless told (cli/csv_jobs.h); false when reading failed.
+bool ReadThrough(const CsvRequest& request, Input& input, CsvConversion& conversion,
+                 CsvOutput& output, std::optional<InputDigest>& digest, StandardStreams& io) {
     std::vector<char> block(kBlockSize);
     bool reading = true;
-    // A large file on every core, unless told (cli/csv_jobs.h).
     const std::optional<std::uint64_t> fileSize = input.RegularFileSize();
     const int jobs = request.jobs > 0 ? request.jobs : fileSize ? DefaultJobs(*fileSize) : 1;
     if (jobs > 1) {
@@ -214,6 +216,54 @@ int RunCsvConversion(const CsvRequest& request, StandardStreams& io) {
         }
         reading = got == 0;
     }
+    return reading;
+}
+
+// A run whose output did not all go out keeps the earlier working too
+// (StandardStreams::Finish names the failure). An exit status on a failure.
+std::optional<int> EndWorking(WorkingRun& working, StandardStreams& io) {
+    if (!io.Output().Finish()) return kExitInputOutput;
+    WorkingFile& file = *working.file;
+    // The input's digest into the header's place, or after the last line
+    // where a stream cannot be rewritten.
+    if (file.Rewritable()) {
+        file.Overwrite(working.digestAt, working.digest->Hex());
+    } else {
+        file.Output()->Write(WorkingDigestLine(working.digest->Hex()));
+    }
+    if (!file.Commit()) {
+        std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", working.name.c_str(),
+                     std::strerror(file.Error()));
+        return kExitInputOutput;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RunCsvConversion(const CsvRequest& request, StandardStreams& io) {
+    const std::string& path = request.path;
+    const std::string name = path.empty() ? "standard input" : "'" + EscapeControls(path) + "'";
+    Input input(path);
+    // Standard input found closed at the start reads as a failure, not as empty.
+    if (path.empty() && io.Input().ClosedError() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot read %s: %s\n", name.c_str(),
+                     std::strerror(io.Input().ClosedError()));
+        return kExitInputOutput;
+    }
+    if (input.Error() != 0) {
+        std::fprintf(stderr, "tarvex-convert: cannot open %s: %s\n", name.c_str(),
+                     std::strerror(input.Error()));
+        return kExitInputOutput;
+    }
+    if (!request.checks.empty()) return RunCsvCheck(request, input, name, io);
+    WorkingRun working;
+    if (!request.workingPath.empty()) {
+        if (const auto status = BeginWorking(request, input, working)) return *status;
+    }
+    StandardOutput output(io.Output(), working.file ? working.file->Output() : nullptr);
+    CsvConversion conversion(request.options, output);
+    const bool reading = ReadThrough(request, input, conversion, output, working.digest, io);
     if (conversion.MissingColumn()) {
         // Nothing went out: the conversion holds the header until its columns are found.
         std::fprintf(stderr, "tarvex-convert: %s\n", conversion.MissingColumn()->c_str());
@@ -231,22 +281,8 @@ int RunCsvConversion(const CsvRequest& request, StandardStreams& io) {
         std::fprintf(stderr, "tarvex-convert: %s skipped (--skip)\n",
                      CountOf(conversion.SkippedRows(), "row").c_str());
     }
-    // A run whose output did not all go out keeps the earlier working too
-    // (StandardStreams::Finish names the failure).
-    if (working) {
-        if (!io.Output().Finish()) return kExitInputOutput;
-        // The input's digest into the header's place, or after the last
-        // line where a stream cannot be rewritten.
-        if (working->Rewritable()) {
-            working->Overwrite(digestAt, digest->Hex());
-        } else {
-            working->Output()->Write(WorkingDigestLine(digest->Hex()));
-        }
-        if (!working->Commit()) {
-            std::fprintf(stderr, "tarvex-convert: cannot write %s: %s\n", workingName.c_str(),
-                         std::strerror(working->Error()));
-            return kExitInputOutput;
-        }
+    if (working.file) {
+        if (const auto status = EndWorking(working, io)) return *status;
     }
     return conversion.BadRows() > 0 ? kExitBadInput : kExitDone;
 }

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csv_columns.h"
 #include "cli/conversion.h"
+#include "cli/csv_columns.h"
 #include "cli/csv_delimiter.h"
 #include "cli/csv_scanner.h"
 #include "cli/ledger_habits.h"
 #include "cli/text_encoding.h"
+#include "converter/working_text.h"
 #include "core/conversion.h"
 #include "core/exact_sum.h"
 #include "core/recalc_record.h"
 #include "core/recalculation.h"
-#include "converter/working_text.h"
 
 // tarvex-convert --csv: a column of amounts converted row by row, every byte
 // of the file kept. Each record goes out exactly as it came, followed by one
@@ -65,8 +65,8 @@ struct CsvConversionOptions {
     bool header = true;
     bool strict = false;  // stop at the first bad row
     TextEncoding encoding = TextEncoding::kUtf8;
-    bool total = false;          // --total
-    bool working = false;        // --working: CsvOutput::Working gets the lines
+    bool total = false;    // --total
+    bool working = false;  // --working: CsvOutput::Working gets the lines
     // --skip and --sign-column: a skipped row goes out as it came with empty
     // new fields, out of the total; a debit's amount is converted negative.
     LedgerHabits habits;
@@ -104,6 +104,18 @@ class CsvOutput {
         BadRow(BadRowMessage(record, line, detail));
     }
     virtual void WorkingAt(long record, long line, std::string_view rest);
+
+    // A working line written in place, as the conversion makes it: the rest
+    // of the line after its record and line is appended to the string
+    // BeginWorkingAt returns, then EndWorkingAt takes the line. By default
+    // the rest is gathered and given to WorkingAt.
+    virtual std::string& BeginWorkingAt(long record, long line);
+    virtual void EndWorkingAt();
+
+  private:
+    long m_workingRecord = 0;
+    long m_workingLine = 0;
+    std::string m_workingRest;
 };
 
 class CsvConversion : private CsvHandler {
@@ -176,32 +188,65 @@ class CsvConversion : private CsvHandler {
         std::string groupMark;  // UTF-8: the mark a cell grouped its thousands with, if any
     };
 
+    // Each source currency's total converted as one amount, summed per
+    // target column, for the lines that tell the totals.
+    struct ConvertedTotals {
+        std::vector<ExactSum> sums;  // per target column
+        std::vector<bool> any;       // whether a total went into it
+        int sources = 0;             // source currencies with rows
+        int onlySource = -1;         // the last of them, else --from's
+    };
+
+    // The reading (csv_conversion.cpp).
     // Makes the scanner once the delimiter is known.
     void Start();
     void Original(std::string_view bytes) override;
     void FieldEnd(const CsvField& field) override;
     bool RecordEnd(const CsvRecordEnd& end) override;
-    bool DataRecordEnd(const CsvRecordEnd& end);
-    bool HeaderEnd(const CsvRecordEnd& end);
     // The columns' numbers and names once the header (or its absence) told them.
     void TakeColumns();
+
+    // The header (csv_header.cpp).
+    // Bytes of the header, held until its columns are found; more than may
+    // be held stop the run, the header taken as lacking them.
+    void HoldHeader(std::string_view bytes);
+    void HeaderField(const CsvField& field);
+    bool HeaderEnd(const CsvRecordEnd& end);
     // Sends the held bytes of the header on; the rest of it follows as it comes.
     void ReleaseHeader();
+
+    // The rows (csv_rows.cpp).
+    void RowField(const CsvField& field);
+    bool DataRecordEnd(const CsvRecordEnd& end);
     bool Bad(const CsvRecordEnd& end, CsvColumnNumber column, const std::string& problem);
     std::string ColumnLabel(CsvColumnNumber column) const;
-    void AddField(std::string_view text);
-    void AddEmptyFields();
     // The new fields of a row, or the problem that left them empty; a
     // debit's amount negated.
     std::optional<std::string> ConvertRow(const CsvRecordEnd& end, int sourceRow, bool negative);
     std::string CellProblem(const std::string& cell, const Outcome& outcome) const;
+
+    // The new fields (csv_new_fields.cpp).
+    void AddField(std::string_view text);
+    void AddEmptyFields();
+
+    // The totals (csv_totals.cpp).
     void AddToTotal(int sourceRow, const std::string& cell, const Outcome& outcome,
                     const std::vector<const std::string*>& texts);
-    void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
     // The total record and the lines that tell the totals.
     void FinishTotal();
+    // The exact sum of sourceRow's amounts converted as one amount into converted.
+    void ConvertTotal(int sourceRow, const ExactSum& sum, ConvertedTotals& converted) const;
+    // The lines of the source currencies' totals and of the bad rows left out.
+    ConvertedTotals SourceTotalLines();
+    // The lines of the target columns' sums; returns each column's sum as text.
+    std::vector<std::string> TargetTotalLines(const ConvertedTotals& converted);
+    void AppendTotalRecord(const ConvertedTotals& converted,
+                           const std::vector<std::string>& rowSums);
     // A source currency's total in the cells' decimals, grouped as they were (UTF-8).
     std::string SourceTotalText(const SourceTotal& source) const;
+
+    // The working (csv_working_lines.cpp).
+    void WriteWorking(const CsvRecordEnd& end, int sourceRow, const std::string& cell);
     // The mark between two digits of a cell read whole: how it grouped its
     // thousands ("1.234,5" -> ".", "1 000" -> " "); empty for none.
     std::string GroupMarkOf(std::string_view cell) const;
@@ -218,8 +263,8 @@ class CsvConversion : private CsvHandler {
     bool m_continuation = false;  // of a later part of the input
     bool m_anyBytes = false;      // m_lastByte is one
     RecalcSettings m_recalc;
-    char m_separator = '\0';     // the conventions' thousands separator, for reading
-    char m_plainPoint = '.';     // the decimal mark of the reader's plain texts
+    char m_separator = '\0';      // the conventions' thousands separator, for reading
+    char m_plainPoint = '.';      // the decimal mark of the reader's plain texts
     std::string m_separatorText;  // the thousands separator in UTF-8, for --total
     char m_delimiter = '\0';
     std::optional<CsvScanner> m_scanner;
@@ -234,9 +279,9 @@ class CsvConversion : private CsvHandler {
     std::string m_codeName;
     Cell m_amount;
     Cell m_code;
-    std::string m_field;  // scratch for one new field
+    std::string m_field;                      // scratch for one new field
     std::vector<const std::string*> m_texts;  // scratch: a row's new amounts
-    std::string m_decoded;  // scratch for a decoded cell
+    std::string m_decoded;                    // scratch for a decoded cell
     // Every column asked for: the amounts, the codes, the habits' columns.
     HeaderColumns m_columns;
     std::size_t m_firstHabitColumn = 0;
@@ -257,11 +302,11 @@ class CsvConversion : private CsvHandler {
     bool m_endsInQuote = false;
     std::vector<std::string> m_totalLines;
     // --working.
-    Outcome m_outcome;  // the last cell's, its storage kept for the next
+    Outcome m_outcome;                         // the last cell's, its storage kept for the next
     RecalcWorking m_working{m_outcome.steps};  // its working, kept likewise
-    FieldWorking m_valueSteps;  // scratch for the working's lines
-    FieldWorking m_rowSteps;
-    std::string m_line;
+    std::string m_evaluation;                  // scratch for the working's lines
+    FieldWorking m_steps;
+    std::string m_lineStart;
     std::optional<std::string> m_missingColumn;
     bool m_stopped = false;
 };

@@ -43,6 +43,13 @@ class PartOutput : public CsvOutput {
     void WorkingAt(long record, long line, std::string_view rest) override {
         Note(m_working, m_workingText, record, line, rest);
     }
+    std::string& BeginWorkingAt(long record, long line) override {
+        m_working.push_back({record, line, m_workingText.size(), 0});
+        return m_workingText;
+    }
+    void EndWorkingAt() override {
+        m_working.back().length = m_workingText.size() - m_working.back().at;
+    }
 
     void Clear() {
         m_bytes.clear();

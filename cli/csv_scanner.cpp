@@ -19,7 +19,9 @@ constexpr std::string_view kCarriageReturns = "\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r\r"
 class ByteFinder {
   public:
     ByteFinder(char a, char b, char c)
-        : m_a(a), m_b(b), m_c(c)
+        : m_a(a),
+          m_b(b),
+          m_c(c)
 #if defined(__SSE2__)
           ,
           m_wantA(_mm_set1_epi8(a)),
@@ -88,19 +90,18 @@ std::size_t CsvScanner::ScanFields(const char* bytes, std::size_t i, std::size_t
                 return i;
             case State::kFieldStart: {
                 const char c = bytes[i];
-                if (c == '"') {
-                    m_recordHasBytes = true;
-                    state = State::kQuoted;
-                    ++i;
-                    continue;
-                }
                 if (c == '\n' || c == '\r') {
                     m_state = state;
                     return i;
                 }
-                if (c == m_delimiter) {
+                if (c == '"' || c == m_delimiter) {
+                    // A quoted field begins, or an empty one ends.
                     m_recordHasBytes = true;
-                    EndField();
+                    if (c == '"') {
+                        state = State::kQuoted;
+                    } else {
+                        EndField();
+                    }
                     ++i;
                     continue;
                 }
@@ -134,29 +135,32 @@ std::size_t CsvScanner::ScanFields(const char* bytes, std::size_t i, std::size_t
                 ++i;
                 continue;
             }
-            case State::kQuoteInQuoted: {
-                const char c = bytes[i];
-                if (c == '"') {
-                    Keep('"');
-                    state = State::kQuoted;
-                } else if (c == '\n' || c == '\r') {
+            case State::kQuoteInQuoted:
+                if (bytes[i] == '\n' || bytes[i] == '\r') {
                     m_state = state;
                     return i;
-                } else if (c == m_delimiter) {
-                    EndField();
-                    state = State::kFieldStart;
-                } else {
-                    // Text after the closing quote: kept, as most readers keep it.
-                    Keep(c);
-                    state = State::kUnquoted;
                 }
+                state = AfterQuote(bytes[i]);
                 ++i;
                 continue;
-            }
         }
     }
     m_state = state;
     return i;
+}
+
+inline CsvScanner::State CsvScanner::AfterQuote(char c) {
+    if (c == '"') {
+        Keep('"');
+        return State::kQuoted;
+    }
+    if (c == m_delimiter) {
+        EndField();
+        return State::kFieldStart;
+    }
+    // Text after the closing quote: kept, as most readers keep it.
+    Keep(c);
+    return State::kUnquoted;
 }
 
 void CsvScanner::Keep(char c) {
@@ -233,22 +237,50 @@ void CsvScanner::Take(char c) {
             }
             return;
         case State::kQuoteInQuoted:
-            if (c == '"') {
-                Keep('"');
-                m_state = State::kQuoted;
-            } else if (c == m_delimiter) {
-                EndField();
-            } else {
-                // Text after the closing quote: kept, as most readers keep it.
-                Keep(c);
-                m_state = State::kUnquoted;
-            }
+            m_state = AfterQuote(c);
             return;
         case State::kQuoted:
             // Handled by Feed, which counts the lines inside quotes.
             Keep(c);
             return;
     }
+}
+
+bool CsvScanner::InByteOrderMark(char c) {
+    if (m_bomMatched < kByteOrderMark.size() && c == kByteOrderMark[m_bomMatched]) {
+        ++m_bomMatched;
+        return true;
+    }
+    m_atStart = false;
+    if (m_bomMatched < kByteOrderMark.size()) TakeMarkBeginning();
+    return false;
+}
+
+void CsvScanner::TakeMarkBeginning() {
+    if (m_bomMatched == 0) return;
+    BeginRecord();
+    for (std::size_t k = 0; k < m_bomMatched; ++k) Take(kByteOrderMark[k]);
+}
+
+bool CsvScanner::EndLine(std::string_view piece, std::size_t recordEnd, std::size_t lf,
+                         std::size_t& spanStart) {
+    m_handler.Original(piece.substr(spanStart, recordEnd - spanStart));
+    const bool goOn = EndRecord(false);
+    EmitHeldCarriageReturns();
+    spanStart = recordEnd;
+    m_carriageReturns = 0;
+    ++m_line;
+    if (goOn) return true;
+    m_handler.Original(piece.substr(spanStart, lf + 1 - spanStart));
+    m_stopped = true;
+    return false;
+}
+
+void CsvScanner::TakeCarriageReturns() {
+    // Nothing of this piece has gone out yet when some were held back.
+    EmitHeldCarriageReturns();
+    for (long k = 0; k < m_carriageReturns; ++k) Take('\r');
+    m_carriageReturns = 0;
 }
 
 bool CsvScanner::Feed(std::string_view piece) {
@@ -265,18 +297,7 @@ bool CsvScanner::Feed(std::string_view piece) {
             if (i == size) break;
         }
         const char c = bytes[i];
-        if (m_atStart) {
-            if (m_bomMatched < kByteOrderMark.size() && c == kByteOrderMark[m_bomMatched]) {
-                ++m_bomMatched;
-                continue;
-            }
-            m_atStart = false;
-            if (m_bomMatched < kByteOrderMark.size() && m_bomMatched > 0) {
-                // Only the beginning of a mark: those bytes were data.
-                BeginRecord();
-                for (std::size_t k = 0; k < m_bomMatched; ++k) Take(kByteOrderMark[k]);
-            }
-        }
+        if (m_atStart && InByteOrderMark(c)) continue;
         if (m_carriageReturns > 0) {
             if (c == '\r') {
                 ++m_carriageReturns;
@@ -284,25 +305,12 @@ bool CsvScanner::Feed(std::string_view piece) {
             }
             if (c == '\n') {
                 // CRs and LF: the line end. The record's bytes stop before the first CR.
-                const std::size_t lineEnd = m_heldCarriageReturns > 0 ? 0 : runStart;
-                m_handler.Original(piece.substr(spanStart, lineEnd - spanStart));
-                const bool goOn = EndRecord(false);
-                EmitHeldCarriageReturns();
-                spanStart = lineEnd;
-                m_carriageReturns = 0;
-                ++m_line;
-                if (!goOn) {
-                    m_handler.Original(piece.substr(spanStart, i + 1 - spanStart));
-                    m_stopped = true;
-                    return false;
-                }
+                const std::size_t recordEnd = m_heldCarriageReturns > 0 ? 0 : runStart;
+                if (!EndLine(piece, recordEnd, i, spanStart)) return false;
                 continue;
             }
-            // CRs that end no line are data. Those held back from earlier
-            // pieces go out first: nothing of this piece has gone out yet.
-            EmitHeldCarriageReturns();
-            for (long k = 0; k < m_carriageReturns; ++k) Take('\r');
-            m_carriageReturns = 0;
+            // CRs that end no line are data.
+            TakeCarriageReturns();
         }
         if (m_state == State::kRecordStart) BeginRecord();
         if (m_state == State::kQuoted) {
@@ -315,15 +323,7 @@ bool CsvScanner::Feed(std::string_view piece) {
             continue;
         }
         if (c == '\n') {
-            m_handler.Original(piece.substr(spanStart, i - spanStart));
-            const bool goOn = EndRecord(false);
-            spanStart = i;
-            ++m_line;
-            if (!goOn) {
-                m_handler.Original(piece.substr(i, 1));
-                m_stopped = true;
-                return false;
-            }
+            if (!EndLine(piece, i, i, spanStart)) return false;
             continue;
         }
         if (c == '\r') {
@@ -348,10 +348,7 @@ bool CsvScanner::Feed(std::string_view piece) {
 void CsvScanner::Finish() {
     if (m_stopped) return;
     m_stopped = true;
-    if (m_atStart && m_bomMatched > 0 && m_bomMatched < kByteOrderMark.size()) {
-        BeginRecord();
-        for (std::size_t k = 0; k < m_bomMatched; ++k) Take(kByteOrderMark[k]);
-    }
+    if (m_atStart && m_bomMatched < kByteOrderMark.size()) TakeMarkBeginning();
     // A record without a line end ends here; CRs after it are its line end.
     if (m_state != State::kRecordStart) EndRecord(true);
     EmitHeldCarriageReturns();

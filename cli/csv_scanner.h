@@ -94,8 +94,7 @@ class CsvScanner {
     // Whether the bytes so far end with a line end (or are none, past the
     // start of the input), so that the next byte begins a record.
     bool AtRecordStart() const {
-        return m_state == State::kRecordStart && m_carriageReturns == 0 && !m_atStart &&
-               !m_stopped;
+        return m_state == State::kRecordStart && m_carriageReturns == 0 && !m_atStart && !m_stopped;
     }
     // The records begun and the LFs read so far.
     long Records() const { return m_record; }
@@ -125,6 +124,23 @@ class CsvScanner {
     // Takes the byte c in the current state (c is not the LF that ends a
     // record, nor the start of a CR run outside quotes).
     void Take(char c);
+    // Takes the byte c after a quote inside a quoted field (c is no line
+    // end): a second quote, the delimiter or text after the closing quote.
+    // Returns the state that follows.
+    State AfterQuote(char c);
+    // At the very start of the input: whether c is part of a byte order mark.
+    bool InByteOrderMark(char c);
+    // The bytes that began a byte order mark and turned out to be data.
+    void TakeMarkBeginning();
+    // The LF at `lf` ends the record whose bytes end at recordEnd (where its
+    // CRs begin): they go out and the record ends; its line end goes out with
+    // the bytes after it, from spanStart. False when the handler asked to
+    // stop: then the line end has gone out, and nothing after it will.
+    bool EndLine(std::string_view piece, std::size_t recordEnd, std::size_t lf,
+                 std::size_t& spanStart);
+    // The CRs of a run outside quotes (which may go on in the next piece)
+    // that end no line: data, after those held back from earlier pieces.
+    void TakeCarriageReturns();
 
     char m_delimiter;
     CsvHandler& m_handler;

@@ -45,7 +45,6 @@ void Note(const std::string& message) {
     std::fprintf(stderr, "tarvex-convert: %s\n", message.c_str());
 }
 
-
 // "unknown currency code 'XYZ'"
 std::string UnknownCode(std::string_view utf8) {
     return std::string(tarvex::Describe(tarvex::Error::kUnknownCurrencyCode)) + " '" +
@@ -118,10 +117,9 @@ int RunBatch(const ConversionSettings& settings, bool json, bool strict,
     while (input.Next(line)) {
         ++number;
         std::string& out = output.Buffer();
-        const auto error = input.LastLineCut()
-                               ? std::optional(OverlongLineError(line))
-                               : ConvertLine(line, number, settings, recalc, json, strict, out,
-                                             &noValue);
+        const auto error = input.LastLineCut() ? std::optional(OverlongLineError(line))
+                                               : ConvertLine(line, number, settings, recalc, json,
+                                                             strict, out, &noValue);
         if (error) {
             allGood = false;
             out += json ? tarvex::cli::JsonError(number, *error)
@@ -136,14 +134,11 @@ int RunBatch(const ConversionSettings& settings, bool json, bool strict,
     return allGood && !noValue ? tarvex::cli::kExitDone : tarvex::cli::kExitBadInput;
 }
 
-int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
+// --help, --version and --self-test, which take the place of a conversion;
+// none when none is asked for.
+std::optional<int> RunInformation(const tarvex::cli::ParsedArguments& parsed,
+                                  tarvex::cli::StandardStreams& io) {
     using tarvex::cli::IsSet;
-    using tarvex::cli::ValueOf;
-    // The command line is read once, by the option table; everything below
-    // asks the result.
-    const tarvex::cli::ParsedArguments parsed = tarvex::cli::ParseArguments(
-        std::vector<std::string>(argv + 1, argv + argc), tarvex::cli::OptionSpecs());
-    if (parsed.error) return UsageError(tarvex::PrintableArgument(*parsed.error));
     if (IsSet(parsed, Option::kHelp)) {
         io.Output().Write(tarvex::cli::HelpText());
         return tarvex::cli::kExitDone;
@@ -155,29 +150,36 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
         io.Output().Write("tarvex-convert " TARVEX_VERSION "\n");
         return tarvex::cli::kExitDone;
     }
+    return std::nullopt;
+}
 
-    ConversionSettings settings;
+// The settings of every mode from the options: a usage error, or none. The
+// conventions' marks point into `locale`, which keeps them.
+std::optional<std::string> ReadSettings(const tarvex::cli::ParsedArguments& parsed,
+                                        tarvex::NumericLocale& locale,
+                                        ConversionSettings& settings) {
+    using tarvex::cli::IsSet;
+    using tarvex::cli::ValueOf;
     if (IsSet(parsed, Option::kPlaces)) {
         const std::string& text = ValueOf(parsed, Option::kPlaces);
         const auto places = ParsePlaces(text);
         if (!places) {
-            return UsageError("places must be a whole number from 0 to 9, not '" +
-                              tarvex::PrintableArgument(text) + "'");
+            return "places must be a whole number from 0 to 9, not '" +
+                   tarvex::PrintableArgument(text) + "'";
         }
         settings.places = *places;
     }
     settings.round = IsSet(parsed, Option::kRound);
     // Exact unless --doubles; --exact, the default, may still be given.
     if (IsSet(parsed, Option::kExact) && IsSet(parsed, Option::kDoubles)) {
-        return UsageError("--exact and --doubles ask for two arithmetics; give one");
+        return "--exact and --doubles ask for two arithmetics; give one";
     }
     if (IsSet(parsed, Option::kDoubles)) settings.exact = false;
     if (IsSet(parsed, Option::kExact)) settings.exact = true;
     if (IsSet(parsed, Option::kUnits)) {
         const std::string& units = ValueOf(parsed, Option::kUnits);
         if (units != "places" && units != "legal") {
-            return UsageError("--units takes places or legal, not '" +
-                              tarvex::PrintableArgument(units) + "'");
+            return "--units takes places or legal, not '" + tarvex::PrintableArgument(units) + "'";
         }
         settings.legalUnits = units == "legal";
     }
@@ -188,63 +190,56 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     // A name from the environment falls back to C as the C library's does; a
     // name given here is meant, so a typing error must not pass for C.
     if (localeGiven && !tarvex::NumericLocale::IsKnown(localeName)) {
-        return UsageError("unknown locale '" + tarvex::PrintableArgument(localeName) + "'");
+        return "unknown locale '" + tarvex::PrintableArgument(localeName) + "'";
     }
-    const tarvex::NumericLocale conventions(localeName);
-    settings.conventions = conventions.Conventions();
-    const bool json = IsSet(parsed, Option::kJson);
-    const bool strict = IsSet(parsed, Option::kStrict);
+    locale = tarvex::NumericLocale(localeName);
+    settings.conventions = locale.Conventions();
     if (IsSet(parsed, Option::kTo)) {
         const auto list = tarvex::cli::ParseCodeList(ValueOf(parsed, Option::kTo));
         if (!list.repeated.empty()) {
-            return UsageError("'" + tarvex::PrintableArgument(list.repeated) +
-                              "' is named twice in --to");
+            return "'" + tarvex::PrintableArgument(list.repeated) + "' is named twice in --to";
         }
-        if (list.rows.empty()) return UsageError(UnknownCode(list.unknown) + " in --to");
+        if (list.rows.empty()) return UnknownCode(list.unknown) + " in --to";
         settings.toRows = list.rows;
     }
+    return std::nullopt;
+}
 
-    // Each option names where it may be used (cli/options.h).
-    const bool csv = IsSet(parsed, Option::kCsv);
+// Each option names where it may be used (cli/options.h): one used where it
+// may not, or none.
+std::optional<std::string> MisplacedOption(const tarvex::cli::ParsedArguments& parsed, bool csv) {
     for (const tarvex::cli::OptionInfo& info : tarvex::cli::kOptionTable) {
-        if (!IsSet(parsed, info.option)) continue;
+        if (!tarvex::cli::IsSet(parsed, info.option)) continue;
         if (csv && info.use == tarvex::cli::OptionUse::kNotWithCsv) {
-            return UsageError(tarvex::cli::LongName(info.option) + " does not go with --csv");
+            return tarvex::cli::LongName(info.option) + " does not go with --csv";
         }
         if (!csv && info.use == tarvex::cli::OptionUse::kCsvOnly) {
-            return UsageError(tarvex::cli::LongName(info.option) + " goes with --csv only");
+            return tarvex::cli::LongName(info.option) + " goes with --csv only";
         }
     }
-    if (csv) {
-        tarvex::cli::CsvRequest request = tarvex::cli::ReadCsvRequest(parsed, settings);
-        if (!request.usageError.empty()) return UsageError(request.usageError);
-        request.program = "tarvex-convert " TARVEX_VERSION;
-        request.arguments.assign(argv + 1, argv + argc);
-        return tarvex::cli::RunCsvConversion(request, io);
-    }
+    return std::nullopt;
+}
+
+// One conversion of the operands CURRENCY and EXPRESSION.
+int RunConversion(const tarvex::cli::ParsedArguments& parsed, const ConversionSettings& settings,
+                  tarvex::cli::StandardStreams& io) {
+    using tarvex::cli::IsSet;
     const std::vector<std::string>& operands = parsed.operands;
-    if (IsSet(parsed, Option::kBatch)) {
-        if (!operands.empty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
-        if (IsSet(parsed, Option::kExplain)) {
-            return UsageError("--explain takes one conversion, not --batch");
-        }
-        return RunBatch(settings, json, strict, io.Input(), io.Output());
-    }
     if (operands.empty()) return UsageError("missing CURRENCY and EXPRESSION");
     if (operands.size() < 2) return UsageError("missing EXPRESSION");
     if (operands.size() > 2) {
         return UsageError("unexpected argument '" + tarvex::PrintableArgument(operands[2]) +
                           "' (quote an expression that holds spaces)");
     }
-
     const std::string& code = operands[0];
     const int row = tarvex::RowOfCode(code);
     if (row < 0) return UsageError(UnknownCode(code));
 
+    const bool json = IsSet(parsed, Option::kJson);
     const bool explain = IsSet(parsed, Option::kExplain);
     const auto result = tarvex::cli::ConvertText(row, operands[1], settings, explain);
     const tarvex::RecalcRecord& record = result.outcome.steps;
-    if (strict) {
+    if (IsSet(parsed, Option::kStrict)) {
         // No numbers for a text the window would not take whole.
         if (const auto refusal = tarvex::cli::StrictRefusal(result)) {
             if (json) {
@@ -268,6 +263,38 @@ int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
     }
     // A text that is no amount shows its provisional fields, and fails.
     return result.outcome.HasValue() ? tarvex::cli::kExitDone : tarvex::cli::kExitBadInput;
+}
+
+int Run(int argc, char** argv, tarvex::cli::StandardStreams& io) {
+    using tarvex::cli::IsSet;
+    // The command line is read once, by the option table; everything below
+    // asks the result.
+    const tarvex::cli::ParsedArguments parsed = tarvex::cli::ParseArguments(
+        std::vector<std::string>(argv + 1, argv + argc), tarvex::cli::OptionSpecs());
+    if (parsed.error) return UsageError(tarvex::PrintableArgument(*parsed.error));
+    if (const auto status = RunInformation(parsed, io)) return *status;
+
+    tarvex::NumericLocale locale;
+    ConversionSettings settings;
+    if (const auto error = ReadSettings(parsed, locale, settings)) return UsageError(*error);
+    const bool csv = IsSet(parsed, Option::kCsv);
+    if (const auto error = MisplacedOption(parsed, csv)) return UsageError(*error);
+    if (csv) {
+        tarvex::cli::CsvRequest request = tarvex::cli::ReadCsvRequest(parsed, settings);
+        if (!request.usageError.empty()) return UsageError(request.usageError);
+        request.program = "tarvex-convert " TARVEX_VERSION;
+        request.arguments.assign(argv + 1, argv + argc);
+        return tarvex::cli::RunCsvConversion(request, io);
+    }
+    if (IsSet(parsed, Option::kBatch)) {
+        if (!parsed.operands.empty()) return UsageError("--batch takes no CURRENCY or EXPRESSION");
+        if (IsSet(parsed, Option::kExplain)) {
+            return UsageError("--explain takes one conversion, not --batch");
+        }
+        return RunBatch(settings, IsSet(parsed, Option::kJson), IsSet(parsed, Option::kStrict),
+                        io.Input(), io.Output());
+    }
+    return RunConversion(parsed, settings, io);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -86,8 +87,7 @@ struct FieldWorking {
 // after each refill.
 class RecalcWorking {
   public:
-    explicit RecalcWorking(const RecalcRecord& record,
-                           const TextCatalog& catalog = SourceTexts());
+    explicit RecalcWorking(const RecalcRecord& record, const TextCatalog& catalog = SourceTexts());
 
     // The record has been refilled: what was worked out from it is forgotten.
     void RecordChanged();
@@ -99,6 +99,10 @@ class RecalcWorking {
     // record to the next, whose strings keep their storage.
     FieldWorking Steps(int row) const;
     void Steps(int row, FieldWorking& steps) const;
+    // The value field's evaluation alone (its FieldWorking::evaluated), into
+    // a string that keeps its storage: a working file writes it beside the
+    // steps of every field converted.
+    void EvaluationStep(std::string& step) const;
 
     // Every field with its lines indented below it: the value field first,
     // then the rows converted, each with its text (the edited one as typed),
@@ -117,11 +121,18 @@ class RecalcWorking {
     const std::string& CarriedTypedAmount() const;
     // A text of the catalog, looked up once.
     const std::string& Phrase(const WindowText& text, int count = kNoCount) const;
+    // A row's rate in the record's marks, as every chain through it shows
+    // it; written once for the marks.
+    const std::string& RateText(int row) const;
     // The exact note for the field into note, empty when there is none.
     void ExactNote(int row, std::string& note) const;
-    // The record as the exact arithmetic computes it from the same input,
-    // for the note in the doubles; made at the first need.
+    // The outcome of the exact arithmetic on the same input, for the note in
+    // the doubles: without its steps, which tells whether a field reads
+    // otherwise, and with them (ExactRecord) only where one does; made at
+    // the first need.
+    const Outcome* ExactOutcome() const;
     const RecalcRecord* ExactRecord() const;
+    RecalcSettings ExactSettings() const;
 
     struct Remembered {
         const WindowText* text;
@@ -136,10 +147,14 @@ class RecalcWorking {
     mutable bool m_carriedTypedMade = false;
     mutable std::string m_euroQuotient;
     mutable bool m_euroQuotientMade = false;
+    // The rates as written, for the marks they were written with.
+    mutable std::array<std::string, kAllCurrencyCount> m_rates;
+    mutable std::array<char, 3> m_rateMarks{};
     // The doubles' exact note: the same text converted exactly, kept.
     mutable std::unique_ptr<Outcome> m_exact;
     mutable bool m_exactTried = false;
     mutable bool m_exactMade = false;
+    mutable bool m_exactStepsMade = false;
 };
 
 }  // namespace tarvex

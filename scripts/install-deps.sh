@@ -25,6 +25,9 @@ program_packages=(
   qt6-l10n-tools
   # exact decimal arithmetic (GMP and its C++ interface)
   libgmp-dev
+  # the SHA-256 of tarvex-convert --working's input (OpenSSL's libcrypto;
+  # libssl3, or libssl3t64 on newer Debian, comes with it)
+  libssl-dev
   # the SQLite extension's header (the extension takes SQLite from its host)
   libsqlite3-dev
 )

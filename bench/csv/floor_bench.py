@@ -13,7 +13,10 @@ on every job alike:
 
 Each job's CPU time (user + system of that one child) is the median of the
 rounds; it is printed per million rows and as a ratio to the floor's, with
-the job's peak resident memory. Before timing, the floor's output and
+the job's peak resident memory. The --total and --working jobs also show
+their ratio to the plain run of their arithmetic beside its target (the
+total at most 1.1 times the plain run, the working at most 2 times) and
+whether the run met it. Before timing, the floor's output and
 tarvex-convert -x's are compared byte for byte: the floor computes the same
 conversion. A benchmark, never a test: it fails only when a program does.
 
@@ -32,16 +35,20 @@ from measure import run
 HERE = os.path.dirname(os.path.abspath(__file__))
 COLUMN = 3  # Betrag
 
-# Each job's name, its arithmetic's plain job, and tarvex-convert's options
-# (None: the floor).
+# What the total and the working may cost, as a ratio to the plain run.
+TOTAL_TARGET = 1.1
+WORKING_TARGET = 2.0
+
+# Each job's name, its arithmetic's plain job, tarvex-convert's options
+# (None: the floor) and the target of its ratio to that plain job.
 JOBS = [
-    ("floor", None, None),
-    ("doubles", None, ["--doubles"]),
-    ("exact", None, ["-x"]),
-    ("doubles --total", "doubles", ["--doubles", "--total"]),
-    ("exact --total", "exact", ["-x", "--total"]),
-    ("doubles --working", "doubles", ["--doubles", "--working", "/dev/null"]),
-    ("exact --working", "exact", ["-x", "--working", "/dev/null"]),
+    ("floor", None, None, None),
+    ("doubles", None, ["--doubles"], None),
+    ("exact", None, ["-x"], None),
+    ("doubles --total", "doubles", ["--doubles", "--total"], TOTAL_TARGET),
+    ("exact --total", "exact", ["-x", "--total"], TOTAL_TARGET),
+    ("doubles --working", "doubles", ["--doubles", "--working", "/dev/null"], WORKING_TARGET),
+    ("exact --working", "exact", ["-x", "--working", "/dev/null"], WORKING_TARGET),
 ]
 
 
@@ -82,10 +89,10 @@ def main():
         if not same_output(args, ledger, workdir):
             sys.exit("the floor and tarvex-convert -x do not write the same bytes")
 
-        cpu = {name: [] for name, _, _ in JOBS}
-        peak = {name: 0 for name, _, _ in JOBS}
+        cpu = {name: [] for name, _, _, _ in JOBS}
+        peak = {name: 0 for name, _, _, _ in JOBS}
         for _ in range(args.rounds):
-            for name, _, options in JOBS:
+            for name, _, options, _ in JOBS:
                 _, seconds, kib = run(command(args, options, ledger))
                 cpu[name].append(seconds)
                 peak[name] = max(peak[name], kib)
@@ -95,13 +102,16 @@ def main():
     floor = median["floor"]
     print("%d rows, %s, medians of %d rounds" % (args.rows, ledger if args.ledger else
                                                   "make_ledger.py", args.rounds))
-    print("%-20s %14s %10s %12s %10s" % ("job", "CPU-s / 1M", "x floor", "x its plain",
-                                         "peak MiB"))
-    for name, plain, _ in JOBS:
-        print("%-20s %14.3f %10.1f %12s %10.1f" % (
+    print("%-20s %14s %10s %12s %12s %10s" % ("job", "CPU-s / 1M", "x floor", "x its plain",
+                                              "target", "peak MiB"))
+    for name, plain, _, target in JOBS:
+        ratio = median[name] / median[plain] if plain else None
+        verdict = ""
+        if target is not None:
+            verdict = "<= %.1f %s" % (target, "met" if ratio <= target else "over")
+        print("%-20s %14.3f %10.1f %12s %12s %10.1f" % (
             name, median[name] * per_million, median[name] / floor,
-            "%.2f" % (median[name] / median[plain]) if plain else "",
-            peak[name] / 1024))
+            "%.2f" % ratio if plain else "", verdict, peak[name] / 1024))
 
 
 if __name__ == "__main__":

@@ -1160,5 +1160,33 @@ TEST(CsvWorking, OneLinePerAmountAndCurrencyWithTheWindowsSteps) {
     }
 }
 
+// Where the doubles and the exact arithmetic part (0,42 EUR is 143,11 GRD in
+// the doubles, 143,12 exactly) the exact column tells it, its quotes doubled
+// in a quoted field; so is a cell that holds a tab. The source currency's
+// own field shows the value field's steps.
+TEST(CsvWorking, TheDoublesExactNoteAndQuotedFieldsInTheirColumns) {
+    Options options;
+    options.column = "Betrag";
+    options.from = "EUR";
+    options.to = {kGrd, kEur};
+    options.exact = false;
+    options.working = true;
+    const Converted converted =
+        Convert("Notiz;Betrag\nKaffee;\"0,42\"\nTee;\"\t0,5\"\n", options, 7);
+    const std::vector<std::string> expected = {
+        "2\t2\t2\t0,42\tEUR\tGRD\tevaluated: 0,42 = 0,42 EUR\t\t\t"
+        "0,42 EUR \xC3\x97 340,75 = 143,115 GRD\trounded to 2 decimal places: 143,11 GRD\t"
+        "\"exact: 143,115 \xE2\x86\x92 143,12 (without \"\"Calculate as Tarvex 2.5 (floating "
+        "point)\"\")\"",
+        "2\t2\t2\t0,42\tEUR\tEUR\tevaluated: 0,42 = 0,42 EUR\t\t\t\t"
+        "rounded to 2 decimal places: 0,42 EUR\t",
+        "3\t3\t2\t\"\t0,5\"\tEUR\tGRD\tevaluated: 0,5 = 0,5 EUR\t\t\t"
+        "0,5 EUR \xC3\x97 340,75 = 170,375 GRD\trounded to 2 decimal places: 170,38 GRD\t",
+        "3\t3\t2\t\"\t0,5\"\tEUR\tEUR\tevaluated: 0,5 = 0,5 EUR\t\t\t\t"
+        "rounded to 2 decimal places: 0,50 EUR\t",
+    };
+    EXPECT_EQ(converted.working, expected);
+}
+
 }  // namespace
 }  // namespace tarvex::cli

@@ -30,7 +30,7 @@ FLOORS = {
     "app/window": ({"core", "res", "layer", "converter", "ui", "app/platform", "app/window"}, True),
     "app/shell": ({"core", "res", "layer", "converter", "ui", "app/platform", "app/window",
                    "app/shell"}, True),
-    "cli": ({"core", "res", "layer", "converter", "cli"}, True),
+    "cli": ({"core", "res", "layer", "converter", "cli"}, False),
     "lib": ({"core", "converter", "lib"}, False),
     "extensions": ({"lib", "extensions"}, False),
 }

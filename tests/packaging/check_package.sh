@@ -33,7 +33,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer: $(field Maintainer)"
 [[ "$(field Homepage)" == http* ]] || fail "Homepage: $(field Homepage)"
 # Filled in by dpkg-shlibdeps from the libraries the programs link.
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# libssl3 (libssl3t64 on newer Debian): tarvex-convert's libcrypto.
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3; do
   [[ "$(field Depends)" == *"$needed"* ]] || fail "Depends lacks $needed: $(field Depends)"
 done
 # Native under Wayland when Qt's Wayland platform is there.
@@ -101,6 +102,10 @@ for page in tarvex tarvex-convert; do
   zcat "$gz" | grep -q "^\.TH" || fail "$page.1.gz is not a manual page"
 done
 
+# The converter is a program of the terminal: it links no Qt.
+if readelf -d "$work/root/usr/bin/tarvex-convert" | grep -q 'NEEDED.*Qt'; then
+  fail "tarvex-convert links Qt: $(readelf -d "$work/root/usr/bin/tarvex-convert" | grep NEEDED)"
+fi
 # The unpacked converter runs and converts.
 out=$("$work/root/usr/bin/tarvex-convert" -l de_DE DEM 100)
 [[ "$out" == *"EUR      51,13"* ]] || fail "unexpected output of the unpacked tarvex-convert: $out"
