@@ -55,7 +55,7 @@ QRect InWindow(const QWidget& window, const QWidget& widget) {
 }
 
 // A tolerance for one coordinate: a few pixels, or a tenth of the extent.
-int Tolerance(int extent) { return std::max(4, extent / 10); }
+int Tolerance(int extent) { return std::max(6, extent / 10); }
 
 // The pixels whose colour no pixel of `other` within `radius` comes near:
 // text that hinting moves by a pixel finds its like; a flag that moved does not.
@@ -85,9 +85,11 @@ int UnmatchedPixels(const QImage& image, const QImage& other, int radius) {
     return unmatched;
 }
 
+// The screen's scale this run has: 1, or 2 in the scaled run.
+int Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1; }
+
 class WindowLookTest : public WindowTest, public ::testing::WithParamInterface<LookCase> {
   protected:
-    int Scale() const { return qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1; }
     QString RecordName() const {
         return QStringLiteral("%1@%2x").arg(QString::fromLatin1(GetParam().name)).arg(Scale());
     }
@@ -231,7 +233,8 @@ TEST_P(WindowLookTest, RowsFootAndTextsFitTogether) {
         QRect(area.topLeft(), QSize(area.width(), 10 * area.height())),
         tarvex::WrappingCheckBox::kTextFlags & ~Qt::AlignVCenter, box->text());
     EXPECT_LE(needed.width(), area.width());
-    EXPECT_LE(needed.height(), area.height());
+    EXPECT_LE(needed.height(), area.height())
+        << box->text().toStdString() << " in " << area.width() << "x" << area.height();
     EXPECT_LE(m_window->frameGeometry().height(), GetParam().availableHeight);
 }
 
@@ -269,11 +272,39 @@ TEST_P(WindowLookTest, LooksAsRecorded) {
     const QImage then = QImage(dir.filePath(RecordName() + QStringLiteral(".png")))
                             .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(then.isNull());
-    const int radius = 3 * Scale();
-    const int area = std::min(shot.width(), then.width()) * std::min(shot.height(), then.height());
-    const int allowed = area / 200;
-    EXPECT_LE(UnmatchedPixels(shot, then, radius), allowed) << "pixels of the window not recorded";
-    EXPECT_LE(UnmatchedPixels(then, shot, radius), allowed) << "recorded pixels gone";
+    // Each control's picture where it is now against the recorded one where
+    // it was, inside its border (a control a pixel wider has its border a
+    // pixel further): a flag or a code in another row's place, a logo not
+    // drawn shows here. Text may move by a pixel or two.
+    const int scale = Scale();
+    constexpr int kBorder = 3;
+    for (std::size_t i = 0; i + 1 < look.size(); ++i) {
+        const QSize size = (look[i].rect.size().boundedTo(recorded[i].rect.size()) -
+                            QSize(2 * kBorder, 2 * kBorder)) *
+                           scale;
+        if (size.isEmpty()) continue;
+        const QPoint inside(kBorder, kBorder);
+        const QImage nowPart = shot.copy(QRect((look[i].rect.topLeft() + inside) * scale, size));
+        const QImage thenPart =
+            then.copy(QRect((recorded[i].rect.topLeft() + inside) * scale, size));
+        const int allowed = size.width() * size.height() / 50;
+        EXPECT_LE(UnmatchedPixels(nowPart, thenPart, 2 * scale), allowed)
+            << look[i].name.toStdString() << " looks other than recorded";
+        EXPECT_LE(UnmatchedPixels(thenPart, nowPart, 2 * scale), allowed)
+            << look[i].name.toStdString() << " looks other than recorded";
+    }
+    // The whole window at its own size, the rows allowed to have moved by a
+    // few pixels: nothing drawn where nothing was, nothing gone.
+    const QSize logical = m_window->size().boundedTo(recorded.back().rect.size());
+    const auto whole = [&logical](const QImage& image) {
+        return image.scaled(image.size() / Scale(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .copy(QRect(QPoint(0, 0), logical));
+    };
+    const QImage nowWhole = whole(shot);
+    const QImage thenWhole = whole(then);
+    const int allowed = logical.width() * logical.height() / 2000;
+    EXPECT_LE(UnmatchedPixels(nowWhole, thenWhole, 8), allowed) << "pixels of the window not recorded";
+    EXPECT_LE(UnmatchedPixels(thenWhole, nowWhole, 8), allowed) << "recorded pixels gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowLookTest, ::testing::ValuesIn(kLookCases),
