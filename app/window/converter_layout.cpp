@@ -44,8 +44,6 @@ constexpr int kRowGap = 1;
 // 4.510.296.995 ITL (x 1936,27 / 0,4293).
 constexpr int kWidestIntegerDigits = 10;
 
-constexpr const char* kRoundingText = "Runden nach (EG) 1103/97";
-
 QChar FromCp1252(char c) {
     return QChar(static_cast<char16_t>(CodePointFromCp1252(static_cast<unsigned char>(c))));
 }
@@ -192,7 +190,8 @@ void ConverterLayout::MakeRow(int row) {
 
 void ConverterLayout::MakeFoot() {
     const QFontMetrics metrics(m_window.font());
-    auto* places = MakeLabel(m_window, QStringLiteral("W"));
+    // The foot's texts are the converter's, in the window's language.
+    auto* places = MakeLabel(m_window, QString());
     places->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* bar = new ArrowScrollBar(&m_window);
     bar->setFocusPolicy(Qt::NoFocus);
@@ -202,7 +201,6 @@ void ConverterLayout::MakeFoot() {
     m_exactNote->setMinimumHeight(bar->height());
     m_exactNote->hide();
     auto* box = new WrappingCheckBox(&m_window);
-    box->setText(QString::fromLatin1(kRoundingText));
     box->setFocusPolicy(Qt::StrongFocus);
     // As narrow as its text wraps into.
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -74,31 +74,31 @@ class ChosenRowsWindowTest : public WindowTest {
 // The window without a choice is the window with the thirteen chosen in
 // their order, and the same again after the later rows came and went.
 TEST_F(ChosenRowsWindowTest, TheThirteenStandAsWithoutAChoice) {
-    const std::vector<int> templateTabs = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+    const std::vector<int> thirteenTabs = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
                                            1008, 1009, 1010, 1011, 1012, 1014, 1129};
     m_availableHeight = [] { return 1024; };
 
     auto& window = Open(true);
     const auto expected = Geometries(window.Controls());
     const QSize size = window.size();
-    EXPECT_EQ(TabStopIds(), templateTabs);
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
     m_window.reset();
 
     Store("Waehrungen", "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD");
     auto& chosen = Open(true);
     EXPECT_EQ(chosen.size(), size);
     EXPECT_EQ(Geometries(chosen.Controls()), expected);
-    EXPECT_EQ(TabStopIds(), templateTabs);
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
 
     // The later rows shown and hidden again: the thirteen, arranged anew in
-    // one column, are the template once more.
+    // one column, stand as before.
     chosen.Converter().ShowLaterCurrencies(!chosen.Converter().IsLaterCurrenciesChecked());
     EXPECT_GT(chosen.height(), size.height());
     chosen.Converter().ShowLaterCurrencies(!chosen.Converter().IsLaterCurrenciesChecked());
     EXPECT_EQ(chosen.size(), size);
     EXPECT_EQ(Geometries(chosen.Controls()), expected);
-    EXPECT_EQ(TabStopIds(), templateTabs);
-    EXPECT_EQ(QtTabChain(), templateTabs);
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
+    EXPECT_EQ(QtTabChain(), thirteenTabs);
 }
 
 TEST_F(ChosenRowsWindowTest, TwoRowsMakeASmallWindowThatConverts) {

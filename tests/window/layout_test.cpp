@@ -60,7 +60,7 @@ TEST_F(ScaledWindowTest, EveryCodeSitsLevelWithItsAmount) {
         }
     };
     Open(true);
-    expectLevel("the template");
+    expectLevel("13 rows");
     m_window.reset();
     Store("Spaetere", 1);
     Open(true);

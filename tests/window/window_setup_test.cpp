@@ -300,7 +300,7 @@ TEST_F(WindowTest, WhereTheCompositorPlacesTheWindowItsStoredPositionStaysAsItWa
     }
 }
 
-TEST_F(WindowTest, TabVisitsTheTabStopsInTemplateOrder) {
+TEST_F(WindowTest, TabVisitsTheTabStopsInTheirOrder) {
     Open(true);
     std::vector<int> expected;
     for (int id = 1001; id <= 1012; ++id) expected.push_back(id);
