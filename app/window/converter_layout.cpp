@@ -82,37 +82,45 @@ ConverterLayout::ConverterLayout(QDialog& window) : QObject(&window), m_window(w
     window.setWindowTitle(QString::fromLatin1(kWindowTitle));
 
     const QFontMetrics metrics(window.font());
+    m_charWidth = CharacterWidth(metrics);
+    m_lineHeight = metrics.height();
     m_grid = new QGridLayout(&window);
     // The window's size is set from NaturalSize, the width left to the user.
     m_grid->setSizeConstraint(QLayout::SetNoConstraint);
-    m_grid->setContentsMargins(CharacterWidth(metrics), metrics.height() / 4, 0,
-                               metrics.height() / 2);
+    m_grid->setContentsMargins(m_charWidth, m_lineHeight / 4, 0,
+                               m_lineHeight / 2);
     m_grid->setHorizontalSpacing(0);
     m_grid->setVerticalSpacing(kRowGap);
 
-    MakeValueAndLogo();
+    // Every code as wide as the widest, and every row's code label and the
+    // value field as high as an amount field.
+    for (const CurrencyRow& currency : kCurrencyTable) {
+        m_codeWidth =
+            std::max(m_codeWidth, metrics.horizontalAdvance(QString::fromLatin1(currency.code)));
+    }
+    m_codeWidth += m_charWidth * 3 / 2;
+    // The fields first, as they come first in the tab order.
     for (int row = 0; row < kCurrencyCount; ++row) MakeRow(row);
+    MakeValueAndLogo();
     MakeFoot();
-    m_fieldWidth = kFieldCharacters * CharacterWidth(metrics);
+    m_fieldWidth = kFieldCharacters * m_charWidth;
     FitFieldsTo(QString());
 
     std::vector<int> rows;
     for (int row = 0; row < kCurrencyCount; ++row) rows.push_back(row);
     Arrange(rows, {kCurrencyCount, false});
-    window.resize(NaturalSize());
-    m_grid->activate();
 }
-
-int ConverterLayout::FieldHeight() const { return m_rows[0].field->sizeHint().height(); }
 
 void ConverterLayout::MakeValueAndLogo() {
     QLabel* code = MakeLabel(m_window, QStringLiteral("-"));
     code->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    code->setFixedSize(m_codeWidth, m_fieldHeight);
     // The value of the input: a read-only field in a raised double border,
     // on the face colour as its label-like role suggests.
     auto* panel = new QFrame(&m_window);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
+    panel->setFixedHeight(m_fieldHeight);
     auto* inside = new QHBoxLayout(panel);
     inside->setContentsMargins(0, 0, 0, 0);
     auto* value = new QLineEdit(panel);
@@ -144,7 +152,6 @@ void ConverterLayout::MakeValueAndLogo() {
 
 void ConverterLayout::MakeRow(int row) {
     Row& parts = m_rows[static_cast<std::size_t>(row)];
-    const QFontMetrics metrics(m_window.font());
     parts.field = new QLineEdit(&m_window);
     // A field holds what the converter keeps of a typed text and takes no
     // more; beyond the 49 characters an amount is read from, the value's
@@ -153,9 +160,12 @@ void ConverterLayout::MakeRow(int row) {
     parts.field->setFocusPolicy(Qt::StrongFocus);
     parts.field->setMinimumWidth(m_fieldWidth);
     parts.field->hide();
+    if (m_fieldHeight == 0) m_fieldHeight = parts.field->sizeHint().height();
 
+    // The code as high as its field, so that it sits level with its amount.
     parts.code = MakeLabel(m_window, QString::fromLatin1(kCurrencyTable[row].code));
     parts.code->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    parts.code->setFixedSize(m_codeWidth, m_fieldHeight);
     parts.code->hide();
 
     // A flag takes its picture's size; on a screen that scales by two, the
@@ -165,38 +175,24 @@ void ConverterLayout::MakeRow(int row) {
         QPixmap::fromImage(LoadBitmapImage(FlagBitmapId(row), m_window.devicePixelRatioF())));
     parts.flag->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     parts.flag->hide();
+    if (row == 0) {
+        // The value sits a row's pitch above EUR.
+        m_grid->setRowMinimumHeight(0, parts.flag->sizeHint().height() + kRowGap);
+    }
 
     m_controls.Add(AmountFieldId(row), parts.field);
     m_controls.Add(CodeLabelId(row), parts.code);
     m_controls.AddFlag(row, parts.flag);
-
-    // Every code as wide as the widest and as high as its field, so that it
-    // sits level with its amount.
-    int codeWidth = 0;
-    for (const CurrencyRow& currency : kCurrencyTable) {
-        codeWidth = std::max(codeWidth, metrics.horizontalAdvance(QString::fromLatin1(currency.code)));
-    }
-    codeWidth += CharacterWidth(metrics) * 3 / 2;
-    const int height = row == 0 ? parts.field->sizeHint().height() : FieldHeight();
-    parts.code->setFixedSize(codeWidth, height);
-    if (row == 0) {
-        auto* valueCode = qobject_cast<QLabel*>(m_controls.Item(kIdValueCodeLabel));
-        valueCode->setFixedSize(codeWidth, height);
-        m_valuePanel->setFixedHeight(height);
-        // The value sits a row's pitch above EUR.
-        m_grid->setRowMinimumHeight(0, parts.flag->sizeHint().height() + kRowGap);
-    }
 }
 
 void ConverterLayout::MakeFoot() {
-    const QFontMetrics metrics(m_window.font());
     // The foot's texts are the converter's, in the window's language.
     auto* places = MakeLabel(m_window, QString());
     places->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* bar = new ArrowScrollBar(&m_window);
     bar->setFocusPolicy(Qt::NoFocus);
     // Just its two arrows.
-    bar->setFixedSize(4 * CharacterWidth(metrics), metrics.height() + metrics.height() * 3 / 8);
+    bar->setFixedSize(4 * m_charWidth, m_lineHeight + m_lineHeight * 3 / 8);
     m_exactNote = MakeLabel(m_window, QString());
     m_exactNote->setMinimumHeight(bar->height());
     m_exactNote->hide();
@@ -206,7 +202,7 @@ void ConverterLayout::MakeFoot() {
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* arrows = new QHBoxLayout;
-    arrows->setSpacing(CharacterWidth(metrics) * 3 / 4);
+    arrows->setSpacing(m_charWidth * 3 / 4);
     arrows->addWidget(bar);
     arrows->addWidget(m_exactNote, 1);
     auto* left = new QVBoxLayout;
@@ -214,7 +210,7 @@ void ConverterLayout::MakeFoot() {
     left->addWidget(places);
     left->addLayout(arrows);
     m_foot = new QHBoxLayout;
-    m_foot->setContentsMargins(0, metrics.height() / 3, 0, 0);
+    m_foot->setContentsMargins(0, m_lineHeight / 3, 0, 0);
     m_foot->setSpacing(0);
     m_foot->addLayout(left);
     m_foot->addWidget(box, 0, Qt::AlignVCenter);
@@ -227,6 +223,11 @@ void ConverterLayout::MakeFoot() {
 }
 
 bool ConverterLayout::Arrange(std::span<const int> rows, RowFlow flow) {
+    // The rows as they stand already (the thirteen the window starts with).
+    if (std::equal(rows.begin(), rows.end(), m_shown.begin(), m_shown.end()) &&
+        flow.rowsPerColumn == m_flow.rowsPerColumn && flow.compact == m_flow.compact) {
+        return false;
+    }
     bool made = false;
     const bool laterWanted =
         std::any_of(rows.begin(), rows.end(), [](int row) { return row >= kCurrencyCount; });
@@ -298,8 +299,6 @@ bool ConverterLayout::Arrange(std::span<const int> rows, RowFlow flow) {
     stops.push_back(m_controls.Item(kIdValueField));
     stops.push_back(m_controls.Item(kIdRoundCheckBox));
     m_controls.SetTabStops(std::move(stops));
-    m_grid->activate();
-    PlaceLogo();
     return made;
 }
 
@@ -330,9 +329,13 @@ QSize ConverterLayout::SizeFor(int rowCount, int columns, bool compact) const {
     const QMargins margins = m_grid->contentsMargins();
     const QSize flag = m_rows[0].flag->sizeHint();
     const int perColumn = (std::max(1, rowCount) + columns - 1) / std::max(1, columns);
-    const int rowHeight = compact ? FieldHeight() : std::max(FieldHeight(), flag.height());
-    InvalidateFoot();
-    const QSize foot = m_foot->minimumSize();
+    const int rowHeight = compact ? m_fieldHeight : std::max(m_fieldHeight, flag.height());
+    // The foot as the last NaturalSize measured it, after the texts changed.
+    if (!m_footSize.isValid()) {
+        InvalidateFoot();
+        m_footSize = m_foot->minimumSize();
+    }
+    const QSize foot = m_footSize;
     const int height = margins.top() + m_grid->rowMinimumHeight(0) +
                        perColumn * (rowHeight + kRowGap) + kRowGap + foot.height() +
                        margins.bottom();
@@ -343,13 +346,14 @@ QSize ConverterLayout::SizeFor(int rowCount, int columns, bool compact) const {
     return {width, height};
 }
 
-int ConverterLayout::FlagGap() const { return 2 * CharacterWidth(m_window.fontMetrics()); }
+int ConverterLayout::FlagGap() const { return 2 * m_charWidth; }
 
-int ConverterLayout::ColumnGap() const { return CharacterWidth(m_window.fontMetrics()) * 3 / 2; }
+int ConverterLayout::ColumnGap() const { return m_charWidth * 3 / 2; }
 
 QSize ConverterLayout::NaturalSize() const {
     InvalidateFoot();
     m_grid->invalidate();
+    m_footSize = m_foot->minimumSize();
     return m_grid->totalMinimumSize();
 }
 
@@ -367,10 +371,9 @@ void ConverterLayout::InvalidateFoot() const {
 
 bool ConverterLayout::FitFieldsTo(const QString& widest) {
     const QLineEdit* sample = m_rows[0].field;
-    const QFontMetrics metrics(m_window.font());
     // What a field needs around its text: the frame, the margins, the cursor.
     const int around = sample->width() - TextRoomOf(*sample, sample->width());
-    const int width = std::max(kFieldCharacters * CharacterWidth(metrics),
+    const int width = std::max(kFieldCharacters * m_charWidth,
                                widest.isEmpty() ? 0 : TextWidthIn(*sample, widest) + around);
     if (width == m_fieldWidth && m_rows[0].field->minimumWidth() == width) return false;
     m_fieldWidth = width;
@@ -382,16 +385,19 @@ bool ConverterLayout::FitFieldsTo(const QString& widest) {
 }
 
 void ConverterLayout::FitPlacesText(const QStringList& texts) {
+    // The same texts as last time (a language's) need no measuring again.
+    if (texts == m_placesTexts) return;
+    m_placesTexts = texts;
     QWidget* places = m_controls.Item(kIdPlacesLabel);
     const QFontMetrics metrics = places->fontMetrics();
     // A gap before the check box.
     int longest = 0;
     for (const QString& text : texts) {
-        longest = std::max(longest, metrics.horizontalAdvance(text) + CharacterWidth(metrics) / 2);
+        longest = std::max(longest, metrics.horizontalAdvance(text) + m_charWidth / 2);
     }
     // As wide as a field at least, so that the check box sits under the
     // flags where the texts are short.
-    places->setMinimumWidth(std::max(longest, kFieldCharacters * CharacterWidth(metrics)));
+    places->setMinimumWidth(std::max(longest, kFieldCharacters * m_charWidth));
 }
 
 QRect ConverterLayout::LogoFrame() const { return m_logoFrame->geometry(); }
@@ -399,10 +405,9 @@ QRect ConverterLayout::LogoFrame() const { return m_logoFrame->geometry(); }
 void ConverterLayout::PlaceLogo() {
     // A hair right of the value field, from the window's top: ten characters
     // wide and reaching a little below the top of the EUR flag.
-    const QFontMetrics metrics(m_window.font());
     const QRect value = m_valuePanel->geometry();
-    m_logoFrame->setGeometry(value.right() + 1 + CharacterWidth(metrics) / 4, 0,
-                             10 * CharacterWidth(metrics), metrics.height() * 11 / 4);
+    m_logoFrame->setGeometry(value.right() + 1 + m_charWidth / 4, 0,
+                             10 * m_charWidth, m_lineHeight * 11 / 4);
 }
 
 bool ConverterLayout::eventFilter(QObject* watched, QEvent* event) {

@@ -76,7 +76,8 @@ class ConverterLayout : public QObject {
     // The smallest client size of the window as arranged: its height is the
     // window's, its width the least the window may have.
     QSize NaturalSize() const;
-    // The same for `rowCount` rows in `columns` columns, before arranging them.
+    // The same for `rowCount` rows in `columns` columns, before arranging
+    // them, with the foot as NaturalSize last measured it.
     QSize SizeFor(int rowCount, int columns, bool compact) const;
 
     // Every amount field, and the value field, wide enough for `widest`;
@@ -85,6 +86,11 @@ class ConverterLayout : public QObject {
     // The places text as wide as the longest of `texts` (and a field at
     // least), so that the foot keeps its place as the number of places changes.
     void FitPlacesText(const QStringList& texts);
+
+    // The font's character width (CharacterWidth) and line height, which
+    // the window's gaps and margins are counted in.
+    int CharWidth() const { return m_charWidth; }
+    int LineHeight() const { return m_lineHeight; }
 
     // The logo's frame in window coordinates.
     QRect LogoFrame() const;
@@ -103,8 +109,6 @@ class ConverterLayout : public QObject {
     void MakeValueAndLogo();
     void MakeFoot();
     void MakeRow(int row);
-    // The first field's height, which every row's code label and the value field take.
-    int FieldHeight() const;
     // The gaps before a flag and after it, to the next column.
     int FlagGap() const;
     int ColumnGap() const;
@@ -122,6 +126,15 @@ class ConverterLayout : public QObject {
     std::vector<int> m_shown;
     RowFlow m_flow;
     int m_fieldWidth = 0;
+    // An amount field's height, which every code label and the value field
+    // take, and the width of the widest code.
+    int m_fieldHeight = 0;
+    int m_codeWidth = 0;
+    int m_charWidth = 0;
+    int m_lineHeight = 0;
+    QStringList m_placesTexts;
+    // The foot's least size when NaturalSize last measured it.
+    mutable QSize m_footSize;
 };
 
 // The widest amount the window writes with `places` decimals: a sign, ten

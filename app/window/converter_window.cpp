@@ -173,7 +173,9 @@ void TarvexDialogWindow::ShowExactNote() {
     m_exactNote->setAccessibleName(ExactArithmeticNoteName());
     if (m_exactNote->isVisibleTo(this) == m_converter->State().exact) return;
     m_exactNote->setVisible(m_converter->State().exact);
-    ApplyWidths();
+    // The foot may need another width; before the window shows, the set-up
+    // fits the texts once at its end.
+    if (isVisible()) ApplyWidths();
 }
 
 void TarvexDialogWindow::ShowRows(std::span<const int> rows) {
@@ -198,8 +200,7 @@ QSize TarvexDialogWindow::FrameSize() const {
     // A title bar of two lines and a border of a unit each side are assumed
     // until the window manager's frame is known, which it is only some time
     // after the window has been shown; a larger one counts as it is.
-    const QFontMetrics metrics(font());
-    const QSize assumed(CharacterWidth(metrics) / 2, 2 * metrics.height());
+    const QSize assumed(m_layout->CharWidth() / 2, 2 * m_layout->LineHeight());
     if (!isVisible()) return assumed;
     return assumed.expandedTo(frameGeometry().size() - size());
 }
@@ -218,6 +219,7 @@ void TarvexDialogWindow::FitRowsToScreen() {
 void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
     QWidget* focus = focusWidget();
     const bool made = m_layout->Arrange(m_rows, flow);
+    ShowExactNote();
     FitTexts();
     if (made) {
         // Made just now: the fields notify, offer the converter's menu and
@@ -235,7 +237,6 @@ void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
         }
     }
     NameAmountFields(m_controls);
-    ShowExactNote();
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
@@ -281,6 +282,10 @@ bool TarvexDialogWindow::FitTexts() {
 
 void TarvexDialogWindow::ApplyWidths() {
     const QSize natural = m_layout->NaturalSize();
+    // Most changes of places or texts leave the window as it is.
+    if (minimumSize() == natural && maximumHeight() == natural.height() &&
+        size() == QSize(natural.width() + m_widening, natural.height()))
+        return;
     const QScopedValueRollback<bool> applying(m_applyingWidths, true);
     setMinimumSize(natural);
     setMaximumSize(QWIDGETSIZE_MAX, natural.height());
