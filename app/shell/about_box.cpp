@@ -50,20 +50,24 @@ AboutBox::AboutBox(QWidget* owner, std::function<void(const QUrl&)> openUrl)
     auto* web = new QPushButton(this);
     web->setAutoDefault(true);
     connect(web, &QPushButton::clicked, this, &AboutBox::OnHomePageClicked);
-    // Buttons at least a dozen characters wide, the web one as wide as its address.
+    // OK a dozen characters wide, the web button twice that or its
+    // address's width; the box some 45 characters wide, room for its caption.
     const QFontMetrics metrics(font());
-    ok->setMinimumWidth(12 * CharacterWidth(metrics));
-    web->setMinimumWidth(15 * CharacterWidth(metrics));
+    const int character = CharacterWidth(metrics);
+    const int line = metrics.height();
+    ok->setMinimumWidth(12 * character);
+    web->setMinimumWidth(26 * character);
+    version->setMinimumWidth(33 * character);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(6 * CharacterWidth(metrics), metrics.height() / 2,
-                               6 * CharacterWidth(metrics), metrics.height() * 3 / 4);
-    layout->setSpacing(metrics.height() / 4);
+    layout->setContentsMargins(6 * character, line * 3 / 4, 6 * character, line * 5 / 4);
+    layout->setSpacing(line / 4);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
     layout->addWidget(version, 0, Qt::AlignHCenter);
+    layout->addSpacing(line / 4);
     layout->addWidget(web, 0, Qt::AlignHCenter);
-    layout->addSpacing(metrics.height());
+    layout->addSpacing(line);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 
     m_controls.AddUnnumbered(icon);
