@@ -71,6 +71,11 @@ class ConverterLayout : public QObject {
     // area, fits `available`: with flags in the fewest columns that fit, up
     // to kMaxRowColumns; where none does, packed in the fewest columns that
     // fit; where even that does not, packed in as many as the width holds.
+    // With the 8-point font of 13-pixel lines:
+    //   22 rows, 1280 x 1024 px: one column of 22 (716 px high)
+    //   22 rows, 1280 x 600 px: two columns of 11
+    //   22 rows, 640 x 400 px (1280 x 800 at scale 2): packed, two of 11
+    //   22 rows, 512 x 320 px (1280 x 800 at scale 2.5): packed, three of 8
     RowFlow FlowFor(std::span<const int> rows, QSize available, QSize frame) const;
 
     // The smallest client size of the window as arranged: its height is the
