@@ -2,14 +2,11 @@
 
 #include "core/currency.h"
 
-// Resource and control numbers of the converter dialog and the About box,
-// and which controls belong to which row of the currency table.
+// Resource and control numbers of the converter window and the About box,
+// and which controls belong to which row of the currency table. The
+// numbers name the controls (WindowControls) and the stored field ("ID").
 
 namespace tarvex {
-
-// Dialog templates.
-inline constexpr int kIdAboutTemplate = 100;
-inline constexpr int kIdConverterTemplate = 102;
 
 // Pictures.
 inline constexpr int kIdAppIcon = 128;
@@ -35,7 +32,7 @@ inline constexpr int kIdRoundCheckBox = 1129;
 inline constexpr int kIdFirstLaterAmountField = 1040;
 inline constexpr int kIdLastLaterAmountField = 1048;
 // The flag beside a row: EUR 140, DEM..FIM 129..139, GRD 141, SIT..BGN
-// 143..151; -1 for any other row. The templates, the resource table and the
+// 143..151; -1 for any other row. The window, the resource table and the
 // chooser take the flags' numbers from here; res/draw_pictures.py keeps a
 // copy that a test holds to this one.
 constexpr int FlagBitmapId(int row) {
@@ -83,7 +80,7 @@ inline constexpr int kIdAboutHomePageButton = 1134;
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
-// The main window's title (the converter template's caption), by which a
+// The main window's title, by which a
 // second start finds the first copy's window.
 inline constexpr const char* kWindowTitle = "Tarvex";
 

@@ -49,7 +49,7 @@ void Converter::Start() {
 
     // The rows: the chosen ones ("Waehrungen") in their order, or else the
     // thirteen; with "Spaetere" 1 the later currencies they lack follow.
-    // Both absent in older settings: the window exactly its template. A
+    // Both absent in older settings: the window's thirteen rows as always. A
     // stored choice that names no currency (emptied, or written by something
     // else) counts as none. Shown before the remembered amount is put back,
     // so that it can go into one of their fields.

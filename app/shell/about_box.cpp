@@ -1,11 +1,16 @@
 #include "app/shell/about_box.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <utility>
 
 #include "app/shell/browser_launch.h"
+#include "app/window/pictures.h"
 #include "app/window/window_language.h"
 #include "res/resource_ids.h"
 #include "res/web_pages.h"
@@ -22,11 +27,55 @@ constexpr WindowText kOk = TARVEX_TEXT("About", "OK");
 
 AboutBox::AboutBox(QWidget* owner, std::function<void(const QUrl&)> openUrl)
     : QDialog(owner), m_openUrl(std::move(openUrl)) {
-    m_controls = BuildDialog(*this, *FindDialogTemplate(kIdAboutTemplate));
+    setFont(WindowFont());
+    // A caption with a close box, neither minimised nor resized: the box is
+    // as large as its texts in the language shown.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::WindowModal);
-    if (auto* web = qobject_cast<QPushButton*>(m_controls.Item(kIdAboutHomePageButton))) {
-        connect(web, &QPushButton::clicked, this, &AboutBox::OnHomePageClicked);
-    }
+
+    // Top to bottom: the icon, the name and version, the web button, OK.
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QPixmap::fromImage(LoadIconImage(kIdAppIcon, false, devicePixelRatioF())));
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* version = new QLabel(this);
+    version->setTextFormat(Qt::PlainText);
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    version->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // OK made first, though it sits below the web button: it comes first
+    // in the focus chain and takes the focus.
+    auto* ok = new QPushButton(this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* web = new QPushButton(this);
+    web->setAutoDefault(true);
+    connect(web, &QPushButton::clicked, this, &AboutBox::OnHomePageClicked);
+    // OK a dozen characters wide, the web button twice that or its
+    // address's width; the box some 45 characters wide, room for its caption.
+    const QFontMetrics metrics(font());
+    const int character = CharacterWidth(metrics);
+    const int line = metrics.height();
+    ok->setMinimumWidth(12 * character);
+    web->setMinimumWidth(26 * character);
+    version->setMinimumWidth(33 * character);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(6 * character, line * 3 / 4, 6 * character, line * 5 / 4);
+    layout->setSpacing(line / 4);
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
+    layout->addWidget(version, 0, Qt::AlignHCenter);
+    layout->addSpacing(line / 4);
+    layout->addWidget(web, 0, Qt::AlignHCenter);
+    layout->addSpacing(line);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+
+    m_controls.AddUnnumbered(icon);
+    m_controls.Add(kIdAboutVersionText, version);
+    m_controls.Add(kIdAboutHomePageButton, web);
+    m_controls.Add(kIdOk, ok);
+    m_controls.SetTabStops({ok, web});
+    ShowTexts();
 }
 
 int AboutBox::Run() {
@@ -39,7 +88,7 @@ int AboutBox::Run() {
 }
 
 void AboutBox::ShowTexts() {
-    SetControlText(m_controls.Item(kIdAboutHomePageButton), FromTemplateText(kHomePage));
+    SetControlText(m_controls.Item(kIdAboutHomePageButton), QString::fromLatin1(kHomePage));
     setWindowTitle(QtText(kCaption));
     SetControlText(m_controls.Item(kIdAboutVersionText),
                    QtText(kVersion).arg(QStringLiteral(TARVEX_VERSION_SHORT)));
@@ -47,7 +96,7 @@ void AboutBox::ShowTexts() {
 }
 
 void AboutBox::OnHomePageClicked() {
-    const QUrl address(FromTemplateText(kHomePage));
+    const QUrl address(QString::fromLatin1(kHomePage));
     if (m_openUrl) {
         m_openUrl(address);
     } else {

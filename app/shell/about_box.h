@@ -4,13 +4,14 @@
 #include <QUrl>
 #include <functional>
 
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "app/window/window_view.h"
 
 namespace tarvex {
 
-// The About box: template 100 with the icon, the name and version, the web
-// button that carries the maker's home page, and OK as the default button.
+// The About box: the icon, the name and version, the web button that
+// carries the maker's home page, and OK as the default button, in a layout
+// that sizes the box to its texts in every language.
 // It runs window-modal over its owner, which takes no input meanwhile, and
 // Qt centres it over the owner when it is shown.
 //
@@ -27,15 +28,15 @@ class AboutBox : public QDialog {
     // Set-up, then the modal loop; returns the end code.
     int Run();
 
-    // Replaces the template's texts: the web button's address, the caption,
-    // the version and OK, in the window's language.
+    // The texts: the web button's address, the caption, the version and
+    // OK, in the window's language.
     void ShowTexts();
     void OnHomePageClicked();
 
-    const DialogControls& Controls() const { return m_controls; }
+    const WindowControls& Controls() const { return m_controls; }
 
   private:
-    DialogControls m_controls;
+    WindowControls m_controls;
     std::function<void(const QUrl&)> m_openUrl;
 };
 

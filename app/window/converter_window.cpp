@@ -24,10 +24,8 @@
 #include "app/window/amount_clipboard.h"
 #include "app/window/arrow_scroll_bar.h"
 #include "app/window/field_context_menu.h"
-#include "app/window/foot_fit.h"
 #include "app/window/logo_painting.h"
 #include "app/window/pictures.h"
-#include "app/window/row_columns.h"
 #include "app/window/window_accessibility.h"
 #include "app/window/window_language.h"
 #include "app/window/working_tooltip.h"
@@ -48,27 +46,12 @@ constexpr const char* kBaseDescriptionProperty = "tarvexBaseDescription";
 // the gap between two words of a steady typist.
 constexpr int kTypingPauseMs = 700;
 
-// The places label's text ends at least this many units before the check box.
-constexpr int kFootTextGap = 2;
-
-// The note of exact arithmetic sits this many dialog units right of the arrows.
-constexpr int kExactNoteGap = 3;
-
-// A control's template rectangle in pixels.
-QRect FootTemplateRect(const FontUnits& units, int id) {
-    for (const ControlTemplate& control : FindDialogTemplate(kIdConverterTemplate)->controls) {
-        if (control.id == id)
-            return PixelRectOf(units, control.x, control.y, control.cx, control.cy);
-    }
-    return {};
-}
-
 }  // namespace
 
-TarvexDialogWindow::TarvexDialogWindow(UserSettings& settings, WindowOptions options) {
+TarvexDialogWindow::TarvexDialogWindow(UserSettings& settings, WindowOptions options)
     // Our accessible interfaces replace Qt's from the widgets' creation on.
-    InstallAccessibleControls();
-    m_controls = BuildDialog(*this, *FindDialogTemplate(kIdConverterTemplate));
+    : m_layout((InstallAccessibleControls(), new ConverterLayout(*this))),
+      m_controls(m_layout->Controls()) {
     PrepareAccessibility(*this, m_controls);
     m_view = std::make_unique<WindowView>(*this, m_controls, std::move(options));
     m_converter = std::make_unique<tarvex::Converter>(*m_view, settings);
@@ -85,9 +68,7 @@ TarvexDialogWindow::TarvexDialogWindow(UserSettings& settings, WindowOptions opt
     ConnectTyping();
     AddShortcuts();
     // The note that exact arithmetic is on, beside the arrows; not a tab stop.
-    m_exactNote = new QLabel(this);
-    m_exactNote->setFocusPolicy(Qt::NoFocus);
-    m_exactNote->hide();
+    m_exactNote = m_layout->ExactNote();
     if (QCheckBox* box = m_controls.CheckBox(kIdRoundCheckBox)) {
         // The check box has changed its state when it reports the click.
         connect(box, &QCheckBox::clicked, this, [this](bool on) {
@@ -116,7 +97,6 @@ TarvexDialogWindow::TarvexDialogWindow(UserSettings& settings, WindowOptions opt
         if (QLineEdit* edit = m_controls.Edit(id)) OfferFieldMenu(*edit);
     }
     for (int row = 0; row < kCurrencyCount; ++row) m_rows.push_back(row);
-    m_widths.Capture(m_controls, m_rows, kCurrencyCount);
     m_view->SetRowsHandler([this](std::span<const int> rows) { ShowRows(rows); });
 }
 
@@ -191,21 +171,17 @@ void TarvexDialogWindow::ShowExactNote() {
     m_exactNote->setText(QString::fromStdString(m_converter->ExactArithmeticNoteText()));
     m_exactNote->setToolTip(ExactArithmeticNoteName());
     m_exactNote->setAccessibleName(ExactArithmeticNoteName());
-    // Beside the arrows, wherever the rows have put them, up to the check box.
-    const QWidget* bar = m_controls.Outer(kIdPlacesScrollBar);
-    const QWidget* box = m_controls.Outer(kIdRoundCheckBox);
-    if (bar != nullptr && box != nullptr) {
-        const int left =
-            bar->geometry().right() + 1 + UnitsToPixelsX(m_controls.Units(), kExactNoteGap);
-        m_exactNote->setGeometry(left, bar->y(), std::max(0, box->x() - left), bar->height());
-    }
+    if (m_exactNote->isVisibleTo(this) == m_converter->State().exact) return;
     m_exactNote->setVisible(m_converter->State().exact);
+    // The foot may need another width; before the window shows, the set-up
+    // fits the texts once at its end.
+    if (isVisible()) ApplyWidths();
 }
 
 void TarvexDialogWindow::ShowRows(std::span<const int> rows) {
     m_rows.assign(rows.begin(), rows.end());
-    ArrangeRows(FlowRows(static_cast<int>(m_rows.size()), RowsSizeLimit(), FrameSize(),
-                         m_controls.Units(), FieldGrowth()));
+    m_rowsAskedFor = true;
+    ArrangeRows(m_layout->FlowFor(m_rows, RowsSizeLimit(), FrameSize()));
 }
 
 QSize TarvexDialogWindow::RowsSizeLimit() const {
@@ -224,39 +200,33 @@ QSize TarvexDialogWindow::FrameSize() const {
     // A title bar of two lines and a border of a unit each side are assumed
     // until the window manager's frame is known, which it is only some time
     // after the window has been shown; a larger one counts as it is.
-    const QSize assumed(2 * m_controls.Units().x / 4, 2 * m_controls.Units().y);
+    const QSize assumed(m_layout->CharWidth() / 2, 2 * m_layout->LineHeight());
     if (!isVisible()) return assumed;
     return assumed.expandedTo(frameGeometry().size() - size());
 }
 
 void TarvexDialogWindow::FitRowsToScreen() {
     const QSize available(m_view->AvailableWidth(), m_view->AvailableHeight());
-    const RowFlow flow =
-        FlowRows(static_cast<int>(m_rows.size()), available, FrameSize(), m_controls.Units(),
-                 FieldGrowth());
-    const bool templateStands = m_rowsPerColumn == 0;
-    if (templateStands && !flow.compact && flow.rowsPerColumn >= static_cast<int>(m_rows.size()))
+    const RowFlow flow = m_layout->FlowFor(m_rows, available, FrameSize());
+    const RowFlow now = m_layout->Flow();
+    const int count = static_cast<int>(m_rows.size());
+    const bool oneColumn = flow.rowsPerColumn >= count && now.rowsPerColumn >= count;
+    if (flow.compact == now.compact && (oneColumn || flow.rowsPerColumn == now.rowsPerColumn))
         return;
-    if (flow.rowsPerColumn == m_rowsPerColumn && flow.compact == m_compactRows) return;
     ArrangeRows(flow);
 }
 
 void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
     QWidget* focus = focusWidget();
-    m_rowsPerColumn = flow.rowsPerColumn;
-    m_compactRows = flow.compact;
-    const bool made =
-        ArrangeCurrencyRows(*this, m_controls, m_rows, flow.rowsPerColumn, flow.compact);
-    m_widths.Capture(m_controls, m_rows, flow.rowsPerColumn);
-    // The rows' arrangement gave the window and its foot the template's widths.
-    m_footGrowth = 0;
+    const bool made = m_layout->Arrange(m_rows, flow);
+    ShowExactNote();
     FitTexts();
     if (made) {
         // Made just now: the fields notify, offer the converter's menu and
         // are named for screen readers; the flags are decoration.
-        for (const ControlTemplate& control : LaterCurrencyRows().controls) {
-            if (QLineEdit* edit = m_controls.Edit(control.id)) {
-                m_view->WatchAmountField(control.id);
+        for (int row = kCurrencyCount; row < kAllCurrencyCount; ++row) {
+            if (QLineEdit* edit = m_controls.Edit(AmountFieldId(row))) {
+                m_view->WatchAmountField(AmountFieldId(row));
                 OfferFieldMenu(*edit);
             }
         }
@@ -267,7 +237,6 @@ void TarvexDialogWindow::ArrangeRows(RowFlow flow) {
         }
     }
     NameAmountFields(m_controls);
-    ShowExactNote();
     // Focus in a row that went moves to the first field shown.
     if (focus != nullptr && !focus->isVisibleTo(this) && !m_controls.TabStops().empty()) {
         m_controls.TabStops().front()->setFocus(Qt::OtherFocusReason);
@@ -295,68 +264,36 @@ void TarvexDialogWindow::ChangeLanguage(const QString& code) {
     Retranslate();
 }
 
-void TarvexDialogWindow::FitTexts() {
-    auto* label = qobject_cast<QLabel*>(m_controls.Item(kIdPlacesLabel));
-    auto* box = dynamic_cast<WrappingCheckBox*>(m_controls.CheckBox(kIdRoundCheckBox));
-    if (label == nullptr || box == nullptr) return;
-    const FontUnits units = m_controls.Units();
-    const QRect labelRect = FootTemplateRect(units, kIdPlacesLabel);
-    const QRect boxRect = FootTemplateRect(units, kIdRoundCheckBox);
-    // The label keeps one width for every number of places it can show, on
-    // one line as it wraps its text, and a gap before the check box (the
-    // longest texts, Irish and Lithuanian, touched it).
-    const int gap = UnitsToPixelsX(units, kFootTextGap);
-    int labelWidth = labelRect.width() - gap;
-    for (int n = kMinPlaces; n <= kMaxPlaces; ++n) {
-        labelWidth = WrappedWidth(label->fontMetrics(), QtText(text::kPlacesLabel, n),
-                                  label->fontMetrics().height(), labelWidth);
+bool TarvexDialogWindow::FitTexts() {
+    // The places text keeps one width for every number of places it can
+    // show, so that the foot stays where it is as the places change.
+    QStringList places;
+    for (int n = kMinPlaces; n <= kMaxPlaces; ++n) places << QtText(text::kPlacesLabel, n);
+    m_layout->FitPlacesText(places);
+    bool grown = false;
+    if (const QLineEdit* field = m_controls.Edit(kIdEuroField)) {
+        const ConverterState& state = m_converter->State();
+        grown = m_layout->FitFieldsTo(
+            WidestAmount(*field, state.places, state.decimalPoint, state.separator));
     }
-    labelWidth = std::max(labelRect.width(), labelWidth + gap);
-    const int labelGrowth = labelWidth - labelRect.width();
-    label->setGeometry(labelRect.x(), label->y(), labelRect.width() + labelGrowth,
-                       label->height());
-    box->setGeometry(boxRect.x() + labelGrowth, box->y(), boxRect.width(), box->height());
-    const QRect textRect = box->TextRect();
-    const int boxGrowth = WrappedWidth(box->fontMetrics(), box->text(), textRect.height(),
-                                       textRect.width()) -
-                          textRect.width();
-    box->setGeometry(boxRect.x() + labelGrowth, box->y(), boxRect.width() + boxGrowth,
-                     box->height());
-    // The foot lies under the first column; the window grows where the foot
-    // then reaches past the width its columns give it, and only by as much.
-    m_fieldGrowth = FieldGrowth();
-    const int columnsWidth = ColumnsWidth();
-    const int footWidth = UnitsToPixelsX(units, FindDialogTemplate(kIdConverterTemplate)->cx) +
-                          labelGrowth + boxGrowth;
-    m_footGrowth = std::max(0, footWidth - columnsWidth);
     ApplyWidths();
-}
-
-int TarvexDialogWindow::FieldGrowth() const {
-    const QLineEdit* field =
-        m_rows.empty() ? nullptr : m_controls.Edit(AmountFieldId(m_rows.front()));
-    const CurrencyRowControls parts = CurrencyRowTemplate(kEuroRow);
-    if (field == nullptr || parts.field == nullptr) return 0;
-    const ConverterState& state = m_converter->State();
-    const int width = UnitsToPixelsX(m_controls.Units(), parts.field->cx);
-    return MissingWidth(*field, width,
-                        WidestAmount(*field, state.places, state.decimalPoint, state.separator));
-}
-
-int TarvexDialogWindow::ColumnsWidth() const {
-    return ConverterWidthFor(m_widths.Columns(), m_controls.Units(), m_compactRows,
-                             m_fieldGrowth);
+    return grown;
 }
 
 void TarvexDialogWindow::ApplyWidths() {
-    const int natural = ColumnsWidth() + m_footGrowth;
-    {
-        const QScopedValueRollback<bool> applying(m_applyingWidths, true);
-        setMinimumSize(natural, height());
-        setMaximumSize(QWIDGETSIZE_MAX, height());
-        resize(natural + m_widening, height());
-    }
-    m_widths.Apply(m_fieldGrowth, m_widening);
+    const QSize natural = m_layout->NaturalSize();
+    // Most changes of places or texts leave the window as it is.
+    if (minimumSize() == natural && maximumHeight() == natural.height() &&
+        size() == QSize(natural.width() + m_widening, natural.height()))
+        return;
+    const QScopedValueRollback<bool> applying(m_applyingWidths, true);
+    setMinimumSize(natural);
+    setMaximumSize(QWIDGETSIZE_MAX, natural.height());
+    resize(natural.width() + m_widening, natural.height());
+    // The widgets where the new size puts them now, also while the window is
+    // hidden: what the fields' tooltips say depends on their widths.
+    layout()->invalidate();
+    layout()->activate();
 }
 
 void TarvexDialogWindow::resizeEvent(QResizeEvent* event) {
@@ -364,14 +301,12 @@ void TarvexDialogWindow::resizeEvent(QResizeEvent* event) {
     if (m_applyingWidths) return;
     // The user (or the window manager) widened the window: the fields take it.
     m_widening = std::max(0, width() - minimumWidth());
-    m_widths.Apply(m_fieldGrowth, m_widening);
 }
 
 void TarvexDialogWindow::SettingsChanged() {
     m_tape->Refresh();
     // The fields as wide as the amounts at the places now need.
-    if (FieldGrowth() == m_fieldGrowth) return;
-    FitTexts();
+    if (!FitTexts()) return;
     FitRowsToScreen();
     if (isVisible()) m_view->KeepOnScreen();
 }
@@ -392,7 +327,7 @@ void TarvexDialogWindow::Retranslate() {
     m_tape->Retranslate();
     // The texts' sizes, then the rows' flow, as at the start.
     FitTexts();
-    if (m_rowsPerColumn != 0) ShowRows(m_rows);
+    if (m_rowsAskedFor) ShowRows(m_rows);
     FitRowsToScreen();
 }
 
@@ -487,8 +422,7 @@ void TarvexDialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QRect TarvexDialogWindow::LogoFrame() const {
-    const QWidget* frame = m_controls.Outer(kIdLogoFrame);
-    return frame != nullptr ? frame->geometry() : QRect();
+    return m_layout->LogoFrame();
 }
 
 void TarvexDialogWindow::paintEvent(QPaintEvent*) {

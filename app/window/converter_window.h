@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "app/window/amount_input.h"
-#include "app/window/column_widths.h"
-#include "app/window/dialog_builder.h"
-#include "app/window/row_columns.h"
+#include "app/window/converter_layout.h"
 #include "app/window/tape_window.h"
 #include "app/window/window_view.h"
 #include "layer/user_settings.h"
@@ -22,7 +20,7 @@ class QTimer;
 class QLineEdit;
 class QMenu;
 
-// The converter window: template 102 built into a QDialog, its events turned
+// The converter window: its widgets in Qt layouts (ConverterLayout), its events turned
 // into the converter's actions (ui/converter.h), its widgets the converter's
 // view (WindowView).
 //
@@ -64,16 +62,14 @@ class QMenu;
 //   a language in "Sprache / Language" -> ChooseLanguage
 //   the rows the handlers ask for     -> shown in their order, in columns where
 //     the screen is too low for one, packed without flags where it is too
-//     small for those (ArrangeCurrencyRows, FlowRows); the whole frame keeps
+//     small for those (ConverterLayout::FlowFor); the whole frame keeps
 //     within the screen's available area, at start and as rows change
 //
 // For the shell:
 //   tarvex::TarvexDialogWindow window(store, options);
 //   window.Exec();                     // set-up, then the modal loop
-// window itself is the QDialog to raise when a second copy starts. The About
-// box is built the same way: tarvex::BuildDialog(box, *FindDialogTemplate(100))
-// gives its widgets by ID (OK accepts; connect 1134 yourself), and
-// WindowOptions::runAboutBox is where the window asks for it.
+// window itself is the QDialog to raise when a second copy starts.
+// WindowOptions::runAboutBox is where the window asks for the About box.
 
 namespace tarvex {
 
@@ -90,7 +86,12 @@ class TarvexDialogWindow : public QDialog {
 
     WindowView& View() { return *m_view; }
     tarvex::Converter& Converter() { return *m_converter; }
-    const DialogControls& Controls() const { return m_controls; }
+    const WindowControls& Controls() const { return m_controls; }
+    const ConverterLayout& Layout() const { return *m_layout; }
+    // The frame's size beyond the client area that the rows' flow counts
+    // with, in pixels: a title bar of two lines and a border until the
+    // window manager's own is known.
+    QSize FrameSize() const;
 
     // Every row shown, in display order, the typed one with its value, as
     // "CODE<TAB>amount" lines and an HTML table; the value with its code
@@ -138,16 +139,12 @@ class TarvexDialogWindow : public QDialog {
     // Every text the window shows itself, its sizes and the rows' flow, in
     // the language now loaded.
     void Retranslate();
-    // Widens the foot's label and check box, and the window with them,
-    // where their texts need it (FootGrowth).
-    void FitTexts();
-    // The pixels each amount field needs beyond its template width for the
-    // widest amount at the places in force (WidestAmount).
-    int FieldGrowth() const;
-    // The columns' width with the fields grown, in pixels.
-    int ColumnsWidth() const;
-    // The window as wide as its columns and foot need, or as the user made
-    // it wider (the fields growing with it); its height fixed by the rows.
+    // The places text as wide as its longest text, the fields as wide as
+    // the widest amount at the places in force (WidestAmount), and the
+    // window with them. True when the fields' width changed.
+    bool FitTexts();
+    // The window as wide as its layout needs, or as the user made it wider
+    // (the fields growing with it); its height fixed by the rows.
     void ApplyWidths();
     // The settings changed (places, rounding, arithmetic): the fields' widths
     // for the places, and the tape's lines.
@@ -175,20 +172,17 @@ class TarvexDialogWindow : public QDialog {
     void OpenWindowMenu();
     // Adds "More/Fewer decimal places" before `before`, in the window's language.
     void AddPlacesEntries(QMenu& menu, QAction* before);
-    // Shows or hides the note of exact arithmetic and puts it beside the arrows.
+    // Shows or hides the note of exact arithmetic beside the arrows.
     void ShowExactNote();
     // The first shown amount other than the typed one, with its code:
     // "51,13 EUR"; empty when there is none.
     QString FirstOtherAmount() const;
     // Shows these rows (the view's ShowRows) in as many columns as the screen needs.
     void ShowRows(std::span<const int> rows);
-    // Lays the rows out again when the screen's height asks for other
-    // columns than they have; the template's rows stay as they are while
-    // they fit.
+    // Lays the rows out again when the screen's size asks for other
+    // columns than they have.
     void FitRowsToScreen();
     void ArrangeRows(RowFlow flow);
-    // The frame's size beyond the client area, in pixels.
-    QSize FrameSize() const;
     // The size, frame included, that the rows may give the window.
     QSize RowsSizeLimit() const;
 
@@ -199,7 +193,8 @@ class TarvexDialogWindow : public QDialog {
     // added to it.
     static constexpr const char* kBaseDescriptionProperty = "tarvexBaseDescription";
 
-    DialogControls m_controls;
+    ConverterLayout* m_layout;
+    WindowControls& m_controls;
     std::unique_ptr<WindowView> m_view;
     std::unique_ptr<tarvex::Converter> m_converter;
     QAction* m_copyAllAction = nullptr;
@@ -213,18 +208,11 @@ class TarvexDialogWindow : public QDialog {
     AmountInput* m_amountInput = nullptr;
     TapeWindow* m_tape = nullptr;
     QMetaObject::Connection m_focusConnection;
-    // The rows shown, in display order, and how many go in each column; 0
-    // while the template's rows stand as built.
+    // The rows shown, in display order; false until the converter asked
+    // for rows (EUR..GRD stand as built).
     std::vector<int> m_rows;
-    int m_rowsPerColumn = 0;
-    bool m_compactRows = false;
-    // Pixels the window is wider than its columns for the foot's texts (0
-    // where the columns are wider than the foot).
-    int m_footGrowth = 0;
-    // Where the rows' controls stand before they grow, and by how much the
-    // fields grow for the amounts and the user has widened the window.
-    ColumnWidths m_widths;
-    int m_fieldGrowth = 0;
+    bool m_rowsAskedFor = false;
+    // Pixels the user has widened the window by, beyond what its layout needs.
     int m_widening = 0;
     bool m_applyingWidths = false;
     bool m_watchingScreen = false;

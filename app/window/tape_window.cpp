@@ -28,7 +28,7 @@
 #include <set>
 
 #include "app/platform/tape_file.h"
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "app/window/window_view.h"
 #include "app/window/window_accessibility.h"
 #include "app/window/window_language.h"
@@ -98,7 +98,7 @@ QString RateText(int row, char decimalPoint) {
 
 }  // namespace
 
-TapeWindow::TapeWindow(QDialog& converter, const DialogControls& controls,
+TapeWindow::TapeWindow(QDialog& converter, const WindowControls& controls,
                        const ConverterState& state, UserSettings& settings,
                        std::function<void()> beep)
     : QWidget(&converter, Qt::Tool),

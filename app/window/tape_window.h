@@ -43,14 +43,14 @@ class QTreeWidgetItem;
 
 namespace tarvex {
 
-class DialogControls;
+class WindowControls;
 class TapeFile;
 class UserSettings;
 struct ConverterState;
 
 class TapeWindow : public QWidget {
   public:
-    TapeWindow(QDialog& converter, const DialogControls& controls, const ConverterState& state,
+    TapeWindow(QDialog& converter, const WindowControls& controls, const ConverterState& state,
                UserSettings& settings, std::function<void()> beep);
     ~TapeWindow() override;
 
@@ -109,7 +109,7 @@ class TapeWindow : public QWidget {
     Tape& Computed();
 
     QDialog& m_converter;
-    const DialogControls& m_controls;
+    const WindowControls& m_controls;
     const ConverterState& m_state;
     UserSettings& m_settings;
     std::function<void()> m_beep;

@@ -9,7 +9,7 @@
 
 #include "app/window/accessible_controls.h"
 #include "app/window/arrow_scroll_bar.h"
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "app/window/window_language.h"
 #include "converter/window_texts.h"
 #include "core/currency.h"
@@ -77,7 +77,7 @@ QString ValueName(const QLabel& codeLabel) {
 
 }  // namespace
 
-void PrepareAccessibility(QDialog& window, const DialogControls& controls) {
+void PrepareAccessibility(QDialog& window, const WindowControls& controls) {
     InstallAccessibleControls();
     if (QWidget* logo = controls.Item(kIdLogoFrame)) {
         MarkLogoLink(*logo);
@@ -101,7 +101,7 @@ QString CurrencyName(int row) {
     return QtText(kCurrencyNames[static_cast<std::size_t>(row)]);
 }
 
-void NameAmountFields(const DialogControls& controls) {
+void NameAmountFields(const WindowControls& controls) {
     // Every row whose field exists: the thirteen, and the later ones while shown.
     for (int row = 0; row < kAllCurrencyCount; ++row) {
         QWidget* field = controls.Item(AmountFieldId(row));
@@ -118,7 +118,7 @@ void NameAmountFields(const DialogControls& controls) {
     }
 }
 
-void NameControls(const DialogControls& controls) {
+void NameControls(const WindowControls& controls) {
     NameAmountFields(controls);
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));
@@ -144,7 +144,7 @@ void NameControls(const DialogControls& controls) {
     }
 }
 
-void SetUpAccessibility(const DialogControls& controls) {
+void SetUpAccessibility(const WindowControls& controls) {
     NameControls(controls);
     QLineEdit* value = controls.Edit(kIdValueField);
     auto* valueLabel = qobject_cast<QLabel*>(controls.Item(kIdValueCodeLabel));

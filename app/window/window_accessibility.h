@@ -29,21 +29,21 @@ class QDialog;
 
 namespace tarvex {
 
-class DialogControls;
+class WindowControls;
 
 // Right after the widgets are built, before anything asks for their
 // accessible interfaces (Qt makes each once, at the first question): which
 // widgets are the logo link and decoration.
-void PrepareAccessibility(QDialog& window, const DialogControls& controls);
+void PrepareAccessibility(QDialog& window, const WindowControls& controls);
 // After the window's set-up: names, descriptions, buddies and keys.
-void SetUpAccessibility(const DialogControls& controls);
+void SetUpAccessibility(const WindowControls& controls);
 // The names and descriptions alone, in the window's language now: again
 // after a change of language.
-void NameControls(const DialogControls& controls);
+void NameControls(const WindowControls& controls);
 // The amount fields' names, descriptions and label buddies alone, for every
 // field the dialog has (again after the later currencies' rows appear), in
 // the window's language.
-void NameAmountFields(const DialogControls& controls);
+void NameAmountFields(const WindowControls& controls);
 
 // What the note of exact arithmetic says to screen readers and in its tooltip.
 QString ExactArithmeticNoteName();

@@ -48,7 +48,7 @@ bool IsAmountOrValueField(int id) { return RowOfField(id) >= 0 || id == kIdValue
 
 }  // namespace
 
-WindowView::WindowView(QDialog& dialog, const DialogControls& controls, WindowOptions options)
+WindowView::WindowView(QDialog& dialog, const WindowControls& controls, WindowOptions options)
     : m_dialog(dialog),
       m_controls(controls),
       m_options(std::move(options)),

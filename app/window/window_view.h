@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "app/window/window_language.h"
 #include "app/window/working_tooltip.h"
 #include "core/currency_selection.h"
@@ -71,7 +71,7 @@ using FieldToolTip = std::function<QString(int id, const QLineEdit& field)>;
 
 class WindowView : public ConverterView {
   public:
-    WindowView(QDialog& dialog, const DialogControls& controls, WindowOptions options);
+    WindowView(QDialog& dialog, const WindowControls& controls, WindowOptions options);
 
     // Runs for every change of an amount field's text but the view's own,
     // with the row and its new text.
@@ -146,7 +146,7 @@ class WindowView : public ConverterView {
     void WriteItemText(int id, const QString& text);
 
     QDialog& m_dialog;
-    const DialogControls& m_controls;
+    const WindowControls& m_controls;
     WindowOptions m_options;
     NumericLocale m_numeric;
     WindowLanguage m_language;

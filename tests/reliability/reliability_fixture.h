@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/window/converter_window.h"
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "ui/converter.h"
 
 // A converter window over whatever settings store the test hands it, German

@@ -16,7 +16,7 @@ struct RowControls {
     int label;
 };
 
-// The template's numbers: EUR..GRD 1000..1012 with labels 1016..1028, then
+// The window's numbers: EUR..GRD 1000..1012 with labels 1016..1028, then
 // SIT..BGN 1040..1048 with labels 1056..1064.
 constexpr RowControls kRows[] = {
     {0, 1000, 1016},  {1, 1001, 1017},  {12, 1012, 1028}, {13, 1040, 1056},

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "res/dialog_template.h"
 #include "res/resource_ids.h"
 
 namespace tarvex {
@@ -46,22 +46,18 @@ TEST(ResourceTable, NumbersOutsideTheProgramGiveNull) {
     }
 }
 
-TEST(ResourceTable, EveryPictureNamedByATemplateResolves) {
-    for (int tpl : {kIdConverterTemplate, kIdAboutTemplate}) {
-        const DialogTemplate* dlg = FindDialogTemplate(tpl);
-        ASSERT_NE(dlg, nullptr);
-        for (const ControlTemplate& c : dlg->controls) {
-            if (c.kind != ControlKind::Picture) continue;
-            const ResourceEntry* e = FindResource(c.image);
-            ASSERT_NE(e, nullptr) << "template " << tpl << " image " << c.image;
-            EXPECT_NE(e->kind, ResourceKind::Cursor);
-        }
+// The pictures the windows show by number: every row's flag and the logo as
+// bitmaps, the icon of the About box as an icon.
+TEST(ResourceTable, EveryPictureTheWindowsShowResolves) {
+    std::vector<std::pair<int, ResourceKind>> shown{{kIdLogoBitmap, ResourceKind::Bitmap},
+                                                     {kIdAppIcon, ResourceKind::Icon}};
+    for (int row = 0; row < kAllCurrencyCount; ++row) {
+        shown.emplace_back(FlagBitmapId(row), ResourceKind::Bitmap);
     }
-    for (const ControlTemplate& c : LaterCurrencyRows().controls) {
-        if (c.kind != ControlKind::Picture) continue;
-        const ResourceEntry* e = FindResource(c.image);
-        ASSERT_NE(e, nullptr) << "later row image " << c.image;
-        EXPECT_EQ(e->kind, ResourceKind::Bitmap);
+    for (const auto& [id, kind] : shown) {
+        const ResourceEntry* e = FindResource(id);
+        ASSERT_NE(e, nullptr) << id;
+        EXPECT_EQ(e->kind, kind) << id;
     }
 }
 

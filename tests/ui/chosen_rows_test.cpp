@@ -32,7 +32,7 @@ struct SetUpCase {
     const char* stored;  // nullptr: no "Waehrungen"
     int later;           // "Spaetere"
     std::vector<int> rows;
-    bool asked;  // whether the window is asked for other rows than its template's
+    bool asked;  // whether the window is asked for other rows than its thirteen
 };
 
 std::string LongValue() {

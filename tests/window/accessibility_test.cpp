@@ -197,11 +197,11 @@ TEST_P(AccessibleWindow, LogoIsAVisibleLinkAndTheFlagsAreNotAnnounced) {
     EXPECT_EQ(links[0]->rect(), QRect(window.mapToGlobal(frame.topLeft()), frame.size()));
 
     // Thirteen flags are left out; everything else is there, each only once,
-    // and the note of exact arithmetic (hidden while it is off).
+    // the note of exact arithmetic among them (hidden while it is off).
     EXPECT_TRUE(ChildrenWithRole(window, QAccessible::Graphic).empty());
     QAccessibleInterface* dialog = Accessible(&window);
     const int widgets = static_cast<int>(window.Controls().Widgets().size());
-    EXPECT_EQ(dialog->childCount(), widgets - 13 + 1);
+    EXPECT_EQ(dialog->childCount(), widgets - 13);
     for (int i = 0; i < dialog->childCount(); ++i) {
         EXPECT_EQ(dialog->indexOfChild(dialog->child(i)), i);
     }

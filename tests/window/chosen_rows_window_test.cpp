@@ -1,5 +1,5 @@
 // The chosen rows on the real window and the flow into columns: without a
-// choice the window is its template exactly; "EUR,BGN" gives a small window
+// choice the window is the thirteen rows as always; "EUR,BGN" gives a small window
 // of two rows that converts; the order of the rows is the order of Tab, of
 // copying and of the screen reader's names; rows that do not fit the
 // screen's height go on in a second (third) column with the places arrows
@@ -24,7 +24,6 @@
 #include <string>
 
 #include "app/window/currency_chooser.h"
-#include "app/window/row_columns.h"
 #include "app/window/window_language.h"
 #include "tests/test_name.h"
 #include "tests/window/window_fixture.h"
@@ -34,9 +33,9 @@ namespace {
 
 constexpr int kDem = 1001, kHrk = 1047, kBgn = 1048;
 
-// Every widget's place: by control ID, and the pictures (which have none)
-// by their places alone.
-std::map<std::string, std::string> Geometries(const tarvex::DialogControls& controls) {
+// Every shown widget's place (and the hidden logo frame's): by control ID,
+// and the pictures (which have none) by their places alone.
+std::map<std::string, std::string> Geometries(const tarvex::WindowControls& controls) {
     std::map<std::string, std::string> places;
     const auto text = [](const QRect& r) {
         return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
@@ -44,6 +43,7 @@ std::map<std::string, std::string> Geometries(const tarvex::DialogControls& cont
     };
     for (const QWidget* widget : controls.Widgets()) {
         const int id = widget->property("tarvexControlId").toInt();
+        if (widget->isHidden() && id != tarvex::kIdLogoFrame) continue;
         if (id == -1 || id == 0) {
             places["picture at " + text(widget->geometry())] = "";
         } else {
@@ -71,52 +71,49 @@ class ChosenRowsWindowTest : public WindowTest {
     }
 };
 
-// The design's window, built afresh from its template, is what the program
-// shows without a choice, with the thirteen chosen in their order, and after
-// the later rows came and went.
-TEST_F(ChosenRowsWindowTest, TheTemplateStandsExactlyAsBuilt) {
-    QDialog bare;
-    const tarvex::DialogControls reference =
-        tarvex::BuildDialog(bare, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
-    const auto expected = Geometries(reference);
-    const std::vector<int> templateTabs = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+// The window without a choice is the window with the thirteen chosen in
+// their order, and the same again after the later rows came and went.
+TEST_F(ChosenRowsWindowTest, TheThirteenStandAsWithoutAChoice) {
+    const std::vector<int> thirteenTabs = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
                                            1008, 1009, 1010, 1011, 1012, 1014, 1129};
     m_availableHeight = [] { return 1024; };
 
     auto& window = Open(true);
-    EXPECT_EQ(window.size(), bare.size());
-    EXPECT_EQ(Geometries(window.Controls()), expected);
+    const auto expected = Geometries(window.Controls());
+    const QSize size = window.size();
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
     m_window.reset();
 
     Store("Waehrungen", "EUR,DEM,BEF,ESP,FRF,IEP,ITL,LUF,NLG,ATS,PTE,FIM,GRD");
     auto& chosen = Open(true);
-    EXPECT_EQ(chosen.size(), bare.size());
+    EXPECT_EQ(chosen.size(), size);
     EXPECT_EQ(Geometries(chosen.Controls()), expected);
-    EXPECT_EQ(TabStopIds(), templateTabs);
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
 
     // The later rows shown and hidden again: the thirteen, arranged anew in
-    // one column, are the template once more.
+    // one column, stand as before.
     chosen.Converter().ShowLaterCurrencies(!chosen.Converter().IsLaterCurrenciesChecked());
-    EXPECT_GT(chosen.height(), bare.height());
+    EXPECT_GT(chosen.height(), size.height());
     chosen.Converter().ShowLaterCurrencies(!chosen.Converter().IsLaterCurrenciesChecked());
-    EXPECT_EQ(chosen.size(), bare.size());
+    EXPECT_EQ(chosen.size(), size);
     EXPECT_EQ(Geometries(chosen.Controls()), expected);
-    EXPECT_EQ(TabStopIds(), templateTabs);
-    EXPECT_EQ(QtTabChain(), templateTabs);
+    EXPECT_EQ(TabStopIds(), thirteenTabs);
+    EXPECT_EQ(QtTabChain(), thirteenTabs);
 }
 
 TEST_F(ChosenRowsWindowTest, TwoRowsMakeASmallWindowThatConverts) {
+    m_availableHeight = [] { return 1024; };
+    const QSize thirteen = Open(true).size();
+    const QRect second = Edit(kDem)->geometry();
+    m_window.reset();
     Store("Waehrungen", "EUR,BGN");
     auto& window = Open(true);
-    QDialog bare;
-    tarvex::BuildDialog(bare, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
-    EXPECT_LT(window.height(), bare.height() / 2);
-    EXPECT_EQ(window.width(), bare.width());
+    EXPECT_LT(window.height(), thirteen.height() / 2);
+    EXPECT_EQ(window.width(), thirteen.width());
     EXPECT_EQ(Edit(kDem), nullptr);
     ASSERT_NE(Edit(kBgn), nullptr);
-    // BGN directly below EUR, in the template's second row.
-    EXPECT_EQ(window.Controls().Outer(kBgn)->geometry(),
-              bare.findChildren<QLineEdit*>()[1]->geometry());
+    // BGN directly below EUR, in the second row's place.
+    EXPECT_EQ(window.Controls().Outer(kBgn)->geometry(), second);
     ExpectEverythingInside("EUR,BGN");
 
     Type(kBgn, QStringLiteral("100"));
@@ -434,13 +431,16 @@ TEST_P(RowFlowTest, EveryRowAndTheFootFitTheScreen) {
             return label != nullptr && !label->pixmap().isNull() && label->isVisibleTo(&window);
         });
     const int frame = std::max(window.frameGeometry().height() - window.height(),
-                               2 * window.Controls().Units().y);
+                               window.FrameSize().height());
     if (columns > 1) {
-        const int perColumn = (expectedRows + columns - 2) / (columns - 1);
-        EXPECT_GT(tarvex::ConverterHeightFor(perColumn, window.Controls().Units(), packed) + frame,
+        EXPECT_GT(window.Layout().SizeFor(expectedRows, columns - 1, packed).height() + frame,
                   available)
             << c.name;
     }
+    // The sizes the flow is chosen by are the layout's own.
+    EXPECT_EQ(window.Layout().SizeFor(expectedRows, columns, packed), window.Layout().NaturalSize())
+        << c.name;
+    EXPECT_EQ(window.size(), window.Layout().NaturalSize()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RowFlowTest, ::testing::ValuesIn(kFlowCases),
@@ -475,7 +475,13 @@ TEST_F(ChosenRowsWindowTest, TwentyTwoRowsTakeTwoColumnsOnAHalfHighScreen) {
 // three packed ones fit.
 TEST_F(ChosenRowsWindowTest, TheFlowFitsEveryScreen) {
     auto& window = Open(true);
-    const tarvex::FontUnits units = window.Controls().Units();
+    const tarvex::ConverterLayout& layout = window.Layout();
+    const auto size = [&layout](int rows, int columns, bool compact) {
+        return layout.SizeFor(rows, columns, compact);
+    };
+    const auto flowOf = [&layout](int rows, QSize available, QSize frame) {
+        return layout.FlowFor(std::vector<int>(static_cast<std::size_t>(rows), 0), available, frame);
+    };
     const QSize frame(2, 22);
     for (const QSize screen : {QSize(1280, 800), QSize(1280, 1024), QSize(1024, 768),
                                QSize(1366, 768), QSize(1920, 1080)}) {
@@ -485,32 +491,28 @@ TEST_F(ChosenRowsWindowTest, TheFlowFitsEveryScreen) {
             if (scale > 2 && screen.width() < 1280) continue;
             for (const int rows : {1, 2, 13, 22}) {
                 const QSize available = (QSizeF(screen) / scale).toSize();
-                const tarvex::RowFlow flow = tarvex::FlowRows(rows, available, frame, units);
+                const tarvex::RowFlow flow = flowOf(rows, available, frame);
                 const int columns = (rows + flow.rowsPerColumn - 1) / flow.rowsPerColumn;
                 const std::string where =
                     std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "@" +
                     QString::number(scale).toStdString() + " " + std::to_string(rows);
-                EXPECT_LE(tarvex::ConverterWidthFor(columns, units, flow.compact) + frame.width(),
+                EXPECT_LE(size(rows, columns, flow.compact).width() + frame.width(),
                           available.width())
                     << where;
-                EXPECT_LE(tarvex::ConverterHeightFor(flow.rowsPerColumn, units, flow.compact) +
-                              frame.height(),
+                EXPECT_LE(size(rows, columns, flow.compact).height() + frame.height(),
                           available.height())
                     << where;
                 if (columns > 1) {
-                    const int fewer = (rows + columns - 2) / (columns - 1);
-                    EXPECT_TRUE(
-                        tarvex::ConverterHeightFor(fewer, units, flow.compact) + frame.height() >
-                        available.height())
+                    EXPECT_TRUE(size(rows, columns - 1, flow.compact).height() + frame.height() >
+                                available.height())
                         << where << ": " << columns - 1 << " columns would do";
                 }
                 if (flow.compact) {
                     // No flow with the flags fits, in any number of columns.
                     for (int c = 1; c <= tarvex::kMaxRowColumns; ++c) {
-                        const int per = (rows + c - 1) / c;
-                        EXPECT_FALSE(tarvex::ConverterWidthFor(c, units) + frame.width() <=
+                        EXPECT_FALSE(size(rows, c, false).width() + frame.width() <=
                                          available.width() &&
-                                     tarvex::ConverterHeightFor(per, units) + frame.height() <=
+                                     size(rows, c, false).height() + frame.height() <=
                                          available.height())
                             << where << ": " << c << " columns with flags would fit";
                     }
@@ -518,7 +520,7 @@ TEST_F(ChosenRowsWindowTest, TheFlowFitsEveryScreen) {
             }
         }
     }
-    const tarvex::RowFlow small = tarvex::FlowRows(22, QSize(640, 400), frame, units);
+    const tarvex::RowFlow small = flowOf(22, QSize(640, 400), frame);
     EXPECT_TRUE(small.compact);
     EXPECT_EQ(small.rowsPerColumn, 11);
 }
@@ -540,7 +542,7 @@ TEST_F(ChosenRowsWindowTest, ThreePackedColumnsHoldTheWidestFeetOnALowScreen) {
         EXPECT_EQ(skk.top(), eur.top()) << language;
         EXPECT_GT(skk.left(), nlg.right()) << language;
         // The frame the window counts with until the window manager tells its own.
-        const QSize frame(2 * window.Controls().Units().x / 4, 2 * window.Controls().Units().y);
+        const QSize frame = window.FrameSize();
         EXPECT_LE(window.width() + frame.width(), 512) << language;
         EXPECT_LE(window.height() + frame.height(), 320) << language;
         ExpectEverythingInside(language);
@@ -555,14 +557,11 @@ namespace {
 // A Bulgarian finds the lev right after the euro, the twelve of 2002 after
 // it; a German the window as it always was; a stored choice wins over both.
 TEST_F(ChosenRowsWindowTest, TheUsersOwnCurrencyComesAfterTheEuro) {
-    QDialog bare;
-    const tarvex::DialogControls reference =
-        tarvex::BuildDialog(bare, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
     m_availableHeight = [] { return 1024; };
 
     Open(true);
-    EXPECT_EQ(Geometries(m_window->Controls()), Geometries(reference));
     EXPECT_EQ(Edit(kBgn), nullptr);
+    const QRect second = Edit(kDem)->geometry();
     m_window.reset();
 
     OpenIn("bg_BG", "bg_BG");
@@ -572,9 +571,8 @@ TEST_F(ChosenRowsWindowTest, TheUsersOwnCurrencyComesAfterTheEuro) {
     tabs.insert(tabs.end(), {1014, 1129});
     EXPECT_EQ(TabStopIds(), tabs);
     EXPECT_EQ(QtTabChain(), tabs);
-    // In the template's second row, the others one row down.
-    EXPECT_EQ(m_window->Controls().Outer(kBgn)->geometry(),
-              bare.findChildren<QLineEdit*>()[1]->geometry());
+    // In the second row's place, the others one row down.
+    EXPECT_EQ(m_window->Controls().Outer(kBgn)->geometry(), second);
     EXPECT_GT(m_window->Controls().Outer(kDem)->y(), m_window->Controls().Outer(kBgn)->y());
     ExpectEverythingInside("bg_BG");
     Type(1000, QStringLiteral("100"));

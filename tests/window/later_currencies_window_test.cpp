@@ -1,5 +1,5 @@
-// The later euro currencies on the real window: off, the window is its
-// template (no later control, today's size and tab order); the context-menu
+// The later euro currencies on the real window: off, the window is as it
+// always was (no later control, today's size and tab order); the context-menu
 // entry adds their rows below GRD, moves the foot below them and grows the
 // window; typing into any row converts into every row; the choice comes back
 // at the next start; hiding them gives today's window back.
@@ -47,7 +47,7 @@ class LaterCurrenciesWindowTest : public WindowTest {
 const std::vector<int> kTodaysTabOrder = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
                                           1008, 1009, 1010, 1011, 1012, 1014, 1129};
 
-TEST_F(LaterCurrenciesWindowTest, OffTheWindowIsItsTemplate) {
+TEST_F(LaterCurrenciesWindowTest, OffTheWindowIsAsItAlwaysWas) {
     auto& window = Open(true);
     const QSize size = window.size();
     for (int id = kFirstLater; id <= kLastLater; ++id) {

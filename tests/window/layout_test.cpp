@@ -3,7 +3,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/window/dialog_units.h"
+#include "app/shell/about_box.h"
+#include "app/window/arrow_scroll_bar.h"
+#include "app/window/converter_layout.h"
+#include "app/window/field_text_fit.h"
 #include "tests/window/window_fixture.h"
 
 namespace {
@@ -57,7 +60,7 @@ TEST_F(ScaledWindowTest, EveryCodeSitsLevelWithItsAmount) {
         }
     };
     Open(true);
-    expectLevel("the template");
+    expectLevel("13 rows");
     m_window.reset();
     Store("Spaetere", 1);
     Open(true);
@@ -107,31 +110,50 @@ TEST_F(ScaledWindowTest, TheLogoFrameIsHiddenAndLetsTheMouseThrough) {
     EXPECT_EQ(window.childAt(frame->geometry().topLeft() + QPoint(2, 2)), nullptr);
 }
 
-TEST_F(ScaledWindowTest, DialogUnitsFollowTheFont) {
+// The window's 8-point font sizes everything: a field is as high as the
+// font asks and holds the widest amount at the places in force.
+TEST_F(ScaledWindowTest, TheFontSizesTheFields) {
     auto& window = Open(true);
-    const tarvex::FontUnits units = window.Controls().Units();
-    const QFontMetrics metrics(window.font());
-    EXPECT_EQ(units.y, metrics.height());
-    EXPECT_NEAR(units.x, metrics.averageCharWidth(), 2);
-    // The EUR field: x 25, y 20, 63 x 14 dialog units.
-    const QRect euro = window.Controls().Outer(1000)->geometry();
-    EXPECT_EQ(euro, tarvex::PixelRectOf(units, 25, 20, 63, 14));
     EXPECT_NEAR(window.font().pointSizeF(), 8.0, 0.5);
+    const QLineEdit* euro = window.Controls().Edit(1000);
+    ASSERT_NE(euro, nullptr);
+    EXPECT_EQ(euro->height(), euro->sizeHint().height());
+    EXPECT_GE(euro->height(), QFontMetrics(window.font()).height());
+    auto* bar = dynamic_cast<tarvex::ArrowScrollBar*>(
+        window.Controls().Item(tarvex::kIdPlacesScrollBar));
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < 10; ++i) bar->Step(tarvex::ArrowScrollBar::Arrow::kLeft);
+    for (int places = 0; places <= 9; ++places) {
+        const auto& state = window.Converter().State();
+        ASSERT_EQ(state.places, places);
+        const QString widest = tarvex::WidestAmount(*euro, state.places, state.decimalPoint,
+                                                    state.separator);
+        EXPECT_LE(tarvex::TextWidthIn(*euro, widest), tarvex::TextRoomOf(*euro, euro->width()))
+            << places;
+        bar->Step(tarvex::ArrowScrollBar::Arrow::kRight);
+    }
 }
 
-TEST_F(ScaledWindowTest, AboutTemplateBuildsItsButtons) {
-    QDialog box;
-    const tarvex::DialogControls controls =
-        tarvex::BuildDialog(box, *tarvex::FindDialogTemplate(tarvex::kIdAboutTemplate));
-    EXPECT_EQ(box.windowTitle(), QString::fromUtf8("Info \u00fcber Tarvex"));
+TEST_F(ScaledWindowTest, AboutBoxBuildsItsButtonsToFitTheirTexts) {
+    tarvex::AboutBox box(nullptr, [](const QUrl&) {});
+    const tarvex::WindowControls& controls = box.Controls();
     auto* ok = qobject_cast<QPushButton*>(controls.Item(tarvex::kIdOk));
+    auto* web = qobject_cast<QPushButton*>(controls.Item(tarvex::kIdAboutHomePageButton));
     ASSERT_NE(ok, nullptr);
+    ASSERT_NE(web, nullptr);
     EXPECT_TRUE(ok->isDefault());
     ASSERT_EQ(controls.TabStops().size(), 2u);
     EXPECT_EQ(controls.TabStops()[0], ok);
-    EXPECT_EQ(controls.TabStops()[1], controls.Item(tarvex::kIdAboutHomePageButton));
+    EXPECT_EQ(controls.TabStops()[1], web);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
     box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    for (const QWidget* widget : {static_cast<QWidget*>(ok), static_cast<QWidget*>(web),
+                                  controls.Item(tarvex::kIdAboutVersionText)}) {
+        EXPECT_GE(widget->width(), widget->sizeHint().width());
+        EXPECT_TRUE(box.rect().contains(widget->geometry()));
+    }
+    EXPECT_LT(web->y(), ok->y());
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(box.result(), QDialog::Accepted);
     EXPECT_FALSE(box.isVisible());

@@ -2,7 +2,6 @@
 #include <QLabel>
 
 #include "app/window/pictures.h"
-#include "res/dialog_template.h"
 #include "res/resource_table.h"
 #include "tests/window/window_fixture.h"
 
@@ -28,30 +27,25 @@ QImage ExpectedFile(int bitmapId, qreal ratio) {
 }
 
 TEST_F(ScaledWindowTest, FlagsAreTheFilesForTheScreensPixelRatio) {
-    // A screen high enough for the template's one column at either scale,
-    // so that the widgets stand in template order.
+    // A screen high enough for one column at either scale.
     m_availableHeight = [] { return 1024; };
     auto& window = Open(true);
     const qreal ratio = window.devicePixelRatioF();
     const int scale = qEnvironmentVariable("QT_SCALE_FACTOR") == "2" ? 2 : 1;
     ASSERT_EQ(ratio, scale) << "the test's screen does not have the ratio it was started for";
 
-    // Template controls and widgets are in the same order.
-    const tarvex::DialogTemplate& tmpl = *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate);
-    const auto& widgets = window.Controls().Widgets();
-    ASSERT_EQ(widgets.size(), tmpl.controls.size());
     int flags = 0;
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        if (tmpl.controls[i].kind != tarvex::ControlKind::Picture) continue;
-        SCOPED_TRACE(tmpl.controls[i].image);
-        const auto* label = qobject_cast<const QLabel*>(widgets[i]);
+    for (int row = 0; row < tarvex::kCurrencyCount; ++row) {
+        SCOPED_TRACE(tarvex::kCurrencyTable[row].code);
+        const auto* label = qobject_cast<const QLabel*>(window.Controls().FlagOf(row));
         ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->isVisible());
         const QPixmap shown = label->pixmap();
         EXPECT_EQ(shown.devicePixelRatio(), scale);
         EXPECT_EQ(shown.size(), QSize(50, 28) * scale);
         EXPECT_EQ(label->size(), QSize(50, 28));
         EXPECT_EQ(Comparable(shown.toImage()),
-                  Comparable(ExpectedFile(tmpl.controls[i].image, ratio)));
+                  Comparable(ExpectedFile(tarvex::FlagBitmapId(row), ratio)));
         ++flags;
     }
     EXPECT_EQ(flags, 13);

@@ -24,7 +24,7 @@
 
 #include "app/platform/settings_store.h"
 #include "app/window/converter_window.h"
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "res/resource_ids.h"
 
 // A menu entry as the user reads it, without the mark of its mnemonic.

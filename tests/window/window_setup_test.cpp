@@ -236,8 +236,8 @@ TEST_F(WindowTest, StoredPlacementKeepsTheCornerAndTheDialogSize) {
     const QSize ownSize = m_window->size();
     EXPECT_EQ(m_window->frameGeometry().topLeft(), QPoint(30, 40));
     EXPECT_EQ(m_window->size(), ownSize);
-    const auto units = m_window->Controls().Units();
-    EXPECT_EQ(ownSize.width(), tarvex::UnitsToPixelsX(units, 130));
+    // Its own size, not the stored one.
+    EXPECT_EQ(ownSize, m_window->Layout().NaturalSize());
 }
 
 TEST_F(WindowTest, PlacementOffEveryScreenComesBackOntoTheNearestOne) {
@@ -300,7 +300,7 @@ TEST_F(WindowTest, WhereTheCompositorPlacesTheWindowItsStoredPositionStaysAsItWa
     }
 }
 
-TEST_F(WindowTest, TabVisitsTheTabStopsInTemplateOrder) {
+TEST_F(WindowTest, TabVisitsTheTabStopsInTheirOrder) {
     Open(true);
     std::vector<int> expected;
     for (int id = 1001; id <= 1012; ++id) expected.push_back(id);

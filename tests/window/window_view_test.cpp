@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/window/dialog_builder.h"
+#include "app/window/window_controls.h"
 #include "app/window/window_view.h"
-#include "res/dialog_template.h"
+#include "app/window/converter_layout.h"
 #include "res/resource_ids.h"
 
 namespace {
 
-// The converter's template built into a dialog, and the view over it.
+// The converter's widgets in a dialog, and the view over it.
 class WindowViewTest : public ::testing::Test {
   protected:
     static tarvex::WindowOptions Quiet() {
@@ -30,8 +30,8 @@ class WindowViewTest : public ::testing::Test {
     }
 
     QDialog dialog;
-    const tarvex::DialogControls controls =
-        tarvex::BuildDialog(dialog, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    tarvex::ConverterLayout layout{dialog};
+    const tarvex::WindowControls& controls = layout.Controls();
     tarvex::WindowView view{dialog, controls, Quiet()};
 };
 

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include "res/dialog_template.h"
+#include "app/window/converter_layout.h"
 #include "tests/window/window_fixture.h"
 #include "ui/converter.h"
 
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, MarkupToolTip, ::testing::ValuesIn(kMarkupCases)
 // clipped field's whole text shows it as it is.
 TEST(FieldToolTip, AClippedFieldsWholeTextIsPlainText) {
     QDialog dialog;
-    const tarvex::DialogControls controls =
-        tarvex::BuildDialog(dialog, *tarvex::FindDialogTemplate(tarvex::kIdConverterTemplate));
+    tarvex::ConverterLayout layout{dialog};
+    const tarvex::WindowControls& controls = layout.Controls();
     tarvex::WindowOptions options;
     options.numericLocaleName = "en_US";
     tarvex::WindowView view(dialog, controls, std::move(options));
