@@ -197,6 +197,83 @@ constexpr std::int64_t kExponentLimit = 100000;
 constexpr int kExactDigits = 15;
 constexpr int kExactPowers = static_cast<int>(kPowersOfTen.size()) - 1;
 
+// The significant digits of a number's text without leading zeros, and the
+// power of ten they stand at: value = digits x 10^scale. The first
+// kExactDigits of them are gathered as a whole number too.
+struct SignificantText {
+    char digits[kMaxKeptDigits + 1];
+    int count = 0;
+    std::uint64_t whole = 0;
+    bool dropped = false;  // a non-zero digit beyond kMaxKeptDigits
+    bool anyDigit = false;
+    std::int64_t scale = 0;
+
+    // One digit of the integer part (afterPoint false) or of the decimals.
+    void Take(char c, bool afterPoint) {
+        anyDigit = true;
+        if (count == 0 && c == '0') {
+            if (afterPoint) --scale;
+        } else if (count < kMaxKeptDigits) {
+            if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(c - '0');
+            digits[count++] = c;
+            if (afterPoint) --scale;
+        } else {
+            if (!afterPoint) ++scale;
+            dropped = dropped || c != '0';
+        }
+    }
+};
+
+// Rule B's digits from i: digits, optionally the decimal point and digits.
+// Returns where they end.
+std::size_t GatherDigits(std::string_view text, std::size_t i, char decimalPoint,
+                         SignificantText& digits) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) digits.Take(text[i], false);
+    if (i < text.size() && text[i] == decimalPoint) {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) digits.Take(text[i], true);
+    }
+    return i;
+}
+
+// The exponent at i (e, E, d or D, an optional sign, digits); 0 when none.
+std::int64_t ExponentAt(std::string_view text, std::size_t i) {
+    std::int64_t exponent = 0;
+    if (i >= text.size() || !IsExponentLetter(text[i])) return exponent;
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        negative = text[j] == '-';
+        ++j;
+    }
+    for (; j < text.size() && IsDigit(text[j]); ++j) {
+        if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
+    }
+    return negative ? -exponent : exponent;
+}
+
+// The nearest double to the digits x 10^exponent, of any length, by
+// from_chars; beyond the double range infinity or zero.
+double NearestOfDigits(SignificantText& digits, std::int64_t exponent) {
+    if (digits.dropped) {
+        digits.digits[digits.count++] = '1';
+        --digits.scale;
+    }
+    const std::int64_t total =
+        std::clamp(exponent + digits.scale, -kExponentLimit, kExponentLimit);
+    char normal[kMaxKeptDigits + 1 + 16];
+    std::memcpy(normal, digits.digits, static_cast<std::size_t>(digits.count));
+    char* end = normal + digits.count;
+    *end++ = 'e';
+    end = std::to_chars(end, normal + sizeof normal, total).ptr;
+    double value = 0;
+    const auto parsed = std::from_chars(normal, end, value, std::chars_format::scientific);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // The digits' magnitude is at least 10^(count - 1 + total).
+        value = digits.count + total > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
 }  // namespace
 
 SignificantDigits SignificantDigitsOf(double x) {
@@ -217,95 +294,33 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
     return CopyCut(dest, capacity, text, length);
 }
 
+bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value) {
+    if (whole >= kPowersOfTen[kExactDigits] || power < -kExactPowers || power > kExactPowers) {
+        return false;
+    }
+    const double ten =
+        static_cast<double>(kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)]);
+    value = power < 0 ? static_cast<double>(whole) / ten : static_cast<double>(whole) * ten;
+    return true;
+}
+
 double ReadNumber(std::string_view text, char decimalPoint) {
-    const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsSpace(text[i])) ++i;
     bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-
-    // The significant digits without leading zeros; value = digits * 10^scale.
-    // The first kExactDigits of them are gathered as a whole number too.
-    char digits[kMaxKeptDigits + 1];
-    int count = 0;
-    std::uint64_t whole = 0;
-    bool dropped = false;  // a non-zero digit beyond kMaxKeptDigits
-    bool anyDigit = false;
-    std::int64_t scale = 0;
-    for (; i < size && IsDigit(text[i]); ++i) {
-        anyDigit = true;
-        if (count == 0 && text[i] == '0') continue;
-        if (count < kMaxKeptDigits) {
-            if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-            digits[count++] = text[i];
-        } else {
-            ++scale;
-            dropped = dropped || text[i] != '0';
-        }
-    }
-    if (i < size && text[i] == decimalPoint) {
-        ++i;
-        for (; i < size && IsDigit(text[i]); ++i) {
-            anyDigit = true;
-            if (count == 0 && text[i] == '0') {
-                --scale;
-            } else if (count < kMaxKeptDigits) {
-                if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-                digits[count++] = text[i];
-                --scale;
-            } else {
-                dropped = dropped || text[i] != '0';
-            }
-        }
-    }
-    if (!anyDigit) return 0.0;
-
-    std::int64_t exponent = 0;
-    if (i < size && IsExponentLetter(text[i])) {
-        std::size_t j = i + 1;
-        bool exponentNegative = false;
-        if (j < size && (text[j] == '+' || text[j] == '-')) {
-            exponentNegative = text[j] == '-';
-            ++j;
-        }
-        for (; j < size && IsDigit(text[j]); ++j) {
-            if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
-        }
-        if (exponentNegative) exponent = -exponent;
-    }
-
-    if (count == 0) return negative ? -0.0 : 0.0;
-    // An amount's few digits and a small power of ten are exact doubles, and
-    // one IEEE multiplication or division of two exact doubles is correctly
-    // rounded: the nearest double, as from_chars finds it, without its cost.
-    const std::int64_t power = exponent + scale;
-    if (!dropped && count <= kExactDigits && power >= -kExactPowers && power <= kExactPowers) {
-        const double ten =
-            static_cast<double>(kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)]);
-        const double value =
-            power < 0 ? static_cast<double>(whole) / ten : static_cast<double>(whole) * ten;
-        return negative ? -value : value;
-    }
-    if (dropped) {
-        digits[count++] = '1';
-        --scale;
-    }
-    const std::int64_t total = std::clamp(exponent + scale, -kExponentLimit, kExponentLimit);
-
-    char normal[kMaxKeptDigits + 1 + 16];
-    std::memcpy(normal, digits, static_cast<std::size_t>(count));
-    char* end = normal + count;
-    *end++ = 'e';
-    end = std::to_chars(end, normal + sizeof normal, total).ptr;
-
-    double value = 0;
-    const auto parsed = std::from_chars(normal, end, value, std::chars_format::scientific);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // The digits' magnitude is at least 10^(count - 1 + total).
-        value = count + total > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    SignificantText digits;
+    i = GatherDigits(text, i, decimalPoint, digits);
+    if (!digits.anyDigit) return 0.0;
+    const std::int64_t exponent = ExponentAt(text, i);
+    if (digits.count == 0) return negative ? -0.0 : 0.0;
+    double value = 0.0;
+    if (digits.dropped || digits.count > kExactDigits ||
+        !ShortDecimalToDouble(digits.whole, exponent + digits.scale, value)) {
+        value = NearestOfDigits(digits, exponent);
     }
     return negative ? -value : value;
 }

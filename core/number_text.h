@@ -58,6 +58,13 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
 double ReadNumber(const char* text, char decimalPoint);
 double ReadNumber(std::string_view text, char decimalPoint);
 
+// Rule B's double of whole x 10^power for a whole number of 15 digits at
+// most (below 10^15) and |power| <= 19: both are exact doubles, and one IEEE
+// multiplication or division of them is the nearest double, as rule B reads
+// any text of those digits. False outside that range.
+//   ShortDecimalToDouble(123456, -2, v) -> v = 1234.56
+bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value);
+
 // Whether rule B reads rule A's text of x with 16 decimals back as x itself:
 // so for every finite x of magnitude 1 or more. Its text then carries at
 // least 17 significant digits, rule A's are within half a unit of the 17th

@@ -104,6 +104,15 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
                                 RecalcRecord* record = nullptr,
                                 const AmountReading* reading = nullptr, bool workText = true);
 
+// Stage 2 for a plain amount read by ReadPlainAmount (core/amount_reader.h)
+// from the number it gathered: what EvaluateTypedAmount gives its plain text
+// (under settings.negated "-(" text ")") without a record and without the
+// working text, the number not read again. False, with typed untouched,
+// when the number is to be read from the text: more digits than the
+// shortcut takes, or a decimal point other than '.' and ','.
+bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
+                      TypedAmount& typed);
+
 // Stage 2 for an amount known exactly (a ledger's total): in exact
 // arithmetic the value itself; in doubles the evaluation of its text (every
 // decimal of a decimal, 30 of any other value).
