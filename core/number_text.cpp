@@ -111,6 +111,51 @@ std::size_t WriteUnsigned(char* out, std::uint64_t value) {
     return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
 }
 
+// "00" "01" ... "99": the digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The last `count` digits of value, zeros before them where it has fewer,
+// ending just before end; returns the rest of value.
+std::uint64_t WriteDigitsBefore(char* end, std::uint64_t value, int count) {
+    for (; count >= 2; count -= 2) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
+        value /= 100;
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return value;
+}
+
+// The decimal digits of value, 1 for 0.
+int DigitCount(std::uint64_t value) {
+    // floor(log10(2^bits)) by 1233/4096, then one look at the table.
+    const int bits = 64 - __builtin_clzll(value | 1);
+    const int guess = (bits * 1233) >> 12;
+    return std::max(guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0), 1);
+}
+
+// The places written in 64 bits by WriteScaledText.
+constexpr int kMaxScaledPlaces = 19;
+
+// Rule A's 17 digits rounded half away from zero to the `keep` (below 17)
+// digits of the decimals asked for: round(x x 10^decimals) as a whole number.
+std::uint64_t RoundedDigits(const SignificantDigits& sig, int keep) {
+    const int cut = 17 - keep;
+    if (cut > 18) return 0;
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(cut)];
+    return (sig.digits + unit / 2) / unit;
+}
+
 // Rule A's text of a finite x into out, which holds kMaxFixedTextLength + 1
 // characters. Returns the length.
 std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
@@ -137,11 +182,10 @@ std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
         std::memset(kept + keptLength, '0', zeros);
         keptLength += zeros;
     } else {
-        const int cut = 17 - keep;
-        std::uint64_t rounded = 0;
-        if (cut <= 18) {
-            const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(cut)];
-            rounded = (sig.digits + unit / 2) / unit;
+        const std::uint64_t rounded = RoundedDigits(sig, keep);
+        if (decimals <= kMaxScaledPlaces) {
+            return static_cast<std::size_t>(p - out) +
+                   WriteScaledText(p, rounded, false, decimals, decimalPoint);
         }
         keptLength = WriteUnsigned(kept, rounded);
     }
@@ -193,9 +237,10 @@ constexpr int kMaxKeptDigits = 780;
 constexpr std::int64_t kExponentLimit = 100000;
 
 // Integers of up to 15 digits are exact doubles (10^15 < 2^53), and so are
-// the powers of ten of the 64-bit table (up to 10^19; 5^19 < 2^53).
+// the powers of ten up to 10^22 (5^22 < 2^53).
 constexpr int kExactDigits = 15;
-constexpr int kExactPowers = static_cast<int>(kPowersOfTen.size()) - 1;
+// Every whole number below 2^53 is an exact double.
+constexpr std::uint64_t kExactWholeLimit = std::uint64_t{1} << 53;
 
 // The significant digits of a number's text without leading zeros, and the
 // power of ten they stand at: value = digits x 10^scale. The first
@@ -295,11 +340,9 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
 }
 
 bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value) {
-    if (whole >= kPowersOfTen[kExactDigits] || power < -kExactPowers || power > kExactPowers) {
-        return false;
-    }
-    const double ten =
-        static_cast<double>(kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)]);
+    constexpr auto kMaxPower = static_cast<std::int64_t>(kExactPowersOfTenDouble.size()) - 1;
+    if (whole >= kExactWholeLimit || power < -kMaxPower || power > kMaxPower) return false;
+    const double ten = kExactPowersOfTenDouble[static_cast<std::size_t>(power < 0 ? -power : power)];
     value = power < 0 ? static_cast<double>(whole) / ten : static_cast<double>(whole) * ten;
     return true;
 }
@@ -323,6 +366,41 @@ double ReadNumber(std::string_view text, char decimalPoint) {
         value = NearestOfDigits(digits, exponent);
     }
     return negative ? -value : value;
+}
+
+std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
+                            char decimalPoint) {
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(places)];
+    const int integerDigits = DigitCount(scaled / unit);
+    char* p = dest;
+    if (minus) *p++ = '-';
+    char* const end = p + integerDigits + (places > 0 ? 1 + places : 0);
+    std::uint64_t rest = scaled;
+    if (places > 0) {
+        rest = WriteDigitsBefore(end, rest, places);
+        end[-places - 1] = decimalPoint;
+    }
+    WriteDigitsBefore(p + integerDigits, rest, integerDigits);
+    return static_cast<std::size_t>(end - dest);
+}
+
+double FixedTextValue(double x, int decimals, char decimalPoint) {
+    // Rule A's digits rounded as its text has them, and rule B's reading of
+    // them: the whole number over 10^decimals, with the sign rule A writes
+    // (a zero's text has none). Where that is not one exact division, the
+    // text itself is written and read.
+    if (std::isfinite(x) && x != 0 && decimals >= 0 && decimals <= kMaxScaledPlaces &&
+        (decimalPoint == '.' || decimalPoint == ',')) {
+        const SignificantDigits sig = SignificantDigitsOf(x);
+        const int keep = sig.exponent + decimals;
+        double value = 0.0;
+        if (keep < 17 && ShortDecimalToDouble(RoundedDigits(sig, keep), -decimals, value)) {
+            return std::signbit(x) ? -value : value;
+        }
+    }
+    char text[kMaxFixedTextLength + 1];
+    const std::size_t length = FormatFixed(text, sizeof text, x, decimals, decimalPoint);
+    return ReadNumber(std::string_view(text, std::min(length, sizeof text - 1)), decimalPoint);
 }
 
 bool ReadsBackAtSixteenDecimals(double x) { return std::isfinite(x) && std::fabs(x) >= 1.0; }

@@ -58,10 +58,10 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
 double ReadNumber(const char* text, char decimalPoint);
 double ReadNumber(std::string_view text, char decimalPoint);
 
-// Rule B's double of whole x 10^power for a whole number of 15 digits at
-// most (below 10^15) and |power| <= 19: both are exact doubles, and one IEEE
-// multiplication or division of them is the nearest double, as rule B reads
-// any text of those digits. False outside that range.
+// Rule B's double of whole x 10^power for a whole number below 2^53 and
+// |power| <= 22: both are exact doubles, and one IEEE multiplication or
+// division of them is the nearest double, which rule B reads from any text
+// of those digits. False outside that range.
 //   ShortDecimalToDouble(123456, -2, v) -> v = 1234.56
 bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value);
 
@@ -74,5 +74,21 @@ bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value
 //   ReadsBackAtSixteenDecimals(0.1) -> false ("0.1000000000000000" happens
 //   to read back, 0.123456789012345678 does not)
 bool ReadsBackAtSixteenDecimals(double x);
+
+// What rule B reads back from rule A's text of x with `decimals` decimals,
+// without writing the text: the working texts' numbers, which the
+// recalculation carries on.
+//   FixedTextValue(0.123456789012345678, 16, '.') -> 0.1234567890123457
+//   FixedTextValue(-0.00001, 3, ',') -> -0.0 (from "-0,000")
+double FixedTextValue(double x, int decimals, char decimalPoint);
+
+// The fixed-point text of scaled / 10^places for places in 0..19, with a
+// minus before it when asked: at least one integer digit, and the decimal
+// point and exactly `places` decimals when places > 0. Into dest, which
+// holds kMaxScaledTextLength bytes (not terminated); returns the length.
+//   WriteScaledText(dest, 268, true, 2, ',') -> "-2,68";  (5, false, 3, '.') -> "0.005"
+inline constexpr std::size_t kMaxScaledTextLength = 1 + 20 + 1 + 19;
+std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
+                            char decimalPoint);
 
 }  // namespace tarvex

@@ -62,11 +62,11 @@ std::string FixedText(double value, int decimals, char decimalPoint) {
 void TypedDoubleValue(double value, const RecalcSettings& settings, bool workText,
                       TypedAmount& typed) {
     AssignAmountText(typed.valueText, value, ClampedPlaces(settings), settings);
-    typed.carried.workValueKnown = ReadsBackAtSixteenDecimals(value);
-    typed.carried.workValue = value;
-    if (workText || !typed.carried.workValueKnown) {
-        AssignFixedText(typed.carried.workText, value, 16, settings.decimalPoint);
-    }
+    typed.carried.workValueKnown = true;
+    typed.carried.workValue = ReadsBackAtSixteenDecimals(value)
+                                  ? value
+                                  : FixedTextValue(value, 16, settings.decimalPoint);
+    if (workText) AssignFixedText(typed.carried.workText, value, 16, settings.decimalPoint);
 }
 
 TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings& settings,
@@ -108,9 +108,13 @@ void ConvertInDoubles(const CarriedAmount& typedAmount, int editedRow,
         if (record != nullptr || settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
             if (record != nullptr || euroCarried != nullptr ||
                 NationalRowsOf(settings, editedRow) != 0) {
-                CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
-                euro = carried.value;
-                if (record != nullptr) record->euroWork = std::move(carried.text);
+                if (record != nullptr) {
+                    CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
+                    euro = carried.value;
+                    record->euroWork = std::move(carried.text);
+                } else {
+                    euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
+                }
             }
         } else {
             euro = exactEuro;

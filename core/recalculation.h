@@ -74,7 +74,8 @@ struct CarriedAmount {
     std::string workText;
     // kDouble: the number stage 3 reads from the working text, when it is
     // known without reading: a value that its 16-decimal text reads back as
-    // (core/number_text.h, ReadsBackAtSixteenDecimals). Then the text itself
+    // (core/number_text.h, ReadsBackAtSixteenDecimals), or the number read
+    // back computed without the text (FixedTextValue). Then the text itself
     // is written only when it is asked for.
     bool workValueKnown = false;
     double workValue = 0.0;
