@@ -76,6 +76,14 @@ std::size_t GroupFixedText(char* dest, std::size_t capacity, const char* fixed, 
 std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places,
                          char decimalPoint, char separator) {
     places = std::clamp(places, 0, kMaxPlaces);
+    if (separator == '\0' && capacity >= kFixedBufferSize) {
+        // Ungrouped, the fixed text is the amount's once a zero has lost its sign.
+        std::size_t length = FormatFixed(dest, capacity, value, places, decimalPoint);
+        if (IsSignedZero(dest, length, decimalPoint)) {
+            std::memmove(dest, dest + 1, length--);
+        }
+        return length;
+    }
     char fixed[kFixedBufferSize];
     const std::size_t length = FormatFixed(fixed, sizeof fixed, value, places, decimalPoint);
     return GroupFixedText(dest, capacity, fixed, length, places, decimalPoint, separator);

@@ -156,8 +156,8 @@ std::uint64_t RoundedDigits(const SignificantDigits& sig, int keep) {
     return (sig.digits + unit / 2) / unit;
 }
 
-// Rule A's text of a finite x into out, which holds kMaxFixedTextLength + 1
-// characters. Returns the length.
+// Rule A's text of a finite x into out, which holds its sign, integer digits
+// (kMaxIntegerDigits at most), point and decimals. Returns the length.
 std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
     char* p = out;
     if (x == 0) {
@@ -334,6 +334,12 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
     if (std::isnan(x)) return CopyCut(dest, capacity, "nan", 3);
     if (std::isinf(x))
         return x < 0 ? CopyCut(dest, capacity, "-inf", 4) : CopyCut(dest, capacity, "inf", 3);
+    // Laid out straight into a destination that holds any such text.
+    if (capacity > 1 + kMaxIntegerDigits + 1 + static_cast<std::size_t>(decimals)) {
+        const std::size_t length = LayOutFixed(dest, x, decimals, decimalPoint);
+        dest[length] = '\0';
+        return length;
+    }
     char text[kMaxFixedTextLength + 1];
     const std::size_t length = LayOutFixed(text, x, decimals, decimalPoint);
     return CopyCut(dest, capacity, text, length);
