@@ -344,34 +344,8 @@ bool ReadPlainAmount(std::string_view text, const NumberMarks& marks, std::strin
     const char group = static_cast<char>(marks.group);
     const char* p = text.data();
     const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const digitsStart = p;
-    while (p != end && IsAsciiDigit(*p)) ++p;
-    const std::size_t first = static_cast<std::size_t>(p - digitsStart);
-    // Groups: the mark and three digits, after a first group of one to three.
-    bool grouped = false;
-    while (group != '\0' && p != end && *p == group) {
-        if (first < 1 || first > 3 || end - p < 4 || !IsAsciiDigit(p[1]) ||
-            !IsAsciiDigit(p[2]) || !IsAsciiDigit(p[3]) || (end - p > 4 && IsAsciiDigit(p[4]))) {
-            return false;
-        }
-        grouped = true;
-        p += 4;
-    }
-    const char* const integerEnd = p;
-    const char* decimalsStart = end;
-    if (p != end && *p == decimal) {
-        decimalsStart = ++p;
-        while (p != end && IsAsciiDigit(*p)) ++p;
-    }
-    if (p != end) return false;
-    const std::size_t decimals =
-        decimalsStart == end ? 0 : static_cast<std::size_t>(end - decimalsStart);
-    const bool hasPoint = decimalsStart != end || (integerEnd != end && *integerEnd == decimal);
-    if (first == 0 && !grouped && decimals == 0) return false;  // no digit at all
-    // The plain text is never longer than the text; the digits are gathered
-    // on the way (a 64-bit number holds any 19 of them).
+    // The plain text, never longer than the text, is written as it is read,
+    // and the digits are gathered on the way (a 64-bit number holds any 19).
     char written[kQuickLength];
     char* out = written;
     std::uint64_t digits = 0;
@@ -381,18 +355,31 @@ bool ReadPlainAmount(std::string_view text, const NumberMarks& marks, std::strin
         digits = digits * 10 + static_cast<unsigned>(digit - '0');
         ++digitCount;
     };
-    if (negative) *out++ = '-';
-    for (const char* q = digitsStart; q != integerEnd; ++q) {
-        if (*q != group || !grouped) take(*q);
+    const bool negative = p != end && *p == '-';
+    if (negative) *out++ = *p++;
+    for (; p != end && IsAsciiDigit(*p); ++p) take(*p);
+    const int first = digitCount;
+    // Groups: the mark and three digits, after a first group of one to three.
+    while (group != '\0' && p != end && *p == group) {
+        if (first < 1 || first > 3 || end - p < 4 || !IsAsciiDigit(p[1]) ||
+            !IsAsciiDigit(p[2]) || !IsAsciiDigit(p[3]) || (end - p > 4 && IsAsciiDigit(p[4]))) {
+            return false;
+        }
+        take(p[1]);
+        take(p[2]);
+        take(p[3]);
+        p += 4;
     }
-    if (hasPoint) {
+    int decimals = 0;
+    if (p != end && *p == decimal) {
         *out++ = PlainDecimalMark(marks);
-        for (std::size_t k = 0; k < decimals; ++k) take(decimalsStart[k]);
+        for (++p; p != end && IsAsciiDigit(*p); ++p, ++decimals) take(*p);
     }
+    if (p != end || digitCount == 0) return false;  // something else, or no digit at all
     plain.assign(written, static_cast<std::size_t>(out - written));
     number.digits = digits;
     number.digitCount = digitCount;
-    number.decimals = static_cast<int>(decimals);
+    number.decimals = decimals;
     number.negative = negative;
     return true;
 }
