@@ -214,14 +214,6 @@ std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
     return static_cast<std::size_t>(p - out);
 }
 
-std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {
-    if (capacity > 0) {
-        const std::size_t written = std::min(length, capacity - 1);
-        std::memcpy(dest, text, written);
-        dest[written] = '\0';
-    }
-    return length;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -376,8 +368,8 @@ double ReadNumber(std::string_view text, char decimalPoint) {
 
 std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
                             char decimalPoint) {
-    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(places)];
-    const int integerDigits = DigitCount(scaled / unit);
+    // At least one integer digit; no division needed to count them.
+    const int integerDigits = std::max(DigitCount(scaled) - places, 1);
     char* p = dest;
     if (minus) *p++ = '-';
     char* const end = p + integerDigits + (places > 0 ? 1 + places : 0);
@@ -407,6 +399,15 @@ double FixedTextValue(double x, int decimals, char decimalPoint) {
     char text[kMaxFixedTextLength + 1];
     const std::size_t length = FormatFixed(text, sizeof text, x, decimals, decimalPoint);
     return ReadNumber(std::string_view(text, std::min(length, sizeof text - 1)), decimalPoint);
+}
+
+std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {
+    if (capacity > 0) {
+        const std::size_t written = std::min(length, capacity - 1);
+        std::memcpy(dest, text, written);
+        dest[written] = '\0';
+    }
+    return length;
 }
 
 bool ReadsBackAtSixteenDecimals(double x) { return std::isfinite(x) && std::fabs(x) >= 1.0; }

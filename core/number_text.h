@@ -54,6 +54,11 @@ inline constexpr std::size_t kMaxFixedTextLength = 1 + kMaxIntegerDigits + 1 + k
 std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals,
                         char decimalPoint);
 
+// How every writer of texts here fills a destination of capacity bytes:
+// length characters of text, cut at capacity - 1 and terminated when
+// capacity > 0; returns length, the full text's.
+std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length);
+
 // Rule B over a terminated text or a view.
 double ReadNumber(const char* text, char decimalPoint);
 double ReadNumber(std::string_view text, char decimalPoint);
