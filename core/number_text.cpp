@@ -111,39 +111,6 @@ std::size_t WriteUnsigned(char* out, std::uint64_t value) {
     return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
 }
 
-// "00" "01" ... "99": the digits are written two at a time.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The last `count` digits of value, zeros before them where it has fewer,
-// ending just before end; returns the rest of value.
-std::uint64_t WriteDigitsBefore(char* end, std::uint64_t value, int count) {
-    for (; count >= 2; count -= 2) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(value % 100) * 2], 2);
-        value /= 100;
-    }
-    if (count == 1) {
-        *--end = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    return value;
-}
-
-// The decimal digits of value, 1 for 0.
-int DigitCount(std::uint64_t value) {
-    // floor(log10(2^bits)) by 1233/4096, then one look at the table.
-    const int bits = 64 - __builtin_clzll(value | 1);
-    const int guess = (bits * 1233) >> 12;
-    return std::max(guess + (value >= kPowersOfTen[static_cast<std::size_t>(guess)] ? 1 : 0), 1);
-}
-
 // The places written in 64 bits by WriteScaledText.
 constexpr int kMaxScaledPlaces = 19;
 
@@ -364,22 +331,6 @@ double ReadNumber(std::string_view text, char decimalPoint) {
         value = NearestOfDigits(digits, exponent);
     }
     return negative ? -value : value;
-}
-
-std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
-                            char decimalPoint) {
-    // At least one integer digit; no division needed to count them.
-    const int integerDigits = std::max(DigitCount(scaled) - places, 1);
-    char* p = dest;
-    if (minus) *p++ = '-';
-    char* const end = p + integerDigits + (places > 0 ? 1 + places : 0);
-    std::uint64_t rest = scaled;
-    if (places > 0) {
-        rest = WriteDigitsBefore(end, rest, places);
-        end[-places - 1] = decimalPoint;
-    }
-    WriteDigitsBefore(p + integerDigits, rest, integerDigits);
-    return static_cast<std::size_t>(end - dest);
 }
 
 double FixedTextValue(double x, int decimals, char decimalPoint) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "core/powers.h"
 
 // The two rules by which numbers become texts and texts numbers.
 //
@@ -92,8 +95,25 @@ double FixedTextValue(double x, int decimals, char decimalPoint);
 // point and exactly `places` decimals when places > 0. Into dest, which
 // holds kMaxScaledTextLength bytes (not terminated); returns the length.
 //   WriteScaledText(dest, 268, true, 2, ',') -> "-2,68";  (5, false, 3, '.') -> "0.005"
+// Inline: every amount shown is written by it, and amounts have few digits.
 inline constexpr std::size_t kMaxScaledTextLength = 1 + 20 + 1 + 19;
-std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
-                            char decimalPoint);
+inline std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
+                                   char decimalPoint) {
+    // The digits are written from the last, at least places + 1 of them, the
+    // point after the decimals.
+    int count = 1;
+    while (count < 20 && scaled >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
+    const int shown = std::max(count, places + 1);
+    const std::size_t length =
+        static_cast<std::size_t>((minus ? 1 : 0) + shown + (places > 0 ? 1 : 0));
+    char* p = dest + length;
+    for (int k = 0; k < shown; ++k) {
+        if (k == places && places > 0) *--p = decimalPoint;
+        *--p = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (minus) *--p = '-';
+    return length;
+}
 
 }  // namespace tarvex
