@@ -37,7 +37,7 @@ const mpz_class& SmallPowerOfTen(int n) {
 
 // The exponent at i of a number's text: e or E, an optional sign and
 // digits, its magnitude held just past kMaxExponent; 0 when there is none.
-long ExponentAt(std::string_view text, std::size_t i) {
+long ExponentAfterDigits(std::string_view text, std::size_t i) {
     long exponent = 0;
     if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return exponent;
     std::size_t j = i + 1;
@@ -223,7 +223,7 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
     if (whole.empty() && decimals.empty()) return ExactNumber{};
     const long scale = static_cast<long>(decimals.size());  // decimals among the digits
 
-    const long exponent = ExponentAt(text, i);
+    const long exponent = ExponentAfterDigits(text, i);
     // The digits as one number in 128 bits while they fit; fewer than 20
     // were gathered in 64 bits already.
     Uint128 digits128 = digits64;

@@ -64,8 +64,8 @@ double EvaluateExpression(const char* text, int* error, char decimalPoint);
 // (core/amount_reader.h ReadPlainAmount), negated: of "-(" text ")", from the
 // number the reader gathered, not read again. The plain text's decimal mark
 // must be the evaluator's decimal point, '.' or ','. False when the number
-// has more digits than are gathered or than make an exact double (15
-// significant): then its text is evaluated.
+// has more digits than are gathered or than an exact double holds (2^53 and
+// up, core/number_text.h ShortDecimalToDouble): then its text is evaluated.
 bool EvaluatePlainAmount(const PlainNumber& number, bool negated, double& value);
 
 }  // namespace tarvex

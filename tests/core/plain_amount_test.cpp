@@ -169,7 +169,7 @@ TEST(PlainAmountTest, GatheredNumberIsTheEvaluatorsNumber) {
                 // Bit for bit, the sign of a zero too.
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(reference));
             } else {
-                EXPECT_GE(number.digits, 1000000000000000u);  // past 15 significant digits
+                EXPECT_GE(number.digits, std::uint64_t{1} << 53);  // past an exact double
             }
         }
     }
