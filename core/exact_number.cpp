@@ -1,4 +1,5 @@
 #include "core/exact_number.h"
+#include "core/number_text.h"
 #include "core/powers.h"
 #include "core/text_bytes.h"
 
@@ -33,23 +34,6 @@ const mpz_class& SmallPowerOfTen(int n) {
         return table;
     }();
     return powers[static_cast<std::size_t>(n)];
-}
-
-// The exponent at i of a number's text: e or E, an optional sign and
-// digits, its magnitude held just past kMaxExponent; 0 when there is none.
-long ExponentAfterDigits(std::string_view text, std::size_t i) {
-    long exponent = 0;
-    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E')) return exponent;
-    std::size_t j = i + 1;
-    bool negative = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-        negative = text[j] == '-';
-        ++j;
-    }
-    for (; j < text.size() && IsDigit(text[j]); ++j) {
-        if (exponent <= kMaxExponent) exponent = exponent * 10 + (text[j] - '0');
-    }
-    return negative ? -exponent : exponent;
 }
 
 // The digits of the two pieces as one number in 128 bits; false when they
@@ -223,7 +207,8 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
     if (whole.empty() && decimals.empty()) return ExactNumber{};
     const long scale = static_cast<long>(decimals.size());  // decimals among the digits
 
-    const long exponent = ExponentAfterDigits(text, i);
+    // A shortest round-trip double text writes e or E.
+    const long exponent = static_cast<long>(ExponentAt(text, i, false, kMaxExponent));
     // The digits as one number in 128 bits while they fit; fewer than 20
     // were gathered in 64 bits already.
     Uint128 digits128 = digits64;

@@ -186,8 +186,6 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
-
 // Halfway points between doubles have at most 768 significant digits, so
 // digits beyond this many only matter as "something non-zero follows",
 // which one extra digit 1 stands for.
@@ -237,22 +235,6 @@ std::size_t GatherDigits(std::string_view text, std::size_t i, char decimalPoint
         for (++i; i < text.size() && IsDigit(text[i]); ++i) digits.Take(text[i], true);
     }
     return i;
-}
-
-// The exponent at i (e, E, d or D, an optional sign, digits); 0 when none.
-std::int64_t ExponentAt(std::string_view text, std::size_t i) {
-    std::int64_t exponent = 0;
-    if (i >= text.size() || !IsExponentLetter(text[i])) return exponent;
-    std::size_t j = i + 1;
-    bool negative = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-        negative = text[j] == '-';
-        ++j;
-    }
-    for (; j < text.size() && IsDigit(text[j]); ++j) {
-        if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
-    }
-    return negative ? -exponent : exponent;
 }
 
 // The nearest double to the digits x 10^exponent, of any length, by
@@ -323,7 +305,7 @@ double ReadNumber(std::string_view text, char decimalPoint) {
     SignificantText digits;
     i = GatherDigits(text, i, decimalPoint, digits);
     if (!digits.anyDigit) return 0.0;
-    const std::int64_t exponent = ExponentAt(text, i);
+    const std::int64_t exponent = ExponentAt(text, i, true, kExponentLimit - 1);
     if (digits.count == 0) return negative ? -0.0 : 0.0;
     double value = 0.0;
     if (digits.dropped || digits.count > kExactDigits ||
@@ -350,6 +332,24 @@ double FixedTextValue(double x, int decimals, char decimalPoint) {
     char text[kMaxFixedTextLength + 1];
     const std::size_t length = FormatFixed(text, sizeof text, x, decimals, decimalPoint);
     return ReadNumber(std::string_view(text, std::min(length, sizeof text - 1)), decimalPoint);
+}
+
+std::int64_t ExponentAt(std::string_view text, std::size_t i, bool dLetters, std::int64_t hold) {
+    std::int64_t exponent = 0;
+    if (i >= text.size() || !(text[i] == 'e' || text[i] == 'E' ||
+                              (dLetters && (text[i] == 'd' || text[i] == 'D')))) {
+        return exponent;
+    }
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        negative = text[j] == '-';
+        ++j;
+    }
+    for (; j < text.size() && IsDigit(text[j]); ++j) {
+        if (exponent <= hold) exponent = exponent * 10 + (text[j] - '0');
+    }
+    return negative ? -exponent : exponent;
 }
 
 std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {

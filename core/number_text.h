@@ -66,6 +66,13 @@ std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::siz
 double ReadNumber(const char* text, char decimalPoint);
 double ReadNumber(std::string_view text, char decimalPoint);
 
+// The exponent of a number's text at i: an exponent letter (e or E, and
+// where dLetters also d or D), an optional sign and digits; 0 when there is
+// none. Its magnitude stops growing once it passes `hold`, so that any run
+// of digits is read without overflow.
+//   ExponentAt("1d3", 1, true, 400) -> 3;  ExponentAt("1d3", 1, false, 400) -> 0
+std::int64_t ExponentAt(std::string_view text, std::size_t i, bool dLetters, std::int64_t hold);
+
 // Rule B's double of whole x 10^power for a whole number below 2^53 and
 // |power| <= 22: both are exact doubles, and one IEEE multiplication or
 // division of them is the nearest double, which rule B reads from any text
