@@ -39,43 +39,48 @@ std::size_t GroupFixedText(char* dest, std::size_t capacity, const char* fixed, 
         return 0;
     }
     // Without a separator the text is the fixed text itself.
-    if (separator == '\0') {
-        const std::size_t written = capacity > 0 ? std::min(length, capacity - 1) : 0;
-        std::memcpy(dest, fixed, written);
-        if (capacity > 0) dest[written] = '\0';
-        return length;
+    if (separator == '\0') return CopyCut(dest, capacity, fixed, length);
+    // The integer digits end at the decimal point (with no point among
+    // `places` decimals, nothing is grouped). The separator goes before
+    // every third of them counted back from there, never before the first
+    // character nor right after a minus.
+    std::size_t integerEnd = length;
+    if (places != 0) {
+        while (integerEnd > 0 && fixed[integerEnd - 1] != decimalPoint) --integerEnd;
+        integerEnd = integerEnd > 0 ? integerEnd - 1 : 0;
     }
-    // Walk the fixed text from its end back to its second character, copying
-    // into `work` (which comes out reversed) and counting the integer digits.
-    // With decimals the count starts at -1, so the decimal point brings it to
-    // 0 and the decimals are never counted.
+    // Straight into a destination that holds the whole text.
     char work[kGroupedBufferSize];
-    std::size_t workLength = 0;
-    int count = places == 0 ? 0 : -1;
-    bool pointMet = false;
-    for (std::size_t i = length - 1; i >= 1; --i) {
-        const char c = fixed[i];
-        work[workLength++] = c;
-        if (places == 0 || pointMet || c == decimalPoint) {
-            pointMet = true;
-            ++count;
-        }
-        if (count == 3 && fixed[i - 1] != '-') {
-            if (separator != '\0') work[workLength++] = separator;
-            count = 0;
-        }
+    char* const out = capacity > length + length / 3 + 1 ? dest : work;
+    std::size_t first = integerEnd % 3 == 0 ? 3 : integerEnd % 3;
+    first = std::min(first, integerEnd);
+    std::memcpy(out, fixed, first);
+    std::size_t written = first;
+    for (std::size_t i = first; i < integerEnd; i += 3) {
+        if (fixed[i - 1] != '-') out[written++] = separator;
+        std::memcpy(out + written, fixed + i, 3);
+        written += 3;
     }
-    work[workLength++] = fixed[0];
-
-    const std::size_t written = capacity > 0 ? std::min(workLength, capacity - 1) : 0;
-    for (std::size_t i = 0; i < written; ++i) dest[i] = work[workLength - 1 - i];
-    if (capacity > 0) dest[written] = '\0';
-    return workLength;
+    std::memcpy(out + written, fixed + integerEnd, length - integerEnd);
+    written += length - integerEnd;
+    if (out == dest) {
+        dest[written] = '\0';
+        return written;
+    }
+    return CopyCut(dest, capacity, work, written);
 }
 
 std::size_t FormatAmount(char* dest, std::size_t capacity, double value, int places,
                          char decimalPoint, char separator) {
     places = std::clamp(places, 0, kMaxPlaces);
+    if (separator == '\0' && capacity >= kFixedBufferSize) {
+        // Ungrouped, the fixed text is the amount's once a zero has lost its sign.
+        std::size_t length = FormatFixed(dest, capacity, value, places, decimalPoint);
+        if (IsSignedZero(dest, length, decimalPoint)) {
+            std::memmove(dest, dest + 1, length--);
+        }
+        return length;
+    }
     char fixed[kFixedBufferSize];
     const std::size_t length = FormatFixed(fixed, sizeof fixed, value, places, decimalPoint);
     return GroupFixedText(dest, capacity, fixed, length, places, decimalPoint, separator);

@@ -329,67 +329,66 @@ namespace {
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The common case, read without decoding: an ASCII amount with a leading
-// minus at most, its digits grouped by an ASCII group mark between groups of
-// exactly three (a first group of one to three) or not at all, and one
-// decimal mark at most ("-1.234,56", "1234,56", ",5"). The full reading of
-// such a text takes it as the same amount, its plain text the digits with the
-// decimal mark; anything else (spaces, a sign after it, a misplaced mark) is
-// left to the full reading. True with plain written when it is one.
-constexpr std::size_t kQuickLength = 64;  // longer texts take the full reading
-bool ReadPlainAsciiAmount(std::string_view text, const NumberMarks& marks, std::string& plain) {
+// Longer texts take the full reading.
+constexpr std::size_t kQuickLength = 64;
+
+}  // namespace
+
+// The full reading of such a text takes it as the same amount, its plain
+// text the digits with the decimal mark; anything else (spaces, a sign after
+// it, a misplaced mark) is left to the full reading.
+bool ReadPlainAmount(std::string_view text, const NumberMarks& marks, std::string& plain,
+                     PlainNumber& number) {
     if (marks.decimal >= 0x80 || marks.group >= 0x80 || text.size() > kQuickLength) return false;
     const char decimal = static_cast<char>(marks.decimal);
     const char group = static_cast<char>(marks.group);
     const char* p = text.data();
     const char* const end = p + text.size();
+    // The plain text, never longer than the text, is written as it is read,
+    // and the digits are gathered on the way (a 64-bit number holds any 19).
+    char written[kQuickLength];
+    char* out = written;
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    const auto take = [&](char digit) {
+        *out++ = digit;
+        digits = digits * 10 + static_cast<unsigned>(digit - '0');
+        ++digitCount;
+    };
     const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const digitsStart = p;
-    while (p != end && IsAsciiDigit(*p)) ++p;
-    const std::size_t first = static_cast<std::size_t>(p - digitsStart);
+    if (negative) *out++ = *p++;
+    for (; p != end && IsAsciiDigit(*p); ++p) take(*p);
+    const int first = digitCount;
     // Groups: the mark and three digits, after a first group of one to three.
-    bool grouped = false;
     while (group != '\0' && p != end && *p == group) {
         if (first < 1 || first > 3 || end - p < 4 || !IsAsciiDigit(p[1]) ||
             !IsAsciiDigit(p[2]) || !IsAsciiDigit(p[3]) || (end - p > 4 && IsAsciiDigit(p[4]))) {
             return false;
         }
-        grouped = true;
+        take(p[1]);
+        take(p[2]);
+        take(p[3]);
         p += 4;
     }
-    const char* const integerEnd = p;
-    const char* decimalsStart = end;
+    int decimals = 0;
     if (p != end && *p == decimal) {
-        decimalsStart = ++p;
-        while (p != end && IsAsciiDigit(*p)) ++p;
-    }
-    if (p != end) return false;
-    const std::size_t decimals =
-        decimalsStart == end ? 0 : static_cast<std::size_t>(end - decimalsStart);
-    const bool hasPoint = decimalsStart != end || (integerEnd != end && *integerEnd == decimal);
-    if (first == 0 && !grouped && decimals == 0) return false;  // no digit at all
-    // The plain text is never longer than the text.
-    char written[kQuickLength];
-    char* out = written;
-    if (negative) *out++ = '-';
-    for (const char* q = digitsStart; q != integerEnd; ++q) {
-        if (*q != group || !grouped) *out++ = *q;
-    }
-    if (hasPoint) {
         *out++ = PlainDecimalMark(marks);
-        for (std::size_t k = 0; k < decimals; ++k) *out++ = decimalsStart[k];
+        for (++p; p != end && IsAsciiDigit(*p); ++p, ++decimals) take(*p);
     }
+    if (p != end || digitCount == 0) return false;  // something else, or no digit at all
     plain.assign(written, static_cast<std::size_t>(out - written));
+    number.digits = digits;
+    number.digitCount = digitCount;
+    number.decimals = decimals;
+    number.negative = negative;
     return true;
 }
-
-}  // namespace
 
 AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
                              std::string_view sourceCode) {
     AmountReading plain;
-    if (ReadPlainAsciiAmount(text, marks, plain.plain)) {
+    PlainNumber number;
+    if (ReadPlainAmount(text, marks, plain.plain, number)) {
         plain.kind = AmountReading::Kind::kAmount;
         return plain;
     }

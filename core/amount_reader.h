@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -122,5 +123,31 @@ AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks,
 
 // The decimal mark as the plain text writes it.
 char PlainDecimalMark(const NumberMarks& marks);
+
+// The number of a plain amount as the reader found it, so that it need not
+// be read again from the plain text: its digits (every one written, leading
+// zeros too, none of the marks) as one whole number while there are fewer
+// than 20 of them, how many of them are decimals, and the leading minus.
+//   "-1.234,56" under de_DE -> {digits 123456, digitCount 6, decimals 2, negative}
+struct PlainNumber {
+    std::uint64_t digits = 0;
+    int digitCount = 0;
+    int decimals = 0;
+    bool negative = false;
+
+    // Whether `digits` holds every digit.
+    bool Gathered() const { return digitCount < 20; }
+};
+
+// ReadAmountText's commonest case on its own, read without decoding: an
+// ASCII amount with a leading minus at most, its digits grouped by an ASCII
+// group mark between groups of exactly three (a first group of one to
+// three) or not at all, one decimal mark at most ("-1.234,56", "1234,56",
+// ",5"), nothing around it. True, with the plain text and its number, for
+// such a text: ReadAmountText reads it as that amount (kAmount, the same
+// plain text, no currency). False, with nothing written, for any other
+// text, which ReadAmountText reads in full.
+bool ReadPlainAmount(std::string_view text, const NumberMarks& marks, std::string& plain,
+                     PlainNumber& number);
 
 }  // namespace tarvex

@@ -151,10 +151,48 @@ std::string IgnoredCharacters(std::string_view utf8, char separator) {
     return ignored;
 }
 
+namespace {
+
+// Stages 1 and 2 at once for a plain amount without a record, as most cells
+// and fields are: the reader's quick reading (ReadPlainAmount, which
+// ReadAmountText itself begins with) gathers the number, and stage 2 takes
+// it as read. The outcome is the full reading's and evaluation's: no
+// refusal, the same plain text, and no character the filter rejects (the
+// digits, a minus, the group mark that is the separator and a decimal point
+// of '.' or ','; TypedPlainAmount takes no other). False, with the outcome
+// as Begin left it, for any other text.
+bool ConvertPlainAmount(std::string_view text, Outcome& outcome) {
+    const RecalcSettings& settings = outcome.settings;
+    PlainNumber number;
+    TypedAmount typed;
+    if (text.size() > kReadLength ||
+        !ReadPlainAmount(text, ReaderMarks(settings), outcome.plain, number)) {
+        return false;
+    }
+    bool threw = false;
+    try {
+        if (!TypedPlainAmount(number, settings, typed)) {
+            outcome.plain.clear();
+            return false;
+        }
+    } catch (...) {
+        threw = true;
+    }
+    if (settings.negated) {
+        outcome.plain.insert(0, "-(");
+        outcome.plain += ')';
+    }
+    Finish(std::move(typed), threw, outcome, nullptr);
+    return true;
+}
+
+}  // namespace
+
 void Convert(std::string_view text, int sourceRow, const RecalcSettings& settings,
              Outcome& outcome, bool withSteps) {
     RecalcRecord* const record = Begin(outcome, sourceRow, settings, withSteps);
     sourceRow = outcome.sourceRow;
+    if (record == nullptr && ConvertPlainAmount(text, outcome)) return;
 
     // Stage 1: what the text is, read whole; and what the window's filter
     // beeps for, whether or not it is an amount.

@@ -40,6 +40,11 @@ CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
     return carried;
 }
 
+double CarriedEuroValue(double euro, bool roundEuro, char decimalPoint) {
+    return FixedTextValue(euro, roundEuro ? kTriangulationDecimals : kCarriedDecimals,
+                          decimalPoint);
+}
+
 }  // namespace tarvex
 
 double ConvertToEuro(double amount, int row) {

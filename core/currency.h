@@ -96,5 +96,8 @@ struct CarriedEuro {
     double value = 0.0;
 };
 CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint);
+// CarryEuroOn's number alone, the text not written (core/number_text.h
+// FixedTextValue): CarriedEuroValue(2.0005, true, '.') -> 2.001.
+double CarriedEuroValue(double euro, bool roundEuro, char decimalPoint);
 
 }  // namespace tarvex

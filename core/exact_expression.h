@@ -22,6 +22,12 @@ namespace tarvex {
 // is computed in GMP, and its result is held in 128 bits again if it fits.
 ExactNumber EvaluateExpressionExact(const char* text, int* error, char decimalPoint);
 
+struct PlainNumber;
+// EvaluatePlainAmount (core/expression.h) in exact arithmetic: the value
+// EvaluateExpressionExact gives a plain amount's text, from its number;
+// false when the number has more digits than are gathered.
+bool EvaluatePlainAmountExact(const PlainNumber& number, bool negated, ExactNumber& value);
+
 // The same evaluation with every value held and every operation computed in
 // GMP, the 128-bit form never tried: the reference the tests hold the
 // 128-bit arithmetic to. The result is held in GMP too.

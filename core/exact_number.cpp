@@ -1,4 +1,5 @@
 #include "core/exact_number.h"
+#include "core/number_text.h"
 #include "core/powers.h"
 #include "core/text_bytes.h"
 
@@ -33,6 +34,39 @@ const mpz_class& SmallPowerOfTen(int n) {
         return table;
     }();
     return powers[static_cast<std::size_t>(n)];
+}
+
+// The digits of the two pieces as one number in 128 bits; false when they
+// do not fit.
+bool Digits128(std::string_view whole, std::string_view decimals, Uint128& digits) {
+    digits = 0;
+    for (const std::string_view piece : {whole, decimals}) {
+        for (const char c : piece) {
+            const unsigned digit = static_cast<unsigned>(c - '0');
+            if (__builtin_mul_overflow(digits, Uint128{10}, &digits) ||
+                __builtin_add_overflow(digits, Uint128{digit}, &digits)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The digits of the two pieces x 10^power with the sign, in GMP.
+ExactNumber DecimalInGmp(std::string_view whole, std::string_view decimals, long power,
+                         bool negative) {
+    std::string digitText(whole);
+    digitText.append(decimals);
+    const mpz_class value(digitText, 10);
+    mpq_class q;
+    if (power >= 0) {
+        q = mpq_class(value * PowerOfTen(static_cast<unsigned long>(power)));
+    } else {
+        q = mpq_class(value, PowerOfTen(static_cast<unsigned long>(-power)));
+        q.canonicalize();
+    }
+    if (negative) q = -q;
+    return ExactNumber(std::move(q));
 }
 
 }  // namespace
@@ -173,38 +207,12 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
     if (whole.empty() && decimals.empty()) return ExactNumber{};
     const long scale = static_cast<long>(decimals.size());  // decimals among the digits
 
-    long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            negativeExponent = text[j] == '-';
-            ++j;
-        }
-        if (j < text.size() && IsDigit(text[j])) {
-            for (; j < text.size() && IsDigit(text[j]); ++j) {
-                if (exponent <= kMaxExponent) exponent = exponent * 10 + (text[j] - '0');
-            }
-            if (negativeExponent) exponent = -exponent;
-        }
-    }
-
+    // A shortest round-trip double text writes e or E.
+    const long exponent = static_cast<long>(ExponentAt(text, i, false, kMaxExponent));
     // The digits as one number in 128 bits while they fit; fewer than 20
     // were gathered in 64 bits already.
     Uint128 digits128 = digits64;
-    bool fits = true;
-    if (whole.size() + decimals.size() >= 20) {
-        digits128 = 0;
-        for (const std::string_view piece : {whole, decimals}) {
-            for (const char c : piece) {
-                const unsigned digit = static_cast<unsigned>(c - '0');
-                if (fits && (__builtin_mul_overflow(digits128, Uint128{10}, &digits128) ||
-                             __builtin_add_overflow(digits128, Uint128{digit}, &digits128))) {
-                    fits = false;
-                }
-            }
-        }
-    }
+    const bool fits = whole.size() + decimals.size() < 20 || Digits128(whole, decimals, digits128);
     // Digits past 128 bits are never all zeros.
     if (fits && digits128 == 0) return ExactNumber{};
     const long power = exponent - scale;
@@ -216,18 +224,7 @@ ExactNumber ReadExactNumber(std::string_view text, char decimalPoint) {
     Fraction128 small;
     if (fits && DecimalFraction128(digits128, negative, power, small)) return ExactNumber(small);
 
-    std::string digitText(whole);
-    digitText.append(decimals);
-    const mpz_class value(digitText, 10);
-    mpq_class q;
-    if (power >= 0) {
-        q = mpq_class(value * PowerOfTen(static_cast<unsigned long>(power)));
-    } else {
-        q = mpq_class(value, PowerOfTen(static_cast<unsigned long>(-power)));
-        q.canonicalize();
-    }
-    if (negative) q = -q;
-    return ExactNumber(std::move(q));
+    return DecimalInGmp(whole, decimals, power, negative);
 }
 
 mpz_class RoundToScaled(const mpq_class& q, int places) {

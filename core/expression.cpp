@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/amount_reader.h"
 #include "core/exact_expression.h"
 #include "core/fraction128.h"
 #include "core/number_text.h"
@@ -153,6 +154,16 @@ struct ExactArithmetic {
     }
 };
 
+// 0 - x for a minus, 0 + x for a plus: the sign as the window has always
+// applied it (so "-0" is +0). Neither step can fail.
+template <typename Arithmetic>
+void ApplySignTo(char sign, typename Arithmetic::Value& x) {
+    if (sign == 0) return;
+    typename Arithmetic::Value result = Arithmetic::Whole(0);
+    Arithmetic::Apply(sign, result, x);
+    x = std::move(result);
+}
+
 // One evaluation: a recursive descent over the text, computing as it reads.
 // A syntax fault stops it at once; a division by zero is noted and the rest
 // is still read, since a fault further on is reported before it.
@@ -203,14 +214,7 @@ class Evaluation {
         return c;
     }
 
-    // 0 - x for a minus, 0 + x for a plus: the sign as the window has always
-    // applied it (so "-0" is +0).
-    void ApplySign(char sign, Value& x) {
-        if (sign == 0) return;
-        Value result = Arithmetic::Whole(0);
-        Step(sign, result, x);
-        x = std::move(result);
-    }
+    void ApplySign(char sign, Value& x) { ApplySignTo<Arithmetic>(sign, x); }
 
     void Step(char op, Value& a, const Value& b) {
         if (!Arithmetic::Apply(op, a, b)) m_dividedByZero = true;
@@ -296,7 +300,36 @@ typename Arithmetic::Value Evaluate(const char* text, int* error, char decimalPo
     return *code == kExprOk ? value : Arithmetic::Failed();
 }
 
+// What an evaluation of a plain amount's text ("-1234,56", or negated
+// "-(-1234,56)") comes to: OneNumber's steps, or Sum's around a bracket,
+// which are the number and a minus for each sign.
+template <typename Arithmetic>
+void SignPlainValue(const PlainNumber& number, bool negated, typename Arithmetic::Value& value) {
+    ApplySignTo<Arithmetic>(number.negative ? '-' : '\0', value);
+    ApplySignTo<Arithmetic>(negated ? '-' : '\0', value);
+}
+
 }  // namespace
+
+bool EvaluatePlainAmount(const PlainNumber& number, bool negated, double& value) {
+    if (!number.Gathered() || !ShortDecimalToDouble(number.digits, -number.decimals, value)) {
+        return false;
+    }
+    SignPlainValue<DoubleArithmetic>(number, negated, value);
+    return true;
+}
+
+bool EvaluatePlainAmountExact(const PlainNumber& number, bool negated, ExactNumber& value) {
+    // ReadExactNumber's 128-bit form of fewer than 20 digits, far below kMaxExactBits.
+    Fraction128 small;
+    if (!number.Gathered() ||
+        !DecimalFraction128(number.digits, false, -number.decimals, small)) {
+        return false;
+    }
+    value = ExactNumber(small);
+    SignPlainValue<ExactArithmetic<false>>(number, negated, value);
+    return true;
+}
 
 double EvaluateExpression(const char* text, int* error, char decimalPoint) {
     return Evaluate<DoubleArithmetic>(text, error, decimalPoint);

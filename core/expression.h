@@ -43,6 +43,8 @@
 
 namespace tarvex {
 
+struct PlainNumber;
+
 enum ExprError : int {
     kExprOk = 0,
     kExprSyntax = 1,
@@ -57,5 +59,13 @@ inline constexpr int kMaxNesting = 100;
 // the failure. -1.0 is also an ordinary value (of "0-1"): test the code.
 // `error` may be null; a null text is error 1.
 double EvaluateExpression(const char* text, int* error, char decimalPoint);
+
+// The value EvaluateExpression gives the plain text of a plain amount
+// (core/amount_reader.h ReadPlainAmount), negated: of "-(" text ")", from the
+// number the reader gathered, not read again. The plain text's decimal mark
+// must be the evaluator's decimal point, '.' or ','. False when the number
+// has more digits than are gathered or than an exact double holds (2^53 and
+// up, core/number_text.h ShortDecimalToDouble): then its text is evaluated.
+bool EvaluatePlainAmount(const PlainNumber& number, bool negated, double& value);
 
 }  // namespace tarvex

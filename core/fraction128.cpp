@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/number_text.h"
 #include "core/powers.h"
 
 namespace tarvex {
@@ -188,25 +189,11 @@ bool RoundQuotient128(Uint128 num, Uint128 den, int places, Uint128& scaled) {
 
 std::size_t FixedText128(char* dest, Uint128 scaled, bool negative, int places,
                          char decimalPoint) {
-    // The digits are written from the last, at least places + 1 of them, the
-    // point after the decimals: straight into dest for a value of 64 bits,
-    // whose digits are counted first; a larger one is first split at 10^19.
-    if (High64(scaled) == 0) {
-        std::uint64_t rest = Low64(scaled);
-        int count = 1;
-        while (count < 20 && rest >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
-        const int shown = std::max(count, places + 1);
-        const bool sign = negative && rest != 0;
-        const std::size_t length =
-            static_cast<std::size_t>((sign ? 1 : 0) + shown + (places > 0 ? 1 : 0));
-        char* p = dest + length;
-        for (int k = 0; k < shown; ++k) {
-            if (k == places && places > 0) *--p = decimalPoint;
-            *--p = static_cast<char>('0' + rest % 10);
-            rest /= 10;
-        }
-        if (sign) *--p = '-';
-        return length;
+    // A value of 64 bits is written as the doubles' texts are (core/number_text.h);
+    // a larger one is first split at 10^19.
+    const bool sign = negative && scaled != 0;
+    if (High64(scaled) == 0 && places <= 19) {
+        return WriteScaledText(dest, Low64(scaled), sign, places, decimalPoint);
     }
     constexpr int kDigits = 40;
     constexpr std::uint64_t kTenTo19 = 10000000000000000000ULL;
@@ -229,7 +216,7 @@ std::size_t FixedText128(char* dest, Uint128 scaled, bool negative, int places,
     while (kDigits - first < places + 1) digits[--first] = '0';
     const int integerDigits = kDigits - first - places;
     std::size_t length = 0;
-    if (negative) dest[length++] = '-';
+    if (sign) dest[length++] = '-';
     for (int i = first; i < first + integerDigits; ++i) dest[length++] = digits[i];
     if (places > 0) {
         dest[length++] = decimalPoint;

@@ -111,8 +111,20 @@ std::size_t WriteUnsigned(char* out, std::uint64_t value) {
     return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
 }
 
-// Rule A's text of a finite x into out, which holds kMaxFixedTextLength + 1
-// characters. Returns the length.
+// The places written in 64 bits by WriteScaledText.
+constexpr int kMaxScaledPlaces = 19;
+
+// Rule A's 17 digits rounded half away from zero to the `keep` (below 17)
+// digits of the decimals asked for: round(x x 10^decimals) as a whole number.
+std::uint64_t RoundedDigits(const SignificantDigits& sig, int keep) {
+    const int cut = 17 - keep;
+    if (cut > 18) return 0;
+    const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(cut)];
+    return (sig.digits + unit / 2) / unit;
+}
+
+// Rule A's text of a finite x into out, which holds its sign, integer digits
+// (kMaxIntegerDigits at most), point and decimals. Returns the length.
 std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
     char* p = out;
     if (x == 0) {
@@ -137,11 +149,10 @@ std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
         std::memset(kept + keptLength, '0', zeros);
         keptLength += zeros;
     } else {
-        const int cut = 17 - keep;
-        std::uint64_t rounded = 0;
-        if (cut <= 18) {
-            const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(cut)];
-            rounded = (sig.digits + unit / 2) / unit;
+        const std::uint64_t rounded = RoundedDigits(sig, keep);
+        if (decimals <= kMaxScaledPlaces) {
+            return static_cast<std::size_t>(p - out) +
+                   WriteScaledText(p, rounded, false, decimals, decimalPoint);
         }
         keptLength = WriteUnsigned(kept, rounded);
     }
@@ -170,20 +181,10 @@ std::size_t LayOutFixed(char* out, double x, int decimals, char decimalPoint) {
     return static_cast<std::size_t>(p - out);
 }
 
-std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {
-    if (capacity > 0) {
-        const std::size_t written = std::min(length, capacity - 1);
-        std::memcpy(dest, text, written);
-        dest[written] = '\0';
-    }
-    return length;
-}
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
 // Halfway points between doubles have at most 768 significant digits, so
 // digits beyond this many only matter as "something non-zero follows",
@@ -193,9 +194,71 @@ constexpr int kMaxKeptDigits = 780;
 constexpr std::int64_t kExponentLimit = 100000;
 
 // Integers of up to 15 digits are exact doubles (10^15 < 2^53), and so are
-// the powers of ten of the 64-bit table (up to 10^19; 5^19 < 2^53).
+// the powers of ten up to 10^22 (5^22 < 2^53).
 constexpr int kExactDigits = 15;
-constexpr int kExactPowers = static_cast<int>(kPowersOfTen.size()) - 1;
+// Every whole number below 2^53 is an exact double.
+constexpr std::uint64_t kExactWholeLimit = std::uint64_t{1} << 53;
+
+// The significant digits of a number's text without leading zeros, and the
+// power of ten they stand at: value = digits x 10^scale. The first
+// kExactDigits of them are gathered as a whole number too.
+struct SignificantText {
+    char digits[kMaxKeptDigits + 1];
+    int count = 0;
+    std::uint64_t whole = 0;
+    bool dropped = false;  // a non-zero digit beyond kMaxKeptDigits
+    bool anyDigit = false;
+    std::int64_t scale = 0;
+
+    // One digit of the integer part (afterPoint false) or of the decimals.
+    void Take(char c, bool afterPoint) {
+        anyDigit = true;
+        if (count == 0 && c == '0') {
+            if (afterPoint) --scale;
+        } else if (count < kMaxKeptDigits) {
+            if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(c - '0');
+            digits[count++] = c;
+            if (afterPoint) --scale;
+        } else {
+            if (!afterPoint) ++scale;
+            dropped = dropped || c != '0';
+        }
+    }
+};
+
+// Rule B's digits from i: digits, optionally the decimal point and digits.
+// Returns where they end.
+std::size_t GatherDigits(std::string_view text, std::size_t i, char decimalPoint,
+                         SignificantText& digits) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) digits.Take(text[i], false);
+    if (i < text.size() && text[i] == decimalPoint) {
+        for (++i; i < text.size() && IsDigit(text[i]); ++i) digits.Take(text[i], true);
+    }
+    return i;
+}
+
+// The nearest double to the digits x 10^exponent, of any length, by
+// from_chars; beyond the double range infinity or zero.
+double NearestOfDigits(SignificantText& digits, std::int64_t exponent) {
+    if (digits.dropped) {
+        digits.digits[digits.count++] = '1';
+        --digits.scale;
+    }
+    const std::int64_t total =
+        std::clamp(exponent + digits.scale, -kExponentLimit, kExponentLimit);
+    char normal[kMaxKeptDigits + 1 + 16];
+    std::memcpy(normal, digits.digits, static_cast<std::size_t>(digits.count));
+    char* end = normal + digits.count;
+    *end++ = 'e';
+    end = std::to_chars(end, normal + sizeof normal, total).ptr;
+    double value = 0;
+    const auto parsed = std::from_chars(normal, end, value, std::chars_format::scientific);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // The digits' magnitude is at least 10^(count - 1 + total).
+        value = digits.count + total > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
 
 }  // namespace
 
@@ -212,102 +275,90 @@ std::size_t FormatFixed(char* dest, std::size_t capacity, double x, int decimals
     if (std::isnan(x)) return CopyCut(dest, capacity, "nan", 3);
     if (std::isinf(x))
         return x < 0 ? CopyCut(dest, capacity, "-inf", 4) : CopyCut(dest, capacity, "inf", 3);
+    // Laid out straight into a destination that holds any such text.
+    if (capacity > 1 + kMaxIntegerDigits + 1 + static_cast<std::size_t>(decimals)) {
+        const std::size_t length = LayOutFixed(dest, x, decimals, decimalPoint);
+        dest[length] = '\0';
+        return length;
+    }
     char text[kMaxFixedTextLength + 1];
     const std::size_t length = LayOutFixed(text, x, decimals, decimalPoint);
     return CopyCut(dest, capacity, text, length);
 }
 
+bool ShortDecimalToDouble(std::uint64_t whole, std::int64_t power, double& value) {
+    constexpr auto kMaxPower = static_cast<std::int64_t>(kExactPowersOfTenDouble.size()) - 1;
+    if (whole >= kExactWholeLimit || power < -kMaxPower || power > kMaxPower) return false;
+    const double ten = kExactPowersOfTenDouble[static_cast<std::size_t>(power < 0 ? -power : power)];
+    value = power < 0 ? static_cast<double>(whole) / ten : static_cast<double>(whole) * ten;
+    return true;
+}
+
 double ReadNumber(std::string_view text, char decimalPoint) {
-    const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < size && IsSpace(text[i])) ++i;
+    while (i < text.size() && IsSpace(text[i])) ++i;
     bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-
-    // The significant digits without leading zeros; value = digits * 10^scale.
-    // The first kExactDigits of them are gathered as a whole number too.
-    char digits[kMaxKeptDigits + 1];
-    int count = 0;
-    std::uint64_t whole = 0;
-    bool dropped = false;  // a non-zero digit beyond kMaxKeptDigits
-    bool anyDigit = false;
-    std::int64_t scale = 0;
-    for (; i < size && IsDigit(text[i]); ++i) {
-        anyDigit = true;
-        if (count == 0 && text[i] == '0') continue;
-        if (count < kMaxKeptDigits) {
-            if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-            digits[count++] = text[i];
-        } else {
-            ++scale;
-            dropped = dropped || text[i] != '0';
-        }
-    }
-    if (i < size && text[i] == decimalPoint) {
-        ++i;
-        for (; i < size && IsDigit(text[i]); ++i) {
-            anyDigit = true;
-            if (count == 0 && text[i] == '0') {
-                --scale;
-            } else if (count < kMaxKeptDigits) {
-                if (count < kExactDigits) whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-                digits[count++] = text[i];
-                --scale;
-            } else {
-                dropped = dropped || text[i] != '0';
-            }
-        }
-    }
-    if (!anyDigit) return 0.0;
-
-    std::int64_t exponent = 0;
-    if (i < size && IsExponentLetter(text[i])) {
-        std::size_t j = i + 1;
-        bool exponentNegative = false;
-        if (j < size && (text[j] == '+' || text[j] == '-')) {
-            exponentNegative = text[j] == '-';
-            ++j;
-        }
-        for (; j < size && IsDigit(text[j]); ++j) {
-            if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
-        }
-        if (exponentNegative) exponent = -exponent;
-    }
-
-    if (count == 0) return negative ? -0.0 : 0.0;
-    // An amount's few digits and a small power of ten are exact doubles, and
-    // one IEEE multiplication or division of two exact doubles is correctly
-    // rounded: the nearest double, as from_chars finds it, without its cost.
-    const std::int64_t power = exponent + scale;
-    if (!dropped && count <= kExactDigits && power >= -kExactPowers && power <= kExactPowers) {
-        const double ten =
-            static_cast<double>(kPowersOfTen[static_cast<std::size_t>(power < 0 ? -power : power)]);
-        const double value =
-            power < 0 ? static_cast<double>(whole) / ten : static_cast<double>(whole) * ten;
-        return negative ? -value : value;
-    }
-    if (dropped) {
-        digits[count++] = '1';
-        --scale;
-    }
-    const std::int64_t total = std::clamp(exponent + scale, -kExponentLimit, kExponentLimit);
-
-    char normal[kMaxKeptDigits + 1 + 16];
-    std::memcpy(normal, digits, static_cast<std::size_t>(count));
-    char* end = normal + count;
-    *end++ = 'e';
-    end = std::to_chars(end, normal + sizeof normal, total).ptr;
-
-    double value = 0;
-    const auto parsed = std::from_chars(normal, end, value, std::chars_format::scientific);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // The digits' magnitude is at least 10^(count - 1 + total).
-        value = count + total > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    SignificantText digits;
+    i = GatherDigits(text, i, decimalPoint, digits);
+    if (!digits.anyDigit) return 0.0;
+    const std::int64_t exponent = ExponentAt(text, i, true, kExponentLimit - 1);
+    if (digits.count == 0) return negative ? -0.0 : 0.0;
+    double value = 0.0;
+    if (digits.dropped || digits.count > kExactDigits ||
+        !ShortDecimalToDouble(digits.whole, exponent + digits.scale, value)) {
+        value = NearestOfDigits(digits, exponent);
     }
     return negative ? -value : value;
+}
+
+double FixedTextValue(double x, int decimals, char decimalPoint) {
+    // Rule A's digits rounded as its text has them, and rule B's reading of
+    // them: the whole number over 10^decimals, with the sign rule A writes
+    // (a zero's text has none). Where that is not one exact division, the
+    // text itself is written and read.
+    if (std::isfinite(x) && x != 0 && decimals >= 0 && decimals <= kMaxScaledPlaces &&
+        (decimalPoint == '.' || decimalPoint == ',')) {
+        const SignificantDigits sig = SignificantDigitsOf(x);
+        const int keep = sig.exponent + decimals;
+        double value = 0.0;
+        if (keep < 17 && ShortDecimalToDouble(RoundedDigits(sig, keep), -decimals, value)) {
+            return std::signbit(x) ? -value : value;
+        }
+    }
+    char text[kMaxFixedTextLength + 1];
+    const std::size_t length = FormatFixed(text, sizeof text, x, decimals, decimalPoint);
+    return ReadNumber(std::string_view(text, std::min(length, sizeof text - 1)), decimalPoint);
+}
+
+std::int64_t ExponentAt(std::string_view text, std::size_t i, bool dLetters, std::int64_t hold) {
+    std::int64_t exponent = 0;
+    if (i >= text.size() || !(text[i] == 'e' || text[i] == 'E' ||
+                              (dLetters && (text[i] == 'd' || text[i] == 'D')))) {
+        return exponent;
+    }
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+        negative = text[j] == '-';
+        ++j;
+    }
+    for (; j < text.size() && IsDigit(text[j]); ++j) {
+        if (exponent <= hold) exponent = exponent * 10 + (text[j] - '0');
+    }
+    return negative ? -exponent : exponent;
+}
+
+std::size_t CopyCut(char* dest, std::size_t capacity, const char* text, std::size_t length) {
+    if (capacity > 0) {
+        const std::size_t written = std::min(length, capacity - 1);
+        std::memcpy(dest, text, written);
+        dest[written] = '\0';
+    }
+    return length;
 }
 
 bool ReadsBackAtSixteenDecimals(double x) { return std::isfinite(x) && std::fabs(x) >= 1.0; }

@@ -27,4 +27,7 @@ constexpr std::array<T, N> PowersOf(T base) {
 // they are exact up to 10^22.
 inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = PowersOf<std::uint64_t, 20>(10);
 
+// 10^0 .. 10^22 as doubles: every power of ten a double holds exactly.
+inline constexpr std::array<double, 23> kExactPowersOfTenDouble = PowersOf<double, 23>(10.0);
+
 }  // namespace tarvex

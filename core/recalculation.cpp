@@ -57,6 +57,18 @@ std::string FixedText(double value, int decimals, char decimalPoint) {
     return text;
 }
 
+// Stage 2 of a double value that evaluated: the value field, and the
+// working text or the number it stands for.
+void TypedDoubleValue(double value, const RecalcSettings& settings, bool workText,
+                      TypedAmount& typed) {
+    AssignAmountText(typed.valueText, value, ClampedPlaces(settings), settings);
+    typed.carried.workValueKnown = true;
+    typed.carried.workValue = ReadsBackAtSixteenDecimals(value)
+                                  ? value
+                                  : FixedTextValue(value, 16, settings.decimalPoint);
+    if (workText) AssignFixedText(typed.carried.workText, value, 16, settings.decimalPoint);
+}
+
 TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings& settings,
                               bool workText = true) {
     TypedAmount typed;
@@ -65,12 +77,7 @@ TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings&
         typed.valueText = " ";
         typed.carried.workText = filtered;
     } else {
-        AssignAmountText(typed.valueText, value, ClampedPlaces(settings), settings);
-        typed.carried.workValueKnown = ReadsBackAtSixteenDecimals(value);
-        typed.carried.workValue = value;
-        if (workText || !typed.carried.workValueKnown) {
-            AssignFixedText(typed.carried.workText, value, 16, settings.decimalPoint);
-        }
+        TypedDoubleValue(value, settings, workText, typed);
     }
     return typed;
 }
@@ -101,9 +108,13 @@ void ConvertInDoubles(const CarriedAmount& typedAmount, int editedRow,
         if (record != nullptr || settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
             if (record != nullptr || euroCarried != nullptr ||
                 NationalRowsOf(settings, editedRow) != 0) {
-                CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
-                euro = carried.value;
-                if (record != nullptr) record->euroWork = std::move(carried.text);
+                if (record != nullptr) {
+                    CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
+                    euro = carried.value;
+                    record->euroWork = std::move(carried.text);
+                } else {
+                    euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
+                }
             }
         } else {
             euro = exactEuro;
@@ -139,6 +150,30 @@ std::string ExactAmountText(const mpq_class& amount, int places, const RecalcSet
     return ScaledAmountText(RoundToScaled(amount, places), places, settings);
 }
 
+// Stage 2 of an exact value that evaluated: the value field, and the amount
+// carried on.
+void TypedExactValue(ExactNumber&& value, const RecalcSettings& settings, TypedAmount& typed) {
+    // A value held in 128 bits is finite, and its text is computed there
+    // while it fits (core/exact_fixed.h).
+    if (const Fraction128* small = value.Small();
+        small != nullptr &&
+        AmountText128(*small, ClampedPlaces(settings), settings, typed.valueText)) {
+        typed.carried.exact = std::move(value);
+        return;
+    }
+    const double nearest = value.ToDouble();
+    if (!std::isfinite(nearest)) {
+        // An infinity or NaN that a fallback left, or an exact value beyond
+        // the doubles: shown and carried on as the double arithmetic does.
+        typed.valueText = AmountText(nearest, ClampedPlaces(settings), settings);
+        typed.carried.exact =
+            ReadExactNumber(FixedText(nearest, 16, settings.decimalPoint), settings.decimalPoint);
+        return;
+    }
+    typed.valueText = ExactAmountText(value.Value(), ClampedPlaces(settings), settings);
+    typed.carried.exact = std::move(value);
+}
+
 TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& settings) {
     TypedAmount typed;
     ExactNumber value =
@@ -149,25 +184,7 @@ TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& s
         typed.carried.exact = ReadExactNumber(filtered, settings.decimalPoint);
         return typed;
     }
-    // A value held in 128 bits is finite, and its text is computed there
-    // while it fits (core/exact_fixed.h).
-    if (const Fraction128* small = value.Small();
-        small != nullptr &&
-        AmountText128(*small, ClampedPlaces(settings), settings, typed.valueText)) {
-        typed.carried.exact = std::move(value);
-        return typed;
-    }
-    const double nearest = value.ToDouble();
-    if (!std::isfinite(nearest)) {
-        // An infinity or NaN that a fallback left, or an exact value beyond
-        // the doubles: shown and carried on as the double arithmetic does.
-        typed.valueText = AmountText(nearest, ClampedPlaces(settings), settings);
-        typed.carried.exact =
-            ReadExactNumber(FixedText(nearest, 16, settings.decimalPoint), settings.decimalPoint);
-        return typed;
-    }
-    typed.valueText = ExactAmountText(value.Value(), ClampedPlaces(settings), settings);
-    typed.carried.exact = std::move(value);
+    TypedExactValue(std::move(value), settings, typed);
     return typed;
 }
 
@@ -293,6 +310,21 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
         record->evaluated = true;
     }
     return typed;
+}
+
+bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
+                      TypedAmount& typed) {
+    if (settings.decimalPoint != '.' && settings.decimalPoint != ',') return false;
+    if (settings.arithmetic == Arithmetic::kExact) {
+        ExactNumber value;
+        if (!EvaluatePlainAmountExact(number, settings.negated, value)) return false;
+        TypedExactValue(std::move(value), settings, typed);
+        return true;
+    }
+    double value = 0.0;
+    if (!EvaluatePlainAmount(number, settings.negated, value)) return false;
+    TypedDoubleValue(value, settings, false, typed);
+    return true;
 }
 
 TypedAmount TypedAmountOf(const mpq_class& value, const RecalcSettings& settings) {

@@ -74,7 +74,8 @@ struct CarriedAmount {
     std::string workText;
     // kDouble: the number stage 3 reads from the working text, when it is
     // known without reading: a value that its 16-decimal text reads back as
-    // (core/number_text.h, ReadsBackAtSixteenDecimals). Then the text itself
+    // (core/number_text.h, ReadsBackAtSixteenDecimals), or the number read
+    // back computed without the text (FixedTextValue). Then the text itself
     // is written only when it is asked for.
     bool workValueKnown = false;
     double workValue = 0.0;
@@ -103,6 +104,15 @@ struct TypedAmount {
 TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSettings& settings,
                                 RecalcRecord* record = nullptr,
                                 const AmountReading* reading = nullptr, bool workText = true);
+
+// Stage 2 for a plain amount read by ReadPlainAmount (core/amount_reader.h)
+// from the number it gathered: what EvaluateTypedAmount gives its plain text
+// (under settings.negated "-(" text ")") without a record and without the
+// working text, the number not read again. False, with typed untouched,
+// when the number is to be read from the text: more digits than the
+// shortcut takes, or a decimal point other than '.' and ','.
+bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
+                      TypedAmount& typed);
 
 // Stage 2 for an amount known exactly (a ledger's total): in exact
 // arithmetic the value itself; in doubles the evaluation of its text (every

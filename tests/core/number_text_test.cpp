@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -163,6 +164,71 @@ TEST(FixedText, SixteenDecimalsReadBackToTheSameAmount) {
         char text[kMaxFixedTextLength + 1];
         FormatFixed(text, sizeof text, x, 16, ',');
         EXPECT_EQ(ReadNumber(text, ','), x) << text;
+    }
+}
+
+// The number read back from a fixed text, computed without the text: the
+// very double ReadNumber gives the text FormatFixed writes, for every
+// magnitude, sign, zero and non-finite value, each number of decimals the
+// shortcut takes and some it leaves to the text, under both marks.
+TEST(FixedText, ValueReadBackIsTheTextsValue) {
+    std::mt19937_64 random(1103);
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (int n = 0; n < 300000; ++n) {
+        const double x =
+            n % 3 == 0   ? std::bit_cast<double>(random())
+            : n % 3 == 1 ? std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 80))
+                         : static_cast<double>(random() % 100000) / 100.0 / 1.95583 *
+                               (random() % 2 == 0 ? 1 : -1);
+        const int decimals = static_cast<int>(random() % 22);
+        const char point = n % 2 == 0 ? '.' : ',';
+        char text[kMaxFixedTextLength + 1];
+        FormatFixed(text, sizeof text, x, decimals, point);
+        const double read = ReadNumber(text, point);
+        ASSERT_EQ(bits(FixedTextValue(x, decimals, point)), bits(read)) << text;
+    }
+    for (const double x : {0.0, -0.0, -1e-30, 0.99999999999999989, -0.9999999999999999, 1e300,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        for (const int decimals : {0, 3, 16, 19, 20, 40}) {
+            char text[kMaxFixedTextLength + 1];
+            FormatFixed(text, sizeof text, x, decimals, '.');
+            EXPECT_EQ(bits(FixedTextValue(x, decimals, '.')), bits(ReadNumber(text, '.'))) << text;
+        }
+    }
+}
+
+// The scaled text, written two digits at a time, against the plain digits
+// of the number placed by hand.
+TEST(FixedText, ScaledTextPlacesEveryDigit) {
+    const auto byHand = [](std::uint64_t scaled, bool minus, int places, char point) {
+        std::string digits = std::to_string(scaled);
+        if (digits.size() < static_cast<std::size_t>(places) + 1) {
+            digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+        }
+        std::string text = minus ? "-" : "";
+        text += digits.substr(0, digits.size() - static_cast<std::size_t>(places));
+        if (places > 0) text += point + digits.substr(digits.size() - static_cast<std::size_t>(places));
+        return text;
+    };
+    std::mt19937_64 random(19);
+    for (int n = 0; n < 100000; ++n) {
+        const std::uint64_t scaled = random() >> (random() % 64);
+        const bool minus = n % 3 == 0;
+        const int places = static_cast<int>(random() % 20);
+        char text[kMaxScaledTextLength];
+        const std::size_t length = WriteScaledText(text, scaled, minus, places, ',');
+        ASSERT_EQ(std::string(text, length), byHand(scaled, minus, places, ',')) << scaled;
+    }
+    for (const std::uint64_t scaled : {std::uint64_t{0}, std::uint64_t{9}, std::uint64_t{10},
+                                       std::uint64_t{99}, std::uint64_t{100},
+                                       ~std::uint64_t{0}, std::uint64_t{10000000000000000000u}}) {
+        for (int places = 0; places <= 19; ++places) {
+            char text[kMaxScaledTextLength];
+            const std::size_t length = WriteScaledText(text, scaled, false, places, '.');
+            EXPECT_EQ(std::string(text, length), byHand(scaled, false, places, '.'));
+        }
     }
 }
 
