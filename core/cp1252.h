@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-// The handlers work on single-byte Windows-1252 texts, one byte per
-// character; widgets, terminals and settings files speak Unicode. These
-// convert between the two. A character that Windows-1252 lacks becomes one
+// Windows-1252 is where a single byte still stands for a character: the
+// amount older builds kept in the settings file, ledgers read with
+// --encoding windows-1252, and the one-byte marks the formatter puts between
+// digits. Everything else speaks UTF-8; these convert between the two. A character that Windows-1252 lacks becomes one
 // '?' byte, so a rejected character costs one beep, not one per UTF-8 byte.
 //   Utf8ToCp1252("12€") -> "12\x80";  Utf8ToCp1252("1\u202F000") -> "1?000"
 //   Cp1252ToUtf8("1\xA0" "000") -> "1\u00A0000"
