@@ -22,6 +22,7 @@ set(expected
     lib/pkgconfig/tarvex.pc
     lib/python3/dist-packages/tarvex/__init__.py
     lib/tarvex/tarvex_sqlite.so
+    lib/tarvex/tarvex_wayland.so
     share/applications/org.example.tarvex.desktop
     share/bash-completion/completions/tarvex-convert
     share/man/man1/tarvex-convert.1.gz

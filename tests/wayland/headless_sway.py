@@ -11,6 +11,7 @@ keyboard (KeepKeyboard), which must stay for the whole session: Qt ends badly
 when the seat's last keyboard goes while a window is open.
 """
 
+import glob
 import json
 import os
 import shutil
@@ -51,10 +52,13 @@ class HeadlessSway:
             os.chown(folder, self.uid, self.gid)
         self.programs = {}
         for path in programs:
-            copy = os.path.join(self.root, os.path.basename(path))
+            bin_dir = os.path.join(self.root, "bin")
+            os.makedirs(bin_dir, mode=0o755, exist_ok=True)
+            copy = os.path.join(bin_dir, os.path.basename(path))
             shutil.copy(path, copy)
             os.chmod(copy, 0o755)
             self.programs[os.path.basename(path)] = copy
+            self._copy_modules(os.path.dirname(os.path.abspath(path)))
         config = os.path.join(self.root, "config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
@@ -67,6 +71,22 @@ class HeadlessSway:
         self.socket = None
         self.keyboard = None
         self._config = config
+
+    def _copy_modules(self, program_dir):
+        """The program's modules (lib/tarvex beside its bin/, under whichever
+        library folder the build uses), copied to the same place beside the
+        copy's bin/, where the copy looks for them."""
+        parent = os.path.dirname(program_dir)
+        for pattern in ("lib*/tarvex", "lib/*/tarvex"):
+            for folder in glob.glob(os.path.join(parent, pattern)):
+                if not os.path.isdir(folder):
+                    continue
+                target = os.path.join(self.root, os.path.relpath(folder, parent))
+                shutil.copytree(folder, target, dirs_exist_ok=True)
+                for here, dirs, files in os.walk(os.path.join(self.root, "lib")):
+                    os.chmod(here, 0o755)
+                    for name in files:
+                        os.chmod(os.path.join(here, name), 0o755)
 
     def _sanitizer_env(self):
         """The sanitizer settings of a sanitized build's test run, passed on to
