@@ -80,7 +80,7 @@ for f in usr/bin/tarvex usr/bin/tarvex-convert \
          usr/share/doc/tarvex/copyright usr/share/doc/tarvex/changelog.gz \
          usr/lib/libtarvex.so.1 usr/lib/libtarvex.so usr/include/tarvex.h \
          usr/lib/pkgconfig/tarvex.pc usr/lib/tarvex/tarvex_sqlite.so \
-         usr/lib/tarvex/tarvex_wayland.so \
+         usr/lib/tarvex/tarvex_print.so usr/lib/tarvex/tarvex_wayland.so \
          usr/lib/python3/dist-packages/tarvex/__init__.py \
          usr/share/tarvex/published_examples.tsv; do
   [ -e "$work/root/$f" ] || fail "not in the packages: $f"

@@ -21,6 +21,7 @@ set(expected
     lib/libtarvex.so.1.0.0
     lib/pkgconfig/tarvex.pc
     lib/python3/dist-packages/tarvex/__init__.py
+    lib/tarvex/tarvex_print.so
     lib/tarvex/tarvex_sqlite.so
     lib/tarvex/tarvex_wayland.so
     share/applications/org.example.tarvex.desktop
