@@ -20,7 +20,8 @@ constexpr std::array<LanguageName, 21> kLanguages{{
 }};
 
 QString OwnCatalogPath(const QString& code) {
-    return QStringLiteral(":/translations/tarvex_%1.qm").arg(code);
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/" TARVEX_CATALOG_DIR_FROM_BIN "/tarvex_%1.qm").arg(code);
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ for f in usr/bin/tarvex usr/bin/tarvex-convert \
          usr/lib/pkgconfig/tarvex.pc usr/lib/tarvex/tarvex_sqlite.so \
          usr/lib/tarvex/tarvex_print.so usr/lib/tarvex/tarvex_wayland.so \
          usr/lib/python3/dist-packages/tarvex/__init__.py \
-         usr/share/tarvex/published_examples.tsv; do
+         usr/share/tarvex/published_examples.tsv usr/share/tarvex/translations/tarvex_de.qm \
+         usr/share/tarvex/translations/tarvex_en.qm; do
   [ -e "$work/root/$f" ] || fail "not in the packages: $f"
 done
 for package in libtarvex1 libtarvex-dev libsqlite3-mod-tarvex python3-tarvex; do

@@ -1,8 +1,8 @@
 # Installs everything into PREFIX, as a packager would, and checks the tree:
 # exactly the programs, the C library with its header and tarvex.pc, the
 # SQLite extension, the Python module, desktop entry, icons, metainfo, manual
-# pages, bash completion, the published examples of --self-test and the
-# packages' documents, the programs
+# pages, bash completion, the published examples of --self-test, the
+# window's catalogs and the packages' documents, the programs
 # executable, the entry's Exec= and the metainfo's binaries among them, and
 # both validators content when they are installed.
 file(REMOVE_RECURSE ${PREFIX})
@@ -35,6 +35,13 @@ foreach(package tarvex libtarvex1 libtarvex-dev libsqlite3-mod-tarvex python3-ta
 endforeach()
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tarvex.png)
+endforeach()
+# The window's catalog of every language it speaks.
+if(NOT LANGUAGES)
+  message(FATAL_ERROR "no LANGUAGES given")
+endif()
+foreach(language ${LANGUAGES})
+  list(APPEND expected share/tarvex/translations/tarvex_${language}.qm)
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
