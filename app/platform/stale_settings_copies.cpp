@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,16 +37,24 @@ bool IsOwnAndOld(const QString& path, bool folder, const QDateTime& now) {
     return changed.secsTo(now) >= kStaleCopyAge.count();
 }
 
+// The entries of `folder` named `prefix` and six random characters, by
+// their paths. The names are read one by one, neither listed nor sorted nor
+// looked at further: the temporary folder may hold thousands of other entries.
+QStringList EntriesNamed(const QString& folder, const QString& prefix) {
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (IsPrefixAndSixRandom(it.fileName(), prefix)) paths.append(it.filePath());
+    }
+    return paths;
+}
+
 int RemoveCopiesBeside(const QString& file, const QDateTime& now) {
     const QFileInfo info(file);
-    const QString prefix = info.fileName() + QLatin1Char('.');
     int removed = 0;
-    const QDir folder = info.absoluteDir();
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString path = folder.filePath(entry);
-        if (IsPrefixAndSixRandom(entry, prefix) && IsOwnAndOld(path, false, now) && QFile::remove(path)) {
-            ++removed;
-        }
+    for (const QString& path : EntriesNamed(info.absolutePath(), info.fileName() + QLatin1Char('.'))) {
+        if (IsOwnAndOld(path, false, now) && QFile::remove(path)) ++removed;
     }
     return removed;
 }
@@ -66,10 +75,7 @@ bool HoldsOnlyASettingsCopy(const QDir& folder) {
 int RemoveScratchFolders(const QString& parent, const QString& prefix, const QDateTime& now) {
     if (parent.isEmpty() || !QDir::isAbsolutePath(parent)) return 0;
     int removed = 0;
-    const QDir folder(parent);
-    for (const QString& entry : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!IsPrefixAndSixRandom(entry, prefix)) continue;
-        const QString path = folder.filePath(entry);
+    for (const QString& path : EntriesNamed(parent, prefix)) {
         QDir scratch(path);
         if (IsOwnAndOld(path, true, now) && HoldsOnlyASettingsCopy(scratch) &&
             scratch.removeRecursively()) {
