@@ -20,12 +20,15 @@ int main(int argc, char** argv) {
     tarvex::KeepLauncherTokens();
     tarvex::PreferSharedMemoryBuffers();
     tarvex::DropUnusableScaleFactor();
+    // The lock of the one copy per user is taken while Qt connects to the
+    // display: the folder made, the file written and flushed to the disk.
+    tarvex::Application application;
+    application.TakeLockAhead();
     std::optional<tarvex::DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
     displayCheck.reset();
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
-    tarvex::Application application;
     application.Run();
     return 0;
 }
