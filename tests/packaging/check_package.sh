@@ -32,8 +32,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer: $(field Maintainer)"
 [[ "$(field Homepage)" == http* ]] || fail "Homepage: $(field Homepage)"
-# Filled in by dpkg-shlibdeps from the libraries the programs link.
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# Filled in by dpkg-shlibdeps from the libraries the programs link, and
+# those the program's modules link (printing, the Wayland activation).
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libwayland-client0; do
   [[ "$(field Depends)" == *"$needed"* ]] || fail "Depends lacks $needed: $(field Depends)"
 done
 # Native under Wayland when Qt's Wayland platform is there.
