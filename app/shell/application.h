@@ -30,6 +30,11 @@ class Application {
     // before it makes the Qt application, which meanwhile connects to the
     // display.
     void TakeLockAhead() { m_singleInstance.AcquireInBackground(); }
+    // The program ends before Run: the lock taken ahead (if it was) is freed.
+    void GiveUpLock() {
+        m_singleInstance.Acquire();
+        m_singleInstance.Release();
+    }
 
     // The main window while Run shows it; null before and after.
     QWidget* MainWindow() const { return m_mainWindow; }
