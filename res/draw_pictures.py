@@ -2,12 +2,14 @@
 """Draws Tarvex's pictures and writes them into res/pictures/.
 
 The flags are Windows bitmaps (the window paints them pixel for pixel); the
-logo is a PNG file with a transparent background, so that it sits on the
-window's face colour whatever the theme; the icon and the hand pointer are
-PNG files (Qt reads them directly and the desktop installs the icon). Screens that scale by two get a drawing
-of each flag, the logo and the icon at twice the size ("<name>@2x.png", full
-colour with smoothed edges), and the desktop's icon theme gets the icon at
-48, 64, 128 and 256 pixels. Only the standard library is used, and the
+logo is a bitmap with an alpha channel, transparent around the coin, so that
+it sits on the window's face colour whatever the theme; the window's icon is
+a bitmap too, and the hand pointer a PNG file. What the window shows at its
+start at the normal size is thus read without a decompressor. Screens that
+scale by two get a drawing of each flag, the logo and the icon at twice the
+size ("<name>@2x.png", full colour with smoothed edges; the icon's is
+tarvex-64), and the desktop's icon theme gets the icon as PNG files at 16,
+32, 48, 64, 128 and 256 pixels. Only the standard library is used, and the
 output is byte-for-byte the same on every run, so the files can be committed
 and checked against the script.
 
@@ -79,6 +81,42 @@ def bmp_bytes(width, height, bits, palette, pixels):
                        3780, 3780, colours, 0)
     header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
     return header + info + pal + bytes(body)
+
+
+def bmp_truecolour_bytes(width, height, pixels, opaque=None):
+    """An uncompressed bottom-up BMP in full colour; pixels rows of (r, g, b).
+
+    Without opaque: 24 bits a pixel and a BITMAPINFOHEADER. With opaque (rows
+    of booleans, False: that pixel is transparent): 32 bits a pixel with an
+    alpha channel, which needs a BITMAPV4HEADER and its colour masks."""
+    bits = 24 if opaque is None else 32
+    stride = ((width * bits + 31) // 32) * 4
+    body = bytearray()
+    for y in reversed(range(height)):
+        packed = bytearray()
+        for x, (r, g, b) in enumerate(pixels[y]):
+            if opaque is None:
+                packed.extend((b, g, r))
+            elif opaque[y][x]:
+                packed.extend((b, g, r, 255))
+            else:
+                packed.extend((0, 0, 0, 0))
+        packed.extend(b"\0" * (stride - len(packed)))
+        body.extend(packed)
+    if opaque is None:
+        info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body),
+                           3780, 3780, 0, 0)
+    else:
+        bi_bitfields = 3
+        info = struct.pack("<IiiHHIIiiII", 108, width, height, 1, bits, bi_bitfields, len(body),
+                           3780, 3780, 0, 0)
+        info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+        # The colour space "sRGB" ('sRGB' read as a little-endian number);
+        # its end points and gamma are then unused.
+        info += struct.pack("<I", 0x73524742) + b"\0" * 48
+    offset = 14 + len(info)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    return header + info + bytes(body)
 
 
 def png_chunk(kind, data):
@@ -725,6 +763,8 @@ def draw_icon(size):
 # icon theme sizes) are the 32-pixel drawing's sign scaled up, in full colour
 # with smoothed edges.
 LARGE_ICON_SIZES = (48, 64, 128, 256)
+# The window's icon at twice the size, among the large ones.
+ICON_TWICE = 64
 
 
 def draw_large_icon(size):
@@ -807,17 +847,24 @@ def main():
 
     # The logo sits on the window's face, whatever the theme: its background
     # is transparent, the coin's own grey stays.
+    # What the window shows at its start at the normal size is a bitmap, which
+    # Qt reads without a decompressor: the logo, and the icon the window
+    # hands the desktop. The icon theme's copies stay PNG files.
     logo = draw_logo()
-    write("logo.png", png_rgba_bytes(LOGO_W, LOGO_H, logo, check_background(logo)))
+    write("logo.bmp", bmp_truecolour_bytes(LOGO_W, LOGO_H, logo, check_background(logo)))
     logo_twice = draw_logo(2)
     write("logo@2x.png",
           png_rgba_bytes(LOGO_W * 2, LOGO_H * 2, logo_twice, check_background(logo_twice)))
 
     for size in (32, 16):
-        write("tarvex-%d.png" % size,
-              png_indexed_bytes(size, size, 4, PALETTE16, None, draw_icon(size)))
+        icon = draw_icon(size)
+        write("tarvex-%d.png" % size, png_indexed_bytes(size, size, 4, PALETTE16, None, icon))
+        write("tarvex-%d.bmp" % size, bmp_bytes(size, size, 4, PALETTE16, icon))
     for size in LARGE_ICON_SIZES:
-        write("tarvex-%d.png" % size, png_rgb_bytes(size, size, draw_large_icon(size)))
+        icon = draw_large_icon(size)
+        write("tarvex-%d.png" % size, png_rgb_bytes(size, size, icon))
+        if size == ICON_TWICE:
+            write("tarvex-%d.bmp" % size, bmp_truecolour_bytes(size, size, icon))
 
     hand_palette = [(0, 0, 0), (0, 0, 0), (255, 255, 255)]
     write("hand.png", png_indexed_bytes(32, 32, 2, hand_palette, [0, 255, 255], draw_hand()))

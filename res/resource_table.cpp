@@ -48,8 +48,8 @@ constexpr std::array<FlagPaths, kAllCurrencyCount> kFlagPaths = [] {
 constexpr std::array<ResourceEntry, kAllCurrencyCount + 3> kResources = [] {
     std::array<ResourceEntry, kAllCurrencyCount + 3> table{};
     std::size_t i = 0;
-    table[i++] = {kIdAppIcon, ResourceKind::Icon,    ":/res/tarvex-32.png", 0,
-                  0,          ":/res/tarvex-16.png", ":/res/tarvex-64.png"};
+    table[i++] = {kIdAppIcon, ResourceKind::Icon,    ":/res/tarvex-32.bmp", 0,
+                  0,          ":/res/tarvex-16.bmp", ":/res/tarvex-64.bmp"};
     for (std::size_t row = 0; row < kFlagPaths.size(); ++row) {
         table[i++] = {FlagBitmapId(static_cast<int>(row)),
                       ResourceKind::Bitmap,
@@ -59,7 +59,7 @@ constexpr std::array<ResourceEntry, kAllCurrencyCount + 3> kResources = [] {
                       nullptr,
                       kFlagPaths[row].twice.data()};
     }
-    table[i++] = {kIdLogoBitmap, ResourceKind::Bitmap, ":/res/logo.png", 0, 0,
+    table[i++] = {kIdLogoBitmap, ResourceKind::Bitmap, ":/res/logo.bmp", 0, 0,
                   nullptr,       ":/res/logo@2x.png"};
     // The hot spot is the tip of the raised index finger.
     table[i++] = {kIdHandCursor, ResourceKind::Cursor, ":/res/hand.png", 14, 5, nullptr, nullptr};

@@ -4,15 +4,28 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace tarvex {
 namespace {
 
-// The six characters mkstemp and QTemporaryDir put in place of "XXXXXX".
-const QString kSixRandom = QStringLiteral("[A-Za-z0-9]{6}");
+// Whether `entry` is `prefix` and the six characters mkstemp and
+// QTemporaryDir put in place of "XXXXXX" (letters and digits of ASCII).
+// Matched by hand: this runs at every start, and a regular expression would
+// bring its engine's pages in for one plain comparison.
+bool IsPrefixAndSixRandom(const QString& entry, const QString& prefix) {
+    constexpr qsizetype kRandom = 6;
+    if (entry.size() != prefix.size() + kRandom || !entry.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < entry.size(); ++i) {
+        const char16_t c = entry[i].unicode();
+        const bool letterOrDigit =
+            (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
+}
 
 // lstat: a link is never followed, so only the user's own entry qualifies.
 bool IsOwnAndOld(const QString& path, bool folder, const QDateTime& now) {
@@ -24,17 +37,24 @@ bool IsOwnAndOld(const QString& path, bool folder, const QDateTime& now) {
     return changed.secsTo(now) >= kStaleCopyAge.count();
 }
 
+// The entries of `folder` named `prefix` and six random characters, by
+// their paths. The names are read one by one, neither listed nor sorted nor
+// looked at further: the temporary folder may hold thousands of other entries.
+QStringList EntriesNamed(const QString& folder, const QString& prefix) {
+    QStringList paths;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (IsPrefixAndSixRandom(it.fileName(), prefix)) paths.append(it.filePath());
+    }
+    return paths;
+}
+
 int RemoveCopiesBeside(const QString& file, const QDateTime& now) {
     const QFileInfo info(file);
-    const QRegularExpression name(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(info.fileName()) + QLatin1Char('.') + kSixRandom));
     int removed = 0;
-    const QDir folder = info.absoluteDir();
-    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString path = folder.filePath(entry);
-        if (name.match(entry).hasMatch() && IsOwnAndOld(path, false, now) && QFile::remove(path)) {
-            ++removed;
-        }
+    for (const QString& path : EntriesNamed(info.absolutePath(), info.fileName() + QLatin1Char('.'))) {
+        if (IsOwnAndOld(path, false, now) && QFile::remove(path)) ++removed;
     }
     return removed;
 }
@@ -54,13 +74,8 @@ bool HoldsOnlyASettingsCopy(const QDir& folder) {
 
 int RemoveScratchFolders(const QString& parent, const QString& prefix, const QDateTime& now) {
     if (parent.isEmpty() || !QDir::isAbsolutePath(parent)) return 0;
-    const QRegularExpression name(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(prefix) + kSixRandom));
     int removed = 0;
-    const QDir folder(parent);
-    for (const QString& entry : folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!name.match(entry).hasMatch()) continue;
-        const QString path = folder.filePath(entry);
+    for (const QString& path : EntriesNamed(parent, prefix)) {
         QDir scratch(path);
         if (IsOwnAndOld(path, true, now) && HoldsOnlyASettingsCopy(scratch) &&
             scratch.removeRecursively()) {

@@ -8,8 +8,9 @@ namespace tarvex {
 
 // The application: it lets one copy per user run, names the place of the
 // settings and runs the converter window as the main window for the whole
-// life of the program. main() makes the Qt application first, then one of
-// these, and runs it once; when Run returns, the process ends.
+// life of the program. main() makes one of these, lets it take the lock
+// while it makes the Qt application, and runs it once; when Run returns, the
+// process ends.
 class Application {
   public:
     Application() = default;
@@ -23,6 +24,17 @@ class Application {
     // X server gone), the placement and the settings are on disk and the
     // lock released before it ends.
     void Run();
+
+    // Starts taking the single-instance lock on a worker thread, so that Run
+    // finds it taken (or not) without waiting on the disk: main calls it
+    // before it makes the Qt application, which meanwhile connects to the
+    // display.
+    void TakeLockAhead() { m_singleInstance.AcquireInBackground(); }
+    // The program ends before Run: the lock taken ahead (if it was) is freed.
+    void GiveUpLock() {
+        m_singleInstance.Acquire();
+        m_singleInstance.Release();
+    }
 
     // The main window while Run shows it; null before and after.
     QWidget* MainWindow() const { return m_mainWindow; }

@@ -18,6 +18,7 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 std::vector<HeldMessage> g_held;
+void (*g_beforeEnding)() = nullptr;
 
 void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
@@ -26,6 +27,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
         std::fputs("tarvex: cannot open the window: no display could be reached "
                    "(DISPLAY or WAYLAND_DISPLAY)\n",
                    stderr);
+        if (g_beforeEnding != nullptr) g_beforeEnding();
         std::_Exit(1);
     }
     g_held.push_back({type, text, QByteArray(context.category)});
@@ -33,10 +35,14 @@ void HoldBack(QtMsgType type, const QMessageLogContext& context, const QString& 
 
 }  // namespace
 
-DisplayCheck::DisplayCheck() { g_previous = qInstallMessageHandler(HoldBack); }
+DisplayCheck::DisplayCheck(void (*beforeEnding)()) {
+    g_beforeEnding = beforeEnding;
+    g_previous = qInstallMessageHandler(HoldBack);
+}
 
 DisplayCheck::~DisplayCheck() {
     qInstallMessageHandler(g_previous);
+    g_beforeEnding = nullptr;
     for (const HeldMessage& held : g_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         if (g_previous != nullptr) {

@@ -12,7 +12,9 @@ namespace tarvex {
 
 class DisplayCheck {
   public:
-    DisplayCheck();   // before QApplication is made
+    // Before QApplication is made. `beforeEnding` (if any) runs when the
+    // program ends for want of a display, to undo what the start has done.
+    explicit DisplayCheck(void (*beforeEnding)() = nullptr);
     ~DisplayCheck();  // after: the held-back messages go out
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;

@@ -1,6 +1,6 @@
-// Start-up: the answers that need no display, the Qt application, then the
-// application itself, run once; when it returns, no event loop follows and
-// the process ends.
+// Start-up: the answers that need no display, the single-instance lock
+// taken while the Qt application is made, then the application itself, run
+// once; when it returns, no event loop follows and the process ends.
 
 #include <QApplication>
 #include <optional>
@@ -13,6 +13,13 @@
 #include "app/shell/wayland_buffers.h"
 #include "res/resource_ids.h"
 
+namespace {
+
+// The application, for the end without a display.
+tarvex::Application* g_application = nullptr;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // --help and --version need no display.
     if (const auto status = tarvex::AnswerStartOptions(argc, argv)) return *status;
@@ -20,12 +27,18 @@ int main(int argc, char** argv) {
     tarvex::KeepLauncherTokens();
     tarvex::PreferSharedMemoryBuffers();
     tarvex::DropUnusableScaleFactor();
-    std::optional<tarvex::DisplayCheck> displayCheck(std::in_place);
+    // The lock of the one copy per user is taken while Qt connects to the
+    // display: the folder made, the file written and flushed to the disk.
+    // Without a display the program ends there, the lock freed.
+    tarvex::Application application;
+    g_application = &application;
+    application.TakeLockAhead();
+    std::optional<tarvex::DisplayCheck> displayCheck(std::in_place,
+                                                      [] { g_application->GiveUpLock(); });
     QApplication app(argc, argv);
     displayCheck.reset();
     // The desktop entry's id, so the desktop matches windows to it.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tarvex::kDesktopFileName));
-    tarvex::Application application;
     application.Run();
     return 0;
 }

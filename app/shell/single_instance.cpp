@@ -1,6 +1,8 @@
 #include "app/shell/single_instance.h"
 
 #include <QDir>
+#include <QThreadPool>
+#include <memory>
 #include <utility>
 
 #include "app/shell/dead_lock_file.h"
@@ -11,9 +13,26 @@ namespace tarvex {
 
 SingleInstance::SingleInstance() = default;
 
-SingleInstance::~SingleInstance() { Release(); }
+SingleInstance::~SingleInstance() {
+    // An attempt still under way writes into this object.
+    if (m_acquiring.valid()) m_acquiring.wait();
+    Release();
+}
 
 bool SingleInstance::Acquire() {
+    if (m_acquiring.valid()) return m_acquiring.get();
+    return AcquireHere();
+}
+
+void SingleInstance::AcquireInBackground() {
+    auto attempt = std::make_shared<std::promise<bool>>();
+    m_acquiring = attempt->get_future();
+    // Acquire waits for the answer before it reads or changes anything the
+    // attempt writes (the directory's name, the lock).
+    QThreadPool::globalInstance()->start([this, attempt] { attempt->set_value(AcquireHere()); });
+}
+
+bool SingleInstance::AcquireHere() {
     m_dir = PrivateRuntimeDir();
     if (m_dir.isEmpty()) {
         return true;

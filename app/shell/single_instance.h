@@ -3,6 +3,7 @@
 #include <QLockFile>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "app/shell/raise_server.h"
@@ -27,8 +28,16 @@ class SingleInstance {
 
     // True when this is the first copy (the lock is ours), and also when no
     // private directory or lock could be had at all: then the copy runs as
-    // the first one without the single-instance rule.
+    // the first one without the single-instance rule. After
+    // AcquireInBackground, the answer of that attempt, waited for.
     bool Acquire();
+
+    // Starts Acquire's work on a worker thread of Qt's global pool and
+    // returns at once: making the private directory and writing the lock
+    // (which QLockFile flushes to the disk) then go on while the caller does
+    // something else, such as connecting to the display. Needs no Qt
+    // application object yet.
+    void AcquireInBackground();
 
     // First copy: answers later copies' requests with `raise`, which brings
     // the window forward with the request's token (empty: none came) and
@@ -57,10 +66,13 @@ class SingleInstance {
   private:
     QString LockPath() const;
     bool TryLock();
+    bool AcquireHere();
 
     QString m_dir;
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<RaiseServer> m_server;
+    // The attempt AcquireInBackground started, until Acquire has its answer.
+    std::future<bool> m_acquiring;
 };
 
 }  // namespace tarvex

@@ -2,17 +2,17 @@
 
 #include <QByteArray>
 
-struct wl_display;
-struct wl_event_queue;
-struct wl_registry;
-struct xdg_activation_v1;
+#include "app/shell/wayland_activation_module.h"
+
 class QWindow;
 
 namespace tarvex {
 
 // A small client of the compositor's xdg-activation-v1 protocol, on the
 // connection Qt's Wayland platform has open but with an event queue of its
-// own, so waiting for the compositor's answers never runs Qt's handlers.
+// own, so waiting for the compositor's answers never runs Qt's handlers. The
+// protocol's code is the module tarvex_wayland (wayland_activation_module.h),
+// loaded only when Qt runs on Wayland.
 // A Wayland client cannot bring its window forward by itself: it asks the
 // compositor with a token. The compositor focuses the window when the token
 // comes from a user's action (a launcher, a click), and otherwise at least
@@ -24,15 +24,16 @@ class XdgActivation {
     // activation global once: the protocol has no request that frees a
     // registry, so the compositor keeps each one a client asks for until the
     // client disconnects, and a client per request would grow it every time.
-    // Nothing is bound when Qt is not on Wayland or the compositor offers no
-    // activation (then IsAvailable is false and both calls below do nothing).
+    // Nothing is bound when Qt is not on Wayland, the module is missing or
+    // the compositor offers no activation (then IsAvailable is false and
+    // both calls below do nothing).
     static XdgActivation& OfThisConnection();
 
     ~XdgActivation();
     XdgActivation(const XdgActivation&) = delete;
     XdgActivation& operator=(const XdgActivation&) = delete;
 
-    bool IsAvailable() const { return m_activation != nullptr; }
+    bool IsAvailable() const { return m_client != nullptr; }
 
     // Asks the compositor for a token. With the seat and serial of the
     // latest input Qt has seen (a key or a click in `origin`) the token
@@ -48,11 +49,10 @@ class XdgActivation {
   private:
     XdgActivation();
 
-    wl_display* m_display = nullptr;
-    wl_display* m_wrapper = nullptr;
-    wl_event_queue* m_queue = nullptr;
-    wl_registry* m_registry = nullptr;
-    xdg_activation_v1* m_activation = nullptr;
+    ActivationClient* m_client = nullptr;
+    activation_module::Close m_close = nullptr;
+    activation_module::RequestToken m_requestToken = nullptr;
+    activation_module::Activate m_activate = nullptr;
 };
 
 }  // namespace tarvex

@@ -5,6 +5,8 @@
 #include <QPixmap>
 
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "res/resource_table.h"
 
@@ -28,12 +30,24 @@ QImage ReadPicture(const char* path) {
     return reader.read();
 }
 
-QImage LoadAtScale(const char* path, int scale) {
-    QImage image = ReadPicture(path);
-    if (!image.isNull()) {
-        image.setDevicePixelRatio(scale);
+// Each picture is read once for each scale it is shown at and kept in the
+// form the screen draws (premultiplied where it has an alpha channel, else
+// 32-bit RGB): the logo is painted with every paint of the window and the
+// flags with every showing of the chooser, and a pixmap made from the kept
+// image shares its pixels instead of converting them again.
+QImage Picture(const char* path, int scale) {
+    static std::map<std::pair<const char*, int>, QImage> kept;
+    const auto [it, isNew] = kept.try_emplace({path, scale});
+    if (isNew) {
+        QImage image = ReadPicture(path);
+        if (!image.isNull()) {
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+        }
+        it->second = image;
     }
-    return image;
+    return it->second;
 }
 
 }  // namespace
@@ -46,9 +60,9 @@ QImage LoadBitmapImage(int bitmapId, qreal ratio) {
         return QImage();
     }
     if (PictureScale(ratio) == 2 && entry->path2x != nullptr) {
-        return LoadAtScale(entry->path2x, 2);
+        return Picture(entry->path2x, 2);
     }
-    return ReadPicture(entry->path);
+    return Picture(entry->path, 1);
 }
 
 QImage LoadIconImage(int iconId, bool small, qreal ratio) {
@@ -60,11 +74,11 @@ QImage LoadIconImage(int iconId, bool small, qreal ratio) {
         // The small icon at twice the size is the 32 x 32 drawing itself.
         const char* twice = small ? entry->path : entry->path2x;
         if (twice != nullptr) {
-            return LoadAtScale(twice, 2);
+            return Picture(twice, 2);
         }
     }
     const char* path = small && entry->smallPath != nullptr ? entry->smallPath : entry->path;
-    return ReadPicture(path);
+    return Picture(path, 1);
 }
 
 QIcon LoadIconGroup(int iconId) {

@@ -12,9 +12,12 @@
 // `ratio` is the device pixel ratio of the screen the picture goes to. Above
 // 1 the drawing at twice the size is loaded and marked with a device pixel
 // ratio of 2, so it takes the same logical size as the normal one:
-//   LoadBitmapImage(129)      -> 50 x 28 pixels, ratio 1 (the 16-colour bitmap)
+//   LoadBitmapImage(129)      -> 50 x 28 pixels, ratio 1 (the 16-colour drawing)
 //   LoadBitmapImage(129, 2.0) -> 100 x 56 pixels, ratio 2, logical 50 x 28
-// At ratio 1 (or below) the pictures are exactly the normal ones.
+// At ratio 1 (or below) the pictures are exactly the normal ones. Bitmaps
+// and icon images are read once per scale and handed out shared, already in
+// the form the screen draws (32-bit RGB, or premultiplied ARGB where the
+// picture has an alpha channel).
 
 namespace tarvex {
 

@@ -15,8 +15,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -27,7 +26,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/platform/program_module.h"
 #include "app/platform/tape_file.h"
+#include "app/window/print_module.h"
 #include "app/window/window_controls.h"
 #include "app/window/window_view.h"
 #include "app/window/window_accessibility.h"
@@ -525,17 +526,24 @@ std::unique_ptr<QTextDocument> TapeWindow::PrintDocument() {
     return document;
 }
 
-void TapeWindow::PrintTo(QPrinter& printer) {
+void TapeWindow::PrintTo(QPagedPaintDevice& printer) {
     const std::unique_ptr<QTextDocument> document = PrintDocument();
     document->print(&printer);
 }
 
 void TapeWindow::Print() {
     if (m_tape.Empty()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+    // Loaded at the first print and kept: most starts never print.
+    static ProgramModule printing(TARVEX_PRINT_MODULE);
+    const auto run = printing.Resolve<print_module::RunPrintDialog>(print_module::kRunPrintDialog);
+    if (run == nullptr) {
+        qWarning("tarvex: cannot print: %s", qUtf8Printable(printing.ErrorString()));
+        m_beep();
+        return;
+    }
+    run(this, windowTitle(),
+        [](QPagedPaintDevice& printer, void* tape) { static_cast<TapeWindow*>(tape)->PrintTo(printer); },
+        this);
 }
 
 }  // namespace tarvex

@@ -13,7 +13,7 @@ class QAction;
 class QComboBox;
 class QDialog;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextDocument;
 class QTreeWidget;
@@ -83,7 +83,7 @@ class TapeWindow : public QWidget {
     void CopyCsv();
     // Prints the tape with the date, the settings, the rates used and the
     // regulations cited, on a printer already set up (a PDF file too).
-    void PrintTo(QPrinter& printer);
+    void PrintTo(QPagedPaintDevice& printer);
     // The printed document, for the printer and the tests.
     std::unique_ptr<QTextDocument> PrintDocument();
 

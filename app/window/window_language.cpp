@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <array>
+#include <cstring>
+#include <mutex>
 
 namespace tarvex {
 namespace {
@@ -20,8 +23,41 @@ constexpr std::array<LanguageName, 21> kLanguages{{
 }};
 
 QString OwnCatalogPath(const QString& code) {
-    return QStringLiteral(":/translations/tarvex_%1.qm").arg(code);
+    return QCoreApplication::applicationDirPath() +
+           QStringLiteral("/" TARVEX_CATALOG_DIR_FROM_BIN "/tarvex_%1.qm").arg(code);
 }
+
+// Qt's own texts in one language (qtbase_<code>.qm), read at the first
+// text of Qt's asked for: a line edit's context menu, a dialog's standard
+// buttons. Most starts show none of them, and the catalog is some hundred
+// kilobytes. Qt's texts are told by their context, the name of the Qt class
+// that asks ("QLineEdit"); the window's own contexts never begin with 'Q', so
+// asking for one of those never reads the file.
+class QtCatalog final : public QTranslator {
+  public:
+    QtCatalog(QString fileName, QString directory)
+        : m_fileName(std::move(fileName)), m_directory(std::move(directory)) {}
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (context == nullptr || context[0] != 'Q') return {};
+        // Qt asks at every change of language which way the language is
+        // written; every language of the window is written left to right,
+        // which is also Qt's answer when no catalog says otherwise.
+        if (std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0) return {};
+        // Qt may ask from any thread; the first asker reads the file.
+        std::call_once(m_read, [this] { m_readable = m_catalog.load(m_fileName, m_directory); });
+        return m_readable ? m_catalog.translate(context, source, disambiguation, n) : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    const QString m_fileName;
+    const QString m_directory;
+    mutable std::once_flag m_read;
+    mutable QTranslator m_catalog;
+    mutable bool m_readable = false;
+};
 
 }  // namespace
 
@@ -74,10 +110,10 @@ bool WindowLanguage::Load(const QString& code) {
     auto own = std::make_unique<QTranslator>();
     if (!own->load(OwnCatalogPath(code))) return false;
     // Qt's own texts where Qt has the language; English is Qt's source.
-    auto qt = std::make_unique<QTranslator>();
-    if (code == QLatin1String("en") ||
-        !qt->load(QStringLiteral("qtbase_") + code, m_qtDirectory)) {
-        qt.reset();
+    std::unique_ptr<QTranslator> qt;
+    const QString qtCatalog = QStringLiteral("qtbase_") + code + QStringLiteral(".qm");
+    if (code != QLatin1String("en") && QFileInfo::exists(m_qtDirectory + QLatin1Char('/') + qtCatalog)) {
+        qt = std::make_unique<QtCatalog>(qtCatalog, m_qtDirectory);
     }
     if (m_own) QCoreApplication::removeTranslator(m_own.get());
     if (m_qt) QCoreApplication::removeTranslator(m_qt.get());

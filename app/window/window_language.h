@@ -13,8 +13,9 @@
 class QTranslator;
 
 // The language the window speaks: one catalog of its own texts
-// (res/translations/tarvex_<code>.ts, compiled into the program as
-// ":/translations/tarvex_<code>.qm") and Qt's own texts (a line edit's
+// (res/translations/tarvex_<code>.ts, installed as
+// share/tarvex/translations/tarvex_<code>.qm beside the program's bin/) and
+// Qt's own texts (a line edit's
 // context menu, standard buttons) from qtbase_<code>.qm where Qt has that
 // language; where it has not, the window's catalog carries the few Qt texts
 // the window shows. Only the chosen language's catalogs are loaded, and a

@@ -1,6 +1,5 @@
 #include "app/window/window_view.h"
 
-#include <cmath>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,7 +107,9 @@ namespace {
 QRect UsableArea(const QScreen& screen) {
     QRect area = screen.availableGeometry();
     const qreal ratio = screen.devicePixelRatio();
-    if (ratio != std::floor(ratio)) area.adjust(0, 0, -1, -1);
+    // Whole or not, told without the C library's floor (compiled for size,
+    // the test would be a call into the maths library at every start).
+    if (ratio != qRound(ratio)) area.adjust(0, 0, -1, -1);
     return area;
 }
 

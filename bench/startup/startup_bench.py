@@ -4,7 +4,7 @@ beside a floor program, measured the same way in the same run.
 
 The floor is a bare Qt dialog with thirteen labelled line edits and nothing
 else (floor_dialog.cpp): what Tarvex takes beyond it is what Tarvex adds. The
-targets are start-up at most 1.15 times the floor's and peak memory at most
+targets are start-up at most 1.10 times the floor's and peak memory at most
 the floor's plus 1.5 MiB. The two are started alternately, round after round,
 in the order A B B A, so that a busy moment of a shared machine hits both
 alike; medians are compared. Two desktop calculators can be measured in the
@@ -54,7 +54,7 @@ TOOLS = {"xdotool": "xdotool", "xwininfo": "x11-utils", "xev": "x11-utils", "Xvf
 PEER_PACKAGES = {"galculator": "galculator", "speedcrunch": "speedcrunch"}
 
 # What the design allows Tarvex over the floor.
-MAX_TIME_RATIO = 1.15
+MAX_TIME_RATIO = 1.10
 MAX_RSS_EXTRA_MIB = 1.5
 # What Wayland may cost over X11 in peak memory.
 MAX_WAYLAND_RSS_RATIO = 1.10

@@ -32,9 +32,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 [[ "$(field Maintainer)" == *"<"*"@"*">" ]] || fail "Maintainer: $(field Maintainer)"
 [[ "$(field Homepage)" == http* ]] || fail "Homepage: $(field Homepage)"
-# Filled in by dpkg-shlibdeps from the libraries the programs link.
+# Filled in by dpkg-shlibdeps from the libraries the programs link, and
+# those the program's modules link (printing, the Wayland activation);
 # libssl3 (libssl3t64 on newer Debian): tarvex-convert's libcrypto.
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libssl3; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libwayland-client0 libssl3; do
   [[ "$(field Depends)" == *"$needed"* ]] || fail "Depends lacks $needed: $(field Depends)"
 done
 # Native under Wayland when Qt's Wayland platform is there.
@@ -81,8 +82,10 @@ for f in usr/bin/tarvex usr/bin/tarvex-convert \
          usr/share/doc/tarvex/copyright usr/share/doc/tarvex/changelog.gz \
          usr/lib/libtarvex.so.1 usr/lib/libtarvex.so usr/include/tarvex.h \
          usr/lib/pkgconfig/tarvex.pc usr/lib/tarvex/tarvex_sqlite.so \
+         usr/lib/tarvex/tarvex_print.so usr/lib/tarvex/tarvex_wayland.so \
          usr/lib/python3/dist-packages/tarvex/__init__.py \
-         usr/share/tarvex/published_examples.tsv; do
+         usr/share/tarvex/published_examples.tsv usr/share/tarvex/translations/tarvex_de.qm \
+         usr/share/tarvex/translations/tarvex_en.qm; do
   [ -e "$work/root/$f" ] || fail "not in the packages: $f"
 done
 for package in libtarvex1 libtarvex-dev libsqlite3-mod-tarvex python3-tarvex; do

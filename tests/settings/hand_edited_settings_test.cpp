@@ -255,6 +255,9 @@ TEST(StaleSettingsCopies, AreRemovedAndNothingElse) {
         {path + QStringLiteral(".Ab12Cd"), false, 600, true},
         {path + QStringLiteral(".Xy34Zw"), false, 5, false},        // a write may be under way
         {path + QStringLiteral(".toolong1"), false, 600, false},    // not the form of a copy
+        {path + QStringLiteral(".Ab12C"), false, 600, false},       // one short
+        {path + QStringLiteral(".Ab1-Cd"), false, 600, false},      // not mkstemp's characters
+        {path + QStringLiteral(".\u00c4b12Cd"), false, 600, false}, // a letter, but not ASCII
         {path + QStringLiteral(".20261201-101010.bak"), false, 600, false},
         {scratch + QStringLiteral("/settings.conf"), false, 600, true},
         {runtimeScratch + QStringLiteral("/settings.conf.lock"), false, 600, true},

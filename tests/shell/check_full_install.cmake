@@ -1,8 +1,8 @@
 # Installs everything into PREFIX, as a packager would, and checks the tree:
 # exactly the programs, the C library with its header and tarvex.pc, the
 # SQLite extension, the Python module, desktop entry, icons, metainfo, manual
-# pages, bash completion, the published examples of --self-test and the
-# packages' documents, the programs
+# pages, bash completion, the published examples of --self-test, the
+# window's catalogs and the packages' documents, the programs
 # executable, the entry's Exec= and the metainfo's binaries among them, and
 # both validators content when they are installed.
 file(REMOVE_RECURSE ${PREFIX})
@@ -21,7 +21,9 @@ set(expected
     lib/libtarvex.so.1.0.0
     lib/pkgconfig/tarvex.pc
     lib/python3/dist-packages/tarvex/__init__.py
+    lib/tarvex/tarvex_print.so
     lib/tarvex/tarvex_sqlite.so
+    lib/tarvex/tarvex_wayland.so
     share/applications/org.example.tarvex.desktop
     share/bash-completion/completions/tarvex-convert
     share/man/man1/tarvex-convert.1.gz
@@ -33,6 +35,13 @@ foreach(package tarvex libtarvex1 libtarvex-dev libsqlite3-mod-tarvex python3-ta
 endforeach()
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tarvex.png)
+endforeach()
+# The window's catalog of every language it speaks.
+if(NOT LANGUAGES)
+  message(FATAL_ERROR "no LANGUAGES given")
+endif()
+foreach(language ${LANGUAGES})
+  list(APPEND expected share/tarvex/translations/tarvex_${language}.qm)
 endforeach()
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)

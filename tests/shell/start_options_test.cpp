@@ -1,8 +1,9 @@
 // tarvex before it has a window: --help and --version answer without a
 // display, and a start without any display ends in one line and status 1
-// instead of Qt's abort.
+// instead of Qt's abort, leaving no lock behind.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -64,6 +65,9 @@ TEST_P(StartWithoutWindow, AnswersInItsOwnWords) {
         // One line, nothing more.
         EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     }
+    // Whether it ended at once or for want of a display, no lock of a
+    // copy of the program is left behind in the runtime folder.
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("tarvex/TarvexMutex")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartWithoutWindow, ::testing::ValuesIn(kStartCases),

@@ -1,9 +1,9 @@
 """A headless sway session for the Wayland window test and the start-up
 benchmark, run as an unprivileged user (sway refuses root, and CI runs as
 root): the test user of tests/support/test_user.py. Everything the session
-needs (its runtime folder, a home, the program under test, copied so that a
-build folder only root may enter does not matter) lives in one temporary
-folder that the session's user can read.
+needs (its runtime folder, a home, the program under test with the modules
+and catalogs it loads, copied so that a build folder only root may enter does
+not matter) lives in one temporary folder that the session's user can read.
 
 The compositor draws nothing (headless backend, pixman renderer) and has no
 input devices; programs that need a keyboard get one from wtype's virtual
@@ -11,6 +11,7 @@ keyboard (KeepKeyboard), which must stay for the whole session: Qt ends badly
 when the seat's last keyboard goes while a window is open.
 """
 
+import glob
 import json
 import os
 import shutil
@@ -51,10 +52,13 @@ class HeadlessSway:
             os.chown(folder, self.uid, self.gid)
         self.programs = {}
         for path in programs:
-            copy = os.path.join(self.root, os.path.basename(path))
+            bin_dir = os.path.join(self.root, "bin")
+            os.makedirs(bin_dir, mode=0o755, exist_ok=True)
+            copy = os.path.join(bin_dir, os.path.basename(path))
             shutil.copy(path, copy)
             os.chmod(copy, 0o755)
             self.programs[os.path.basename(path)] = copy
+            self._copy_program_files(os.path.dirname(os.path.abspath(path)))
         config = os.path.join(self.root, "config")
         with open(config, "w") as out:
             out.write(f"output HEADLESS-1 resolution {SCREEN[0]}x{SCREEN[1]}\n")
@@ -67,6 +71,24 @@ class HeadlessSway:
         self.socket = None
         self.keyboard = None
         self._config = config
+
+    def _copy_program_files(self, program_dir):
+        """What the program loads from beside its bin/ (its modules under
+        lib/tarvex, in whichever library folder the build uses, and the
+        window's catalogs under share/tarvex/translations), copied to the same
+        place beside the copy's bin/, where the copy looks for them."""
+        parent = os.path.dirname(program_dir)
+        for pattern in ("lib*/tarvex", "lib/*/tarvex", "share/tarvex/translations"):
+            for folder in glob.glob(os.path.join(parent, pattern)):
+                if not os.path.isdir(folder):
+                    continue
+                target = os.path.join(self.root, os.path.relpath(folder, parent))
+                shutil.copytree(folder, target, dirs_exist_ok=True)
+        for top in ("lib", "share"):
+            for here, _dirs, files in os.walk(os.path.join(self.root, top)):
+                os.chmod(here, 0o755)
+                for name in files:
+                    os.chmod(os.path.join(here, name), 0o755)
 
     def _sanitizer_env(self):
         """The sanitizer settings of a sanitized build's test run, passed on to

@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,6 +118,34 @@ TEST(QtTexts, WithoutQtsCatalogsTheWindowsCatalogCarriesThem) {
     ASSERT_TRUE(language.Load(QStringLiteral("de")));
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8("&Rückgängig"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+// Qt's catalog is some hundred kilobytes that most starts never need: it is
+// read (mapped) at the first Qt text asked for, not when the language is
+// loaded, and the layout direction Qt asks for at the change stays left to
+// right without it.
+TEST(QtTexts, QtsCatalogIsReadAtTheFirstQtTextOnly) {
+    QTemporaryDir qtDirectory;
+    ASSERT_TRUE(qtDirectory.isValid());
+    const QString catalog = qtDirectory.filePath(QStringLiteral("qtbase_bg.qm"));
+    ASSERT_TRUE(QFile::copy(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                QStringLiteral("/qtbase_bg.qm"),
+                            catalog));
+    const auto mapped = [&catalog] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(catalog.toUtf8());
+    };
+    tarvex::WindowLanguage language(qtDirectory.path());
+    ASSERT_TRUE(language.Load(QStringLiteral("bg")));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_FALSE(mapped()) << "read with the language";
+    // The window's own catalog carries the field menu's Qt texts, so they
+    // are asked of it first; a text of Qt's only, of a message box:
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QString::fromUtf8("&Отмяна"));
+    EXPECT_FALSE(mapped()) << "read for a text the window's catalog has";
+    EXPECT_EQ(QCoreApplication::translate("QMessageBox", "Show Details..."),
+              QString::fromUtf8("Подробности…"));
+    EXPECT_TRUE(mapped());
 }
 
 TEST_F(FieldMenuTest, TheAboutEntryOpensTheAboutBoxFromEveryKindOfField) {

@@ -81,3 +81,34 @@ TEST_F(ScaledWindowTest, LogoIsPaintedFromTheFileForTheScreensPixelRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture is read once for its scale and kept in the form the screen
+// draws: the logo, painted with every paint of the window, is not read
+// (decoded, converted) again each time.
+TEST(PictureKeeping, EachPictureIsReadOnceAndKeptAsTheScreenDrawsIt) {
+    struct Case {
+        const char* name;
+        int id;
+        QImage::Format form;
+    };
+    const Case cases[] = {
+        {"logo", tarvex::kIdLogoBitmap, QImage::Format_ARGB32_Premultiplied},
+        {"a flag", tarvex::FlagBitmapId(1), QImage::Format_RGB32},
+    };
+    for (const Case& c : cases) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(ratio));
+            const QImage first = tarvex::LoadBitmapImage(c.id, ratio);
+            const QImage again = tarvex::LoadBitmapImage(c.id, ratio);
+            ASSERT_FALSE(first.isNull());
+            EXPECT_EQ(first.format(), c.form);
+            EXPECT_EQ(first.devicePixelRatio(), ratio);
+            EXPECT_EQ(first.constBits(), again.constBits()) << "read a second time";
+            EXPECT_EQ(Comparable(first), Comparable(ExpectedFile(c.id, ratio)));
+        }
+    }
+}
+
+}  // namespace

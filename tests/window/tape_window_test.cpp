@@ -6,10 +6,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/platform/tape_file.h"
@@ -233,6 +236,51 @@ TEST_F(TapeWindowTest, PrintsToAPdfWithTheDateTheRatesAndTheRegulations) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     EXPECT_GT(bytes.size(), 1000);
+}
+
+// "Print..." loads Qt's print support only now, from the program's module,
+// and shows its dialog for the tape; accepted, the tape goes to the printer
+// chosen (here the file the dialog offers when there is no printer), and a
+// dialog cancelled prints nothing.
+TEST_F(TapeWindowTest, PrintLoadsThePrintDialogAndPrintsWhatIsAccepted) {
+    OpenEnglish();
+    ToggleTape();
+    Type(kDemField, "100");
+    Enter(kDemField);
+    QPushButton* print = nullptr;
+    for (QPushButton* button : Tape().findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("&Print...")) print = button;
+    }
+    ASSERT_NE(print, nullptr);
+
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        QString shownFor;
+        QString file;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            shownFor = dialog->printer()->docName();
+            if (!accept) return dialog->reject();
+            // Without a printer the dialog offers a PDF file in the home
+            // folder; the user names it in the dialog's file field.
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                if (field->isVisible() && field->text().startsWith(m_dir.path())) {
+                    field->setText(m_dir.filePath("printed.pdf"));
+                }
+            }
+            dialog->accept();
+            file = dialog->printer()->outputFileName();
+        });
+        print->click();
+        EXPECT_EQ(shownFor, Tape().windowTitle());
+        if (!accept) continue;
+        EXPECT_EQ(file, m_dir.filePath("printed.pdf"));
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << file.toStdString();
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+        pdf.remove();
+    }
 }
 
 // The tape is reached by keyboard and named for screen readers like the rest.
