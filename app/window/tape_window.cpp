@@ -1,34 +1,25 @@
 #include "app/window/tape_window.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDialog>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMimeData>
-#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 
-#include "app/platform/program_module.h"
 #include "app/platform/tape_file.h"
-#include "app/window/print_module.h"
+#include "app/window/tape_words.h"
 #include "app/window/window_controls.h"
 #include "app/window/window_view.h"
 #include "app/window/window_accessibility.h"
@@ -40,64 +31,6 @@
 #include "converter/window_texts.h"
 
 namespace tarvex {
-namespace {
-
-namespace tape_words {
-constexpr WindowText kMenuTape = TARVEX_TEXT("Menu", "Tap&e");
-constexpr WindowText kTitle = TARVEX_TEXT("Tape", "Tape");
-constexpr WindowText kCurrency = TARVEX_TEXT("Tape", "&Currency of the tape:");
-constexpr WindowText kTypedColumn = TARVEX_TEXT("Tape", "Typed");
-constexpr WindowText kCurrencyColumn = TARVEX_TEXT("Tape", "Currency");
-// The value column, with the tape's code.
-constexpr WindowText kAmountColumn = TARVEX_TEXT("Tape", "Amount (%1)");
-constexpr WindowText kTotal = TARVEX_TEXT("Tape", "Total");
-constexpr WindowText kEmpty =
-    TARVEX_TEXT("Tape", "Press Enter in an amount field to add its amount to the tape.");
-constexpr WindowText kRemove = TARVEX_TEXT("Tape", "&Remove");
-constexpr WindowText kClear = TARVEX_TEXT("Tape", "C&lear");
-constexpr WindowText kCopy = TARVEX_TEXT("Tape", "Cop&y");
-constexpr WindowText kCopyCsv = TARVEX_TEXT("Tape", "Copy as CS&V");
-constexpr WindowText kPrint = TARVEX_TEXT("Tape", "&Print...");
-// The list's name for screen readers.
-constexpr WindowText kEntries = TARVEX_TEXT("Tape", "Entries of the tape");
-// The printed tape: the date and time it was printed, the settings, the
-// rates used and the regulations they come from.
-constexpr WindowText kPrintedOn = TARVEX_TEXT("Tape", "Printed on %1");
-constexpr WindowText kRoundingOn =
-    TARVEX_TEXT("Tape", "euro amounts rounded to 3 decimal places before converting onward");
-constexpr WindowText kRoundingOff =
-    TARVEX_TEXT("Tape", "euro amounts not rounded before converting onward");
-constexpr WindowText kExact = TARVEX_TEXT("Tape", "exact decimal arithmetic");
-constexpr WindowText kDouble = TARVEX_TEXT("Tape", "floating-point arithmetic");
-// The regulations' numbers kept with "No" by a no-break space.
-constexpr WindowText kRates = TARVEX_TEXT(
-    "Tape", "Conversion rates (units per euro), Council Regulation (EC) No\xC2\xA0"
-            "2866/98 as amended:");
-constexpr WindowText kRule = TARVEX_TEXT(
-    "Tape", "Converted through the euro and rounded as Council Regulation (EC) No\xC2\xA0"
-            "1103/97 prescribes.");
-}  // namespace tape_words
-
-QString CodeOf(int row) { return QString::fromLatin1(kCurrencyTable[static_cast<std::size_t>(row)].code); }
-
-// A rate as the regulation writes it, six significant figures, with the
-// conventions' decimal mark: "340.75" -> "340,750".
-QString RateText(int row, char decimalPoint) {
-    QString rate = QString::fromLatin1(kCurrencyTable[static_cast<std::size_t>(row)].rateText);
-    int significant = 0;
-    bool leading = true;
-    for (const QChar c : rate) {
-        if (!c.isDigit()) continue;
-        if (c != QLatin1Char('0')) leading = false;
-        if (!leading) ++significant;
-    }
-    if (!rate.contains(QLatin1Char('.')) && significant < 6) rate += QLatin1Char('.');
-    for (; significant < 6; ++significant) rate += QLatin1Char('0');
-    rate.replace(QLatin1Char('.'), QChar::fromLatin1(decimalPoint));
-    return rate;
-}
-
-}  // namespace
 
 TapeWindow::TapeWindow(QDialog& converter, const WindowControls& controls,
                        const ConverterState& state, UserSettings& settings,
@@ -288,12 +221,12 @@ void TapeWindow::ShowTexts() {
     m_currencyLabel->setText(QtText(tape_words::kCurrency));
     for (int i = 0; i < m_currency->count(); ++i) {
         const int row = m_currency->itemData(i).toInt();
-        m_currency->setItemText(i, CodeOf(row) + QStringLiteral("  ") + CurrencyName(row));
+        m_currency->setItemText(i, TapeCode(row) + QStringLiteral("  ") + CurrencyName(row));
     }
     m_currency->setCurrentIndex(m_tape.Currency());
     m_list->setAccessibleName(QtText(tape_words::kEntries));
     m_list->setHeaderLabels({QtText(tape_words::kTypedColumn), QtText(tape_words::kCurrencyColumn),
-                             QtText(tape_words::kAmountColumn).arg(CodeOf(m_tape.Currency()))});
+                             QtText(tape_words::kAmountColumn).arg(TapeCode(m_tape.Currency()))});
     m_list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     FitColumns({}, true);
     m_hint->setText(QtText(tape_words::kEmpty));
@@ -321,7 +254,7 @@ void TapeWindow::ShowLines(int current) {
         const TapeEntry& entry = tape.Entries()[i];
         const TapeLine& line = tape.Lines()[i];
         auto* item = new QTreeWidgetItem(
-            {QString::fromStdString(entry.typed), CodeOf(entry.row),
+            {QString::fromStdString(entry.typed), TapeCode(entry.row),
              line.hasValue ? QString::fromStdString(line.value) : QStringLiteral("\u2014")});
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         return item;
@@ -346,7 +279,7 @@ void TapeWindow::ShowLines(int current) {
         m_list->scrollToItem(item);
     }
     const QString total = QString::fromStdString(tape.TotalText()) + QLatin1Char(' ') +
-                          CodeOf(tape.Currency());
+                          TapeCode(tape.Currency());
     m_total->setText(total);
     m_total->setAccessibleDescription(total);
     m_hint->setVisible(tape.Empty());
@@ -435,115 +368,6 @@ void TapeWindow::Place() {
         at.setX(std::max(area.left(), converter.left() - width() - frame));
     }
     move(at);
-}
-
-QString TapeWindow::PlainText() {
-    const Tape& tape = Computed();
-    const QString code = CodeOf(tape.Currency());
-    QString text;
-    for (std::size_t i = 0; i < tape.Entries().size(); ++i) {
-        const TapeLine& line = tape.Lines()[i];
-        text += QString::fromStdString(tape.Entries()[i].typed) + QLatin1Char('\t') +
-                CodeOf(tape.Entries()[i].row) + QLatin1Char('\t') +
-                (line.hasValue ? QString::fromStdString(line.value) + QLatin1Char(' ') + code
-                               : QStringLiteral("\u2014")) +
-                QLatin1Char('\n');
-    }
-    text += QtText(tape_words::kTotal) + QStringLiteral("\t\t") +
-            QString::fromStdString(tape.TotalText()) + QLatin1Char(' ') + code + QLatin1Char('\n');
-    return text;
-}
-
-QString TapeWindow::CsvText() {
-    const TapeCsvWords csvWords{QtText(tape_words::kTypedColumn).toStdString(),
-                                QtText(tape_words::kCurrencyColumn).toStdString(),
-                                QtText(tape_words::kTotal).toStdString()};
-    return QString::fromStdString(TapeCsvText(Computed(), csvWords));
-}
-
-void TapeWindow::CopyText() { QGuiApplication::clipboard()->setText(PlainText()); }
-
-void TapeWindow::CopyCsv() {
-    const QString csv = CsvText();
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QStringLiteral("text/csv"), csv.toUtf8());
-    data->setText(csv);
-    QGuiApplication::clipboard()->setMimeData(data.release());
-}
-
-std::unique_ptr<QTextDocument> TapeWindow::PrintDocument() {
-    const Tape& tape = Computed();
-    const RecalcSettings& settings = tape.Settings();
-    const QString code = CodeOf(tape.Currency());
-    const auto cell = [](const QString& text, bool right = false) {
-        return QStringLiteral("<td%1>%2</td>")
-            .arg(right ? QStringLiteral(" align=\"right\"") : QString(), text.toHtmlEscaped());
-    };
-    const QLocale locale(QString::fromStdString(m_state.language));
-    QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                       .arg(windowTitle().toHtmlEscaped(),
-                            QtText(tape_words::kPrintedOn)
-                                .arg(locale.toString(QDateTime::currentDateTime(),
-                                                     QLocale::LongFormat))
-                                .toHtmlEscaped());
-    html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-    for (const QString& head : {QtText(tape_words::kTypedColumn), QtText(tape_words::kCurrencyColumn),
-                                QtText(tape_words::kAmountColumn).arg(code)}) {
-        html += QStringLiteral("<th>%1</th>").arg(head.toHtmlEscaped());
-    }
-    html += QStringLiteral("</tr>");
-    std::set<int> rows{tape.Currency()};
-    for (std::size_t i = 0; i < tape.Entries().size(); ++i) {
-        const TapeEntry& entry = tape.Entries()[i];
-        const TapeLine& line = tape.Lines()[i];
-        rows.insert(entry.row);
-        html += QStringLiteral("<tr>") + cell(QString::fromStdString(entry.typed)) +
-                cell(CodeOf(entry.row)) +
-                cell(line.hasValue ? QString::fromStdString(line.value) : QStringLiteral("\u2014"),
-                     true) +
-                QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("<tr><th align=\"left\">%1</th><td></td><th align=\"right\">%2</th></tr></table>")
-                .arg(QtText(tape_words::kTotal).toHtmlEscaped(),
-                     (QString::fromStdString(tape.TotalText()) + QLatin1Char(' ') + code)
-                         .toHtmlEscaped());
-    const QString settingsLine =
-        QtText(text::kPlacesLabel, settings.places) + QStringLiteral("; ") +
-        QtText(settings.roundEuro ? tape_words::kRoundingOn : tape_words::kRoundingOff) +
-        QStringLiteral("; ") + QtText(settings.IsExact() ? tape_words::kExact : tape_words::kDouble);
-    html += QStringLiteral("<p>%1</p><p>%2</p><table cellpadding=\"2\">")
-                .arg(settingsLine.toHtmlEscaped(), QtText(tape_words::kRates).toHtmlEscaped());
-    rows.erase(kEuroRow);
-    for (const int row : rows) {
-        html += QStringLiteral("<tr>") + cell(QStringLiteral("1 EUR =")) +
-                cell(RateText(row, settings.decimalPoint), true) + cell(CodeOf(row)) +
-                cell(CurrencyName(row)) + QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table><p>%1</p>").arg(QtText(tape_words::kRule).toHtmlEscaped());
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(font());
-    document->setHtml(html);
-    return document;
-}
-
-void TapeWindow::PrintTo(QPagedPaintDevice& printer) {
-    const std::unique_ptr<QTextDocument> document = PrintDocument();
-    document->print(&printer);
-}
-
-void TapeWindow::Print() {
-    if (m_tape.Empty()) return;
-    // Loaded at the first print and kept: most starts never print.
-    static ProgramModule printing(TARVEX_PRINT_MODULE);
-    const auto run = printing.Resolve<print_module::RunPrintDialog>(print_module::kRunPrintDialog);
-    if (run == nullptr) {
-        qWarning("tarvex: cannot print: %s", qUtf8Printable(printing.ErrorString()));
-        m_beep();
-        return;
-    }
-    run(this, windowTitle(),
-        [](QPagedPaintDevice& printer, void* tape) { static_cast<TapeWindow*>(tape)->PrintTo(printer); },
-        this);
 }
 
 }  // namespace tarvex
