@@ -4,7 +4,9 @@
 // more than the write-behind delay's worth, and it leaves a file that parses
 // and holds a state the settings once had, in the order they were written:
 // never a newer "Betrag" with an "ID" that never went with it.
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +19,11 @@
 #include "tests/support/fresh_settings.h"
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/platform/settings_store.h"
 #include "app/platform/settings_writer.h"
@@ -44,8 +49,13 @@ int PlacesOf(long n) { return static_cast<int>(n % 10); }
 int IdOf(long n) { return static_cast<int>(1000 + n % 13); }
 
 // One keystroke after another, as the window stores them, a few thousand a second.
-[[noreturn]] void StoreKeystrokesForever(const QString& path, long first) {
+// Tells the parent on `readyFd` once the store is made, so that its clock of
+// kill instants starts with the typing, not with the program's start.
+[[noreturn]] void StoreKeystrokesForever(const QString& path, long first, int readyFd) {
     tarvex::SettingsStore store(path);
+    const char ready = 'r';
+    if (::write(readyFd, &ready, 1) != 1) ::_exit(3);
+    ::close(readyFd);
     for (long n = first;; ++n) {
         store.WriteNumber(tarvex::kSection, tarvex::kEntryPlaces, PlacesOf(n));
         store.WriteText(tarvex::kSection, tarvex::kEntryAmount, AmountText(n, NowMicros()).c_str());
@@ -111,9 +121,49 @@ void WaitForWrite(const QString& path, long first) {
     }
 }
 
+// The writer's file and first number, for the writer's program.
+constexpr char kWriterJob[] = "TARVEX_TEST_KEYSTROKE_WRITER";
+// Where the writer's program says it is ready.
+constexpr int kReadyFd = 3;
+
+// The writer is this test program started anew with only the writer's test
+// below: a fork of this process, which has Qt's and the store's threads,
+// could inherit a lock one of them held at that instant and never write.
+// Returns once the writer's store is made; -1 when it could not start.
 pid_t StartWriter(const QString& path, long first) {
-    const pid_t child = ::fork();
-    if (child == 0) StoreKeystrokesForever(path, first);
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0) return -1;
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        // The writer runs its one test whatever shard this run is.
+        if (text.starts_with("GTEST_") || text.starts_with(kWriterJob)) continue;
+        environment.emplace_back(text);
+    }
+    environment.push_back(std::string(kWriterJob) + "=" + std::to_string(first) + ":" +
+                          path.toStdString());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=KilledWriterProgram.DISABLED_TypesUntilKilled";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], kReadyFd);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
+    char byte = 0;
+    const bool up = spawned == 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (spawned != 0) return -1;
+    if (!up) {
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
     return child;
 }
 
@@ -199,6 +249,18 @@ TEST_F(KilledWriter, LossIsBoundedByTheDelay) {
             << "the file held a state " << age.count() << " us old";
         last = now;
     }
+}
+
+// The writer's program: run only when a test above starts it, with its job
+// in the environment; it types until it is killed.
+TEST(KilledWriterProgram, DISABLED_TypesUntilKilled) {
+    const char* job = std::getenv(kWriterJob);
+    if (job == nullptr) GTEST_SKIP() << "started only by the killed-writer tests";
+    const std::string_view text(job);
+    const std::size_t colon = text.find(':');
+    ASSERT_NE(colon, std::string_view::npos);
+    const long first = std::stol(std::string(text.substr(0, colon)));
+    StoreKeystrokesForever(QString::fromUtf8(text.substr(colon + 1)), first, kReadyFd);
 }
 
 }  // namespace
