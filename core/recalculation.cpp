@@ -109,9 +109,7 @@ void ConvertInDoubles(const CarriedAmount& typedAmount, int editedRow,
             if (record != nullptr || euroCarried != nullptr ||
                 NationalRowsOf(settings, editedRow) != 0) {
                 if (record != nullptr) {
-                    CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
-                    euro = carried.value;
-                    record->euroWork = std::move(carried.text);
+                    euro = CarryEuroOn(exactEuro, settings.roundEuro, point, record->euroWork);
                 } else {
                     euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
                 }
@@ -312,8 +310,15 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
     return typed;
 }
 
+void CopyWrittenTexts(const FieldTexts& texts, std::uint32_t rows, FieldTexts& to) {
+    for (; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+        to[row] = texts[row];
+    }
+}
+
 bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
-                      TypedAmount& typed) {
+                      TypedAmount& typed, bool workText) {
     if (settings.decimalPoint != '.' && settings.decimalPoint != ',') return false;
     if (settings.arithmetic == Arithmetic::kExact) {
         ExactNumber value;
@@ -323,7 +328,7 @@ bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
     }
     double value = 0.0;
     if (!EvaluatePlainAmount(number, settings.negated, value)) return false;
-    TypedDoubleValue(value, settings, false, typed);
+    TypedDoubleValue(value, settings, workText, typed);
     return true;
 }
 
@@ -357,7 +362,7 @@ void ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
         ConvertInDoubles(carried, editedRow, settings, texts, record, euroCarried);
     }
     if (record != nullptr) {
-        record->texts = texts;
+        CopyWrittenTexts(texts, WrittenRowsOf(settings, editedRow), record->texts);
         record->converted = true;
     }
 }
