@@ -1,8 +1,10 @@
 #include "converter/working_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/amount_format.h"
@@ -19,6 +21,25 @@ bool Magnitude128Of(const mpz_class& z, Uint128& magnitude) {
     if (limbs > 2) return false;
     magnitude = Uint128{mpz_getlimbn(z.get_mpz_t(), 1)} << 64 | mpz_getlimbn(z.get_mpz_t(), 0);
     return true;
+}
+
+// The decimals a quotient over den ends with, when den has no prime factor
+// but 2 and 5 (an amount's, a decimal's): the larger of its powers of 2 and
+// 5; -1 when it never ends.
+int EndingDecimals(Uint128 den) {
+    if (den == 0) return -1;
+    const auto low = static_cast<std::uint64_t>(den);
+    const int twos = low != 0 ? std::countr_zero(low)
+                              : 64 + std::countr_zero(static_cast<std::uint64_t>(den >> 64));
+    const Uint128 rest = den >> twos;
+    if (rest >> 64 != 0) return -1;
+    auto odd = static_cast<std::uint64_t>(rest);
+    int fives = 0;
+    while (odd % 5 == 0) {
+        odd /= 5;
+        ++fives;
+    }
+    return odd == 1 ? std::max(twos, fives) : -1;
 }
 
 }  // namespace
@@ -103,10 +124,25 @@ bool WorkingNumbers::AppendExact128(std::string& out, const mpz_class& num, cons
         !Magnitude128Of(den, value.den)) {
         return false;
     }
+    // A quotient that ends before the decimals asked for is written with its
+    // own: the zeros after them would be dropped.
+    if (const int ending = EndingDecimals(value.den); ending >= 0 && ending < decimals) {
+        decimals = ending;
+    }
     Uint128 scaled = 0;
     if (__builtin_mul_overflow(value.num, PowerOfTen128(decimals), &scaled)) return false;
-    const Uint128 quotient = scaled / value.den;
-    const bool cut = scaled - quotient * value.den != 0;
+    Uint128 quotient = 0;
+    bool cut = false;
+    if (scaled >> 64 == 0 && value.den >> 64 == 0) {
+        // In one machine word, where a division is cheap.
+        const auto word = static_cast<std::uint64_t>(scaled);
+        const auto den = static_cast<std::uint64_t>(value.den);
+        quotient = word / den;
+        cut = word % den != 0;
+    } else {
+        quotient = scaled / value.den;
+        cut = scaled - quotient * value.den != 0;
+    }
     const bool negative = (sgn(num) < 0) != (sgn(den) < 0);
     char fixed[kMaxFixedText128Length];
     const std::size_t length = FixedText128(fixed, quotient, negative, decimals, m_point);

@@ -71,11 +71,12 @@ Uint128 PowerOfTen128(int n) { return kPowersOfTen128[static_cast<std::size_t>(n
 Fraction128 LowestTerms128(Uint128 num, Uint128 den, bool negative) {
     if (num == 0) return Fraction128{};
     const Uint128 g = Gcd128(num, den);
-    if (g != 1) {
-        num /= g;
-        den /= g;
+    if (g == 1) return Fraction128{num, den, negative};
+    if (High64(num) == 0 && High64(den) == 0) {
+        // In one machine word, where a division is cheap.
+        return Fraction128{Low64(num) / Low64(g), Low64(den) / Low64(g), negative};
     }
-    return Fraction128{num, den, negative};
+    return Fraction128{num / g, den / g, negative};
 }
 
 bool DecimalFraction128(Uint128 digits, bool negative, long power, Fraction128& out) {

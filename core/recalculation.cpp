@@ -74,7 +74,7 @@ TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings&
     TypedAmount typed;
     const double value = EvaluateExpression(filtered.c_str(), &typed.error, settings.decimalPoint);
     if (typed.error != 0) {
-        typed.valueText = " ";
+        typed.valueText.assign(1, ' ');
         typed.carried.workText = filtered;
     } else {
         TypedDoubleValue(value, settings, workText, typed);
@@ -178,7 +178,7 @@ TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& s
         EvaluateExpressionExact(filtered.c_str(), &typed.error, settings.decimalPoint);
     if (typed.error != 0) {
         // The conversion goes on with the leading number of the filtered text.
-        typed.valueText = " ";
+        typed.valueText.assign(1, ' ');
         typed.carried.exact = ReadExactNumber(filtered, settings.decimalPoint);
         return typed;
     }
@@ -272,7 +272,7 @@ TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSetting
     TypedAmount typed;
     typed.error = kExprSyntax;
     typed.refusal = reading.refusal;
-    typed.valueText = " ";
+    typed.valueText.assign(1, ' ');
     if (settings.arithmetic == Arithmetic::kExact) {
         typed.carried.exact = ReadExactNumber(reading.plain, settings.decimalPoint);
     } else {

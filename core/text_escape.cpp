@@ -106,13 +106,19 @@ bool MayNeedTsvQuotes(std::uint64_t word) {
 // words: eight bytes are looked at at once.
 bool TsvFieldNeedsQuotes(std::string_view text) {
     const char* p = text.data();
-    const char* const end = p + text.size();
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, sizeof word);
-        if (MayNeedTsvQuotes(word) && std::any_of(p, p + 8, NeedsTsvQuotes)) return true;
+    const std::size_t size = text.size();
+    std::uint64_t word = 0x2020202020202020ULL;  // spaces, which need none
+    if (size < 8) {
+        std::memcpy(&word, p, size);
+        return MayNeedTsvQuotes(word) && std::any_of(p, p + size, NeedsTsvQuotes);
     }
-    return std::any_of(p, end, NeedsTsvQuotes);
+    // The last eight bytes, which may overlap the words before them, end the look.
+    for (std::size_t at = 0;; at += 8) {
+        if (at > size - 8) at = size - 8;
+        std::memcpy(&word, p + at, sizeof word);
+        if (MayNeedTsvQuotes(word) && std::any_of(p + at, p + at + 8, NeedsTsvQuotes)) return true;
+        if (at == size - 8) return false;
+    }
 }
 
 }  // namespace
