@@ -107,12 +107,9 @@ bool MayNeedTsvQuotes(std::uint64_t word) {
 bool TsvFieldNeedsQuotes(std::string_view text) {
     const char* p = text.data();
     const std::size_t size = text.size();
-    std::uint64_t word = 0x2020202020202020ULL;  // spaces, which need none
-    if (size < 8) {
-        std::memcpy(&word, p, size);
-        return MayNeedTsvQuotes(word) && std::any_of(p, p + size, NeedsTsvQuotes);
-    }
+    if (size < 8) return std::any_of(p, p + size, NeedsTsvQuotes);
     // The last eight bytes, which may overlap the words before them, end the look.
+    std::uint64_t word = 0;
     for (std::size_t at = 0;; at += 8) {
         if (at > size - 8) at = size - 8;
         std::memcpy(&word, p + at, sizeof word);
