@@ -166,13 +166,17 @@ void WorkingNumbers::AppendGrouped(std::string& out, std::string_view fixed, boo
         while (!fixed.empty() && fixed.back() == '0') fixed.remove_suffix(1);
         if (!fixed.empty() && fixed.back() == m_point) fixed.remove_suffix(1);
     }
-    // Whether it has decimals, as the whole text says; the grouping takes
-    // kMaxGroupableLength characters at most.
-    const bool point = fixed.find(m_point) != std::string_view::npos ||
-                       fixed.find(m_written) != std::string_view::npos;
+    // Whether it has decimals, as the whole text says (only the grouping
+    // asks); the grouping takes kMaxGroupableLength characters at most.
+    const bool point = m_separator != '\0' && (fixed.find(m_point) != std::string_view::npos ||
+                                               fixed.find(m_written) != std::string_view::npos);
     fixed = fixed.substr(0, kMaxGroupableLength);
-    char written[kMaxGroupableLength];
-    std::replace_copy(fixed.begin(), fixed.end(), written, m_point, m_written);
+    const char* written = fixed.data();
+    char rewritten[kMaxGroupableLength];
+    if (m_written != m_point) {
+        std::replace_copy(fixed.begin(), fixed.end(), rewritten, m_point, m_written);
+        written = rewritten;
+    }
     // Whether a byte of the text or of its marks is past ASCII.
     unsigned high = static_cast<unsigned char>(m_written) | static_cast<unsigned char>(m_separator);
     for (const char c : fixed) high |= static_cast<unsigned char>(c);

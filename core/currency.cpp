@@ -29,18 +29,18 @@ int RowOfCode(std::string_view code) {
     return -1;
 }
 
-double CarryEuroOn(double euro, bool roundEuro, char decimalPoint, std::string& text) {
+void WriteCarriedEuro(double euro, bool roundEuro, char decimalPoint, std::string& text) {
     char fixed[kMaxFixedTextLength + 1];
     const std::size_t length =
         FormatFixed(fixed, sizeof fixed, euro, roundEuro ? kTriangulationDecimals : kCarriedDecimals,
                     decimalPoint);
     text.assign(fixed, std::min(length, sizeof fixed - 1));
-    return ReadNumber(text, decimalPoint);
 }
 
 CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
     CarriedEuro carried;
-    carried.value = CarryEuroOn(euro, roundEuro, decimalPoint, carried.text);
+    WriteCarriedEuro(euro, roundEuro, decimalPoint, carried.text);
+    carried.value = ReadNumber(carried.text, decimalPoint);
     return carried;
 }
 

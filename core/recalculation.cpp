@@ -104,15 +104,16 @@ void ConvertInDoubles(const CarriedAmount& typedAmount, int editedRow,
         }
         // With the switch on, the euro amount carried on is its three-decimal
         // text (the triangulation step); without it, its 16-decimal one,
-        // which for most amounts reads back as the amount itself.
-        if (record != nullptr || settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
+        // which for most amounts reads back as the amount itself. The text
+        // is written for a record; the number it reads back is known without
+        // reading it.
+        if (record != nullptr) {
+            WriteCarriedEuro(exactEuro, settings.roundEuro, point, record->euroWork);
+        }
+        if (settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
             if (record != nullptr || euroCarried != nullptr ||
                 NationalRowsOf(settings, editedRow) != 0) {
-                if (record != nullptr) {
-                    euro = CarryEuroOn(exactEuro, settings.roundEuro, point, record->euroWork);
-                } else {
-                    euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
-                }
+                euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
             }
         } else {
             euro = exactEuro;
