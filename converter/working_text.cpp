@@ -148,6 +148,7 @@ void RecalcWorking::Steps(int row, FieldWorking& steps) const {
 
 void RecalcWorking::RecordChanged() {
     m_carriedTypedMade = false;
+    m_carriedEuroMade = false;
     m_euroQuotientMade = false;
     m_exactTried = false;
 }
@@ -240,6 +241,35 @@ const std::string& RecalcWorking::RateText(int row) const {
     return rate;
 }
 
+const std::string& RecalcWorking::CarriedEuroAmount() const {
+    if (m_carriedEuroMade) return m_carriedEuro;
+    m_carriedEuroMade = true;
+    const RecalcRecord& r = m_record;
+    const WorkingNumbers numbers(r);
+    const bool exact = r.settings.IsExact();
+    // Typed into the euro field, the euro amount is the typed amount as
+    // carried on (after a failed evaluation, the number read from the text).
+    // The triangulation carries three decimals, and shows all three.
+    std::string& text = m_carriedEuro;
+    text.clear();
+    if (r.editedRow == kEuroRow) {
+        if (exact) {
+            numbers.AppendExact(text, r.euroCarriedExact);
+        } else {
+            text = CarriedTypedAmount();
+        }
+    } else if (r.settings.roundEuro) {
+        text = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact, 3), 3,
+                                                      r.settings.decimalPoint)
+                                  : r.euroWork);
+    } else if (exact) {
+        numbers.AppendExact(text, r.euroCarriedExact);
+    } else {
+        numbers.AppendFixed(text, r.euroWork);
+    }
+    return text;
+}
+
 const std::string& RecalcWorking::EuroQuotientLine() const {
     if (m_euroQuotientMade) return m_euroQuotient;
     m_euroQuotientMade = true;
@@ -302,26 +332,9 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
     const char* code = kCurrencyTable[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
     const bool exact = r.settings.IsExact();
-    // Typed into the euro field, the euro amount is the typed amount as
-    // carried on (after a failed evaluation, the number read from the text).
-    // The triangulation carries three decimals, and shows all three.
     const bool triangulated = r.editedRow != kEuroRow && r.settings.roundEuro;
     std::string& product = steps.product;
-    if (r.editedRow == kEuroRow) {
-        if (exact) {
-            numbers.AppendExact(product, r.euroCarriedExact);
-        } else {
-            product = CarriedTypedAmount();
-        }
-    } else if (triangulated) {
-        product = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact, 3), 3,
-                                                         r.settings.decimalPoint)
-                                     : r.euroWork);
-    } else if (exact) {
-        numbers.AppendExact(product, r.euroCarriedExact);
-    } else {
-        numbers.AppendFixed(product, r.euroWork);
-    }
+    product = CarriedEuroAmount();
     if (r.editedRow != kEuroRow) {
         steps.euro = EuroQuotientLine();
         if (triangulated) {
