@@ -57,7 +57,16 @@ std::string WorkingNumbers::Kept(std::string_view fixed) const {
 }
 
 std::string WorkingNumbers::Double(double x) const {
-    if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+    std::string text;
+    AppendDouble(text, x);
+    return text;
+}
+
+void WorkingNumbers::AppendDouble(std::string& out, double x) const {
+    if (!std::isfinite(x)) {
+        out += std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+        return;
+    }
     constexpr int kDigits = std::numeric_limits<double>::digits10;
     // "-d.dddddddddddddde+E", correctly rounded, then written out fixed:
     // past 15 digits the places are zeros (a fixed text of the double
@@ -68,32 +77,38 @@ std::string WorkingNumbers::Double(double x) const {
     const std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));
     const std::size_t e = scientific.find('e');
     const bool negative = scientific.front() == '-';
-    std::string digits;
+    char digits[kDigits];
+    std::size_t count = 0;
     for (const char c : scientific.substr(0, e)) {
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9' && count < sizeof digits) digits[count++] = c;
     }
     int exponent = 0;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
                     scientific.data() + scientific.size(), exponent);
-    // The point goes after digit exponent + 1, padded with zeros either side.
+    // The point goes after digit exponent + 1, padded with zeros either side;
+    // the grouping reads kMaxGroupableLength characters at most.
     const int integerDigits = exponent + 1;
-    std::string fixed;
-    if (negative) fixed += '-';
+    char fixed[kMaxGroupableLength + kDigits + 2];
+    std::size_t length = 0;
+    const auto put = [&](char c) {
+        if (length < sizeof fixed) fixed[length++] = c;
+    };
+    if (negative) put('-');
     if (integerDigits <= 0) {
-        fixed += '0';
-        fixed += m_point;
-        fixed.append(static_cast<std::size_t>(-integerDigits), '0');
-        fixed += digits;
+        put('0');
+        put(m_point);
+        for (int i = 0; i < -integerDigits; ++i) put('0');
+        for (std::size_t i = 0; i < count; ++i) put(digits[i]);
     } else if (integerDigits >= kDigits) {
-        fixed += digits;
-        fixed.append(static_cast<std::size_t>(integerDigits - kDigits), '0');
+        for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+        for (int i = 0; i < integerDigits - kDigits; ++i) put('0');
     } else {
         const auto split = static_cast<std::size_t>(integerDigits);
-        fixed.append(digits, 0, split);
-        fixed += m_point;
-        fixed.append(digits, split);
+        for (std::size_t i = 0; i < split && i < count; ++i) put(digits[i]);
+        put(m_point);
+        for (std::size_t i = split; i < count; ++i) put(digits[i]);
     }
-    return Fixed(fixed);
+    AppendFixed(out, std::string_view(fixed, length));
 }
 
 void WorkingNumbers::AppendExact(std::string& out, const mpz_class& num, const mpz_class& den,

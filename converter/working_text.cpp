@@ -347,7 +347,7 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
     if (exact) {
         numbers.AppendExact(product, rec.productNum, rec.productDen, ProductDecimals(r));
     } else {
-        product += numbers.Double(rec.product);
+        numbers.AppendDouble(product, rec.product);
     }
     product += " ";
     product += code;
