@@ -1,8 +1,10 @@
 #include "converter/working_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/amount_format.h"
@@ -21,6 +23,25 @@ bool Magnitude128Of(const mpz_class& z, Uint128& magnitude) {
     return true;
 }
 
+// The decimals a quotient over den ends with, when den has no prime factor
+// but 2 and 5 (an amount's, a decimal's): the larger of its powers of 2 and
+// 5; -1 when it never ends.
+int EndingDecimals(Uint128 den) {
+    if (den == 0) return -1;
+    const auto low = static_cast<std::uint64_t>(den);
+    const int twos = low != 0 ? std::countr_zero(low)
+                              : 64 + std::countr_zero(static_cast<std::uint64_t>(den >> 64));
+    const Uint128 rest = den >> twos;
+    if (rest >> 64 != 0) return -1;
+    auto odd = static_cast<std::uint64_t>(rest);
+    int fives = 0;
+    while (odd % 5 == 0) {
+        odd /= 5;
+        ++fives;
+    }
+    return odd == 1 ? std::max(twos, fives) : -1;
+}
+
 }  // namespace
 
 std::string WorkingNumbers::Fixed(std::string_view fixed) const {
@@ -36,7 +57,16 @@ std::string WorkingNumbers::Kept(std::string_view fixed) const {
 }
 
 std::string WorkingNumbers::Double(double x) const {
-    if (!std::isfinite(x)) return std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+    std::string text;
+    AppendDouble(text, x);
+    return text;
+}
+
+void WorkingNumbers::AppendDouble(std::string& out, double x) const {
+    if (!std::isfinite(x)) {
+        out += std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf");
+        return;
+    }
     constexpr int kDigits = std::numeric_limits<double>::digits10;
     // "-d.dddddddddddddde+E", correctly rounded, then written out fixed:
     // past 15 digits the places are zeros (a fixed text of the double
@@ -47,32 +77,38 @@ std::string WorkingNumbers::Double(double x) const {
     const std::string_view scientific(text, static_cast<std::size_t>(result.ptr - text));
     const std::size_t e = scientific.find('e');
     const bool negative = scientific.front() == '-';
-    std::string digits;
+    char digits[kDigits];
+    std::size_t count = 0;
     for (const char c : scientific.substr(0, e)) {
-        if (c >= '0' && c <= '9') digits += c;
+        if (c >= '0' && c <= '9' && count < sizeof digits) digits[count++] = c;
     }
     int exponent = 0;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
                     scientific.data() + scientific.size(), exponent);
-    // The point goes after digit exponent + 1, padded with zeros either side.
+    // The point goes after digit exponent + 1, padded with zeros either side;
+    // the grouping reads kMaxGroupableLength characters at most.
     const int integerDigits = exponent + 1;
-    std::string fixed;
-    if (negative) fixed += '-';
+    char fixed[kMaxGroupableLength + kDigits + 2];
+    std::size_t length = 0;
+    const auto put = [&](char c) {
+        if (length < sizeof fixed) fixed[length++] = c;
+    };
+    if (negative) put('-');
     if (integerDigits <= 0) {
-        fixed += '0';
-        fixed += m_point;
-        fixed.append(static_cast<std::size_t>(-integerDigits), '0');
-        fixed += digits;
+        put('0');
+        put(m_point);
+        for (int i = 0; i < -integerDigits; ++i) put('0');
+        for (std::size_t i = 0; i < count; ++i) put(digits[i]);
     } else if (integerDigits >= kDigits) {
-        fixed += digits;
-        fixed.append(static_cast<std::size_t>(integerDigits - kDigits), '0');
+        for (std::size_t i = 0; i < count; ++i) put(digits[i]);
+        for (int i = 0; i < integerDigits - kDigits; ++i) put('0');
     } else {
         const auto split = static_cast<std::size_t>(integerDigits);
-        fixed.append(digits, 0, split);
-        fixed += m_point;
-        fixed.append(digits, split);
+        for (std::size_t i = 0; i < split && i < count; ++i) put(digits[i]);
+        put(m_point);
+        for (std::size_t i = split; i < count; ++i) put(digits[i]);
     }
-    return Fixed(fixed);
+    AppendFixed(out, std::string_view(fixed, length));
 }
 
 void WorkingNumbers::AppendExact(std::string& out, const mpz_class& num, const mpz_class& den,
@@ -103,10 +139,25 @@ bool WorkingNumbers::AppendExact128(std::string& out, const mpz_class& num, cons
         !Magnitude128Of(den, value.den)) {
         return false;
     }
+    // A quotient that ends before the decimals asked for is written with its
+    // own: the zeros after them would be dropped.
+    if (const int ending = EndingDecimals(value.den); ending >= 0 && ending < decimals) {
+        decimals = ending;
+    }
     Uint128 scaled = 0;
     if (__builtin_mul_overflow(value.num, PowerOfTen128(decimals), &scaled)) return false;
-    const Uint128 quotient = scaled / value.den;
-    const bool cut = scaled - quotient * value.den != 0;
+    Uint128 quotient = 0;
+    bool cut = false;
+    if (scaled >> 64 == 0 && value.den >> 64 == 0) {
+        // In one machine word, where a division is cheap.
+        const auto word = static_cast<std::uint64_t>(scaled);
+        const auto den = static_cast<std::uint64_t>(value.den);
+        quotient = word / den;
+        cut = word % den != 0;
+    } else {
+        quotient = scaled / value.den;
+        cut = scaled - quotient * value.den != 0;
+    }
     const bool negative = (sgn(num) < 0) != (sgn(den) < 0);
     char fixed[kMaxFixedText128Length];
     const std::size_t length = FixedText128(fixed, quotient, negative, decimals, m_point);
@@ -130,13 +181,17 @@ void WorkingNumbers::AppendGrouped(std::string& out, std::string_view fixed, boo
         while (!fixed.empty() && fixed.back() == '0') fixed.remove_suffix(1);
         if (!fixed.empty() && fixed.back() == m_point) fixed.remove_suffix(1);
     }
-    // Whether it has decimals, as the whole text says; the grouping takes
-    // kMaxGroupableLength characters at most.
-    const bool point = fixed.find(m_point) != std::string_view::npos ||
-                       fixed.find(m_written) != std::string_view::npos;
+    // Whether it has decimals, as the whole text says (only the grouping
+    // asks); the grouping takes kMaxGroupableLength characters at most.
+    const bool point = m_separator != '\0' && (fixed.find(m_point) != std::string_view::npos ||
+                                               fixed.find(m_written) != std::string_view::npos);
     fixed = fixed.substr(0, kMaxGroupableLength);
-    char written[kMaxGroupableLength];
-    std::replace_copy(fixed.begin(), fixed.end(), written, m_point, m_written);
+    const char* written = fixed.data();
+    char rewritten[kMaxGroupableLength];
+    if (m_written != m_point) {
+        std::replace_copy(fixed.begin(), fixed.end(), rewritten, m_point, m_written);
+        written = rewritten;
+    }
     // Whether a byte of the text or of its marks is past ASCII.
     unsigned high = static_cast<unsigned char>(m_written) | static_cast<unsigned char>(m_separator);
     for (const char c : fixed) high |= static_cast<unsigned char>(c);

@@ -45,6 +45,7 @@ class WorkingNumbers {
     // significant digits (DBL_DIG), so that the binary tail of a product
     // (8507.149793999999...) shows as the decimal it stands for (8.507,149794).
     std::string Double(double x) const;
+    void AppendDouble(std::string& out, double x) const;
 
     // num / den with at least `decimals` decimals, cut toward zero; "…" when
     // digits were cut off.

@@ -12,6 +12,7 @@
 #include "core/amount_format.h"
 #include "core/conversion.h"
 #include "core/exact_number.h"
+#include "core/exact_rates.h"
 #include "core/fraction128.h"
 #include "core/number_text.h"
 #include "core/recalculation.h"
@@ -27,6 +28,65 @@ namespace {
 // the rounding can be followed.
 int ProductDecimals(const RecalcRecord& r) {
     return std::max(kWorkingDecimals, r.settings.places + 3);
+}
+
+// The decimal digits of a number, 10^(n-1) <= x < 10^n; 1 for 0.
+int DecimalDigits128(Uint128 x) {
+    int digits = 1;
+    while (digits <= kMaxPowerOfTen128 && x >= PowerOfTen128(digits)) ++digits;
+    return digits;
+}
+
+// What a row's rate tells of the quotients through it: its numerator, and
+// the significant digits its denominator adds to a product, its factors of
+// ten aside (none for a denominator that is a power of ten).
+struct RateDigits {
+    Uint128 num = 0;  // 0: the rate does not fit 128 bits
+    int denominatorDigits = 0;
+};
+
+const RateDigits& RateDigitsOf(int row) {
+    static const std::array<RateDigits, kAllCurrencyCount> table = [] {
+        std::array<RateDigits, kAllCurrencyCount> rates{};
+        for (int i = 1; i < kAllCurrencyCount; ++i) {
+            Fraction128 rate;
+            if (!Fraction128Of(ExactRateOf(i), rate) || rate.num == 0) continue;
+            Uint128 den = rate.den;
+            while (den % 10 == 0) den /= 10;
+            rates[static_cast<std::size_t>(i)] = {rate.num, den == 1 ? 0 : DecimalDigits128(den)};
+        }
+        return rates;
+    }();
+    return table[static_cast<std::size_t>(row)];
+}
+
+// False when amount ÷ rate cannot be the 16-decimal text `shown` exactly,
+// told without the exact division: the amount, a double, is taken as the
+// shortest decimal that reads back as it, of 17 significant digits at most.
+// Were the quotient S / 10^16 (S the text's digits), S x the rate's
+// numerator would be that decimal times the rate's denominator and a power
+// of ten: of at most 17 significant digits beside those the denominator
+// adds. A product of more is no such quotient. True when it may be one (or
+// the text is not a plain fixed text), which the exact division then tells.
+bool MayBeQuotientOfRate(std::string_view shown, char point, int row) {
+    const RateDigits& rate = RateDigitsOf(row);
+    if (rate.num == 0) return true;
+    std::string_view digits = shown;
+    if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+    Uint128 scaled = 0;
+    int count = 0;
+    for (const char c : digits) {
+        if (c == point) continue;
+        if (c < '0' || c > '9' || ++count > kMaxPowerOfTen128) return true;
+        scaled = scaled * 10 + static_cast<unsigned>(c - '0');
+    }
+    Uint128 product = 0;
+    if (__builtin_mul_overflow(scaled, rate.num, &product)) return true;
+    const int most = 17 + rate.denominatorDigits;
+    const int length = DecimalDigits128(product);
+    if (length <= most || length - most > kMaxPowerOfTen128) return true;
+    // Its significant digits are more than `most` unless the ones past them are zeros.
+    return product % PowerOfTen128(length - most) == 0;
 }
 
 }  // namespace
@@ -88,6 +148,7 @@ void RecalcWorking::Steps(int row, FieldWorking& steps) const {
 
 void RecalcWorking::RecordChanged() {
     m_carriedTypedMade = false;
+    m_carriedEuroMade = false;
     m_euroQuotientMade = false;
     m_exactTried = false;
 }
@@ -180,6 +241,35 @@ const std::string& RecalcWorking::RateText(int row) const {
     return rate;
 }
 
+const std::string& RecalcWorking::CarriedEuroAmount() const {
+    if (m_carriedEuroMade) return m_carriedEuro;
+    m_carriedEuroMade = true;
+    const RecalcRecord& r = m_record;
+    const WorkingNumbers numbers(r);
+    const bool exact = r.settings.IsExact();
+    // Typed into the euro field, the euro amount is the typed amount as
+    // carried on (after a failed evaluation, the number read from the text).
+    // The triangulation carries three decimals, and shows all three.
+    std::string& text = m_carriedEuro;
+    text.clear();
+    if (r.editedRow == kEuroRow) {
+        if (exact) {
+            numbers.AppendExact(text, r.euroCarriedExact);
+        } else {
+            text = CarriedTypedAmount();
+        }
+    } else if (r.settings.roundEuro) {
+        text = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact, 3), 3,
+                                                      r.settings.decimalPoint)
+                                  : r.euroWork);
+    } else if (exact) {
+        numbers.AppendExact(text, r.euroCarriedExact);
+    } else {
+        numbers.AppendFixed(text, r.euroWork);
+    }
+    return text;
+}
+
 const std::string& RecalcWorking::EuroQuotientLine() const {
     if (m_euroQuotientMade) return m_euroQuotient;
     m_euroQuotientMade = true;
@@ -192,14 +282,21 @@ const std::string& RecalcWorking::EuroQuotientLine() const {
     if (r.settings.IsExact()) {
         numbers.AppendExact(line, r.euroExact);
     } else {
-        // The quotient's 16-decimal working text; "…" when it is not the
-        // exact quotient of the amount and the rate.
+        // The quotient's 16-decimal working text (without the switch, the
+        // text carried on); "…" when it is not the exact quotient of the
+        // amount and the rate.
         char text[kMaxFixedTextLength + 1];
-        const std::size_t length =
-            FormatFixed(text, sizeof text, r.euro, 16, r.settings.decimalPoint);
-        const std::string_view sixteen(text, std::min(length, sizeof text - 1));
+        std::string_view sixteen = r.euroWork;
+        if (r.settings.roundEuro) {
+            const std::size_t length =
+                FormatFixed(text, sizeof text, r.euro, 16, r.settings.decimalPoint);
+            sixteen = std::string_view(text, std::min(length, sizeof text - 1));
+        }
         numbers.AppendFixed(line, sixteen);
-        if (std::isfinite(r.typedRead) && std::isfinite(r.euro)) {
+        if (std::isfinite(r.typedRead) && std::isfinite(r.euro) &&
+            !MayBeQuotientOfRate(sixteen, r.settings.decimalPoint, edited)) {
+            line += kEllipsis;
+        } else if (std::isfinite(r.typedRead) && std::isfinite(r.euro)) {
             const ExactNumber amount = ExactNumber::FromDouble(r.typedRead);
             const ExactNumber shown = ReadExactNumber(sixteen, r.settings.decimalPoint);
             // In lowest terms in 128 bits while they fit, else in GMP.
@@ -235,26 +332,9 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
     const char* code = kCurrencyTable[row].code;
     const RecalcRecord::Row& rec = r.rows[static_cast<std::size_t>(row)];
     const bool exact = r.settings.IsExact();
-    // Typed into the euro field, the euro amount is the typed amount as
-    // carried on (after a failed evaluation, the number read from the text).
-    // The triangulation carries three decimals, and shows all three.
     const bool triangulated = r.editedRow != kEuroRow && r.settings.roundEuro;
     std::string& product = steps.product;
-    if (r.editedRow == kEuroRow) {
-        if (exact) {
-            numbers.AppendExact(product, r.euroCarriedExact);
-        } else {
-            product = CarriedTypedAmount();
-        }
-    } else if (triangulated) {
-        product = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact, 3), 3,
-                                                         r.settings.decimalPoint)
-                                     : r.euroWork);
-    } else if (exact) {
-        numbers.AppendExact(product, r.euroCarriedExact);
-    } else {
-        numbers.AppendFixed(product, r.euroWork);
-    }
+    product = CarriedEuroAmount();
     if (r.editedRow != kEuroRow) {
         steps.euro = EuroQuotientLine();
         if (triangulated) {
@@ -267,7 +347,7 @@ void RecalcWorking::NationalSteps(int row, FieldWorking& steps) const {
     if (exact) {
         numbers.AppendExact(product, rec.productNum, rec.productDen, ProductDecimals(r));
     } else {
-        product += numbers.Double(rec.product);
+        numbers.AppendDouble(product, rec.product);
     }
     product += " ";
     product += code;

@@ -119,6 +119,9 @@ class RecalcWorking {
     const std::string& EuroQuotientLine() const;
     // The typed amount as carried on, which every chain begins with.
     const std::string& CarriedTypedAmount() const;
+    // The euro amount the national fields are computed from, as every
+    // product line shows it; worked out once for the record.
+    const std::string& CarriedEuroAmount() const;
     // A text of the catalog, looked up once.
     const std::string& Phrase(const WindowText& text, int count = kNoCount) const;
     // A row's rate in the record's marks, as every chain through it shows
@@ -147,6 +150,8 @@ class RecalcWorking {
     mutable bool m_carriedTypedMade = false;
     mutable std::string m_euroQuotient;
     mutable bool m_euroQuotientMade = false;
+    mutable std::string m_carriedEuro;
+    mutable bool m_carriedEuroMade = false;
     // The rates as written, for the marks they were written with.
     mutable std::array<std::string, kAllCurrencyCount> m_rates;
     mutable std::array<char, 3> m_rateMarks{};

@@ -93,7 +93,7 @@ void Finish(TypedAmount&& typed, bool threw, Outcome& outcome, RecalcRecord* rec
     const int sourceRow = outcome.sourceRow;
     outcome.threw = threw;
     if (threw) {
-        outcome.valueText = " ";
+        outcome.valueText.assign(1, ' ');
         typed.carried = ZeroCarriedAmount();
     } else {
         outcome.error = typed.error;
@@ -102,8 +102,10 @@ void Finish(TypedAmount&& typed, bool threw, Outcome& outcome, RecalcRecord* rec
         if (!WritesAscii(settings)) MakeUtf8(outcome.valueText);
         if (settings.IsExact()) typed.carried.exact.AssignTo(outcome.exactValue);
     }
+    bool converted = false;
     try {
         ConvertCarriedAmount(typed.carried, sourceRow, settings, outcome.fields, record);
+        converted = true;
     } catch (...) {
         // The fields not yet converted stay empty.
     }
@@ -111,9 +113,12 @@ void Finish(TypedAmount&& typed, bool threw, Outcome& outcome, RecalcRecord* rec
         for (std::string& field : outcome.fields) MakeUtf8(field);
     }
     if (record != nullptr) {
-        // The record's texts read as the outcome's.
+        // The record's texts read as the outcome's: stage 3 noted them as it
+        // wrote them, unless they were made UTF-8 since or it was cut short.
         record->valueText = outcome.valueText;
-        record->texts = outcome.fields;
+        if (!converted || !WritesAscii(settings)) {
+            CopyWrittenTexts(outcome.fields, WrittenRowsOf(settings, sourceRow), record->texts);
+        }
     }
 }
 
@@ -161,7 +166,9 @@ namespace {
 // digits, a minus, the group mark that is the separator and a decimal point
 // of '.' or ','; TypedPlainAmount takes no other). False, with the outcome
 // as Begin left it, for any other text.
-bool ConvertPlainAmount(std::string_view text, Outcome& outcome) {
+// With a record, it is filled as the full reading and evaluation fill it:
+// the text read whole, nothing rejected, the plain text evaluated.
+bool ConvertPlainAmount(std::string_view text, Outcome& outcome, RecalcRecord* record) {
     const RecalcSettings& settings = outcome.settings;
     PlainNumber number;
     TypedAmount typed;
@@ -169,10 +176,14 @@ bool ConvertPlainAmount(std::string_view text, Outcome& outcome) {
         !ReadPlainAmount(text, ReaderMarks(settings), outcome.plain, number)) {
         return false;
     }
+    // The record's working text lends its storage to the one written here,
+    // and gets it back once stage 3 has read it.
+    if (record != nullptr) typed.carried.workText.swap(record->typedWork);
     bool threw = false;
     try {
-        if (!TypedPlainAmount(number, settings, typed)) {
+        if (!TypedPlainAmount(number, settings, typed, record != nullptr)) {
             outcome.plain.clear();
+            if (record != nullptr) typed.carried.workText.swap(record->typedWork);
             return false;
         }
     } catch (...) {
@@ -182,7 +193,22 @@ bool ConvertPlainAmount(std::string_view text, Outcome& outcome) {
         outcome.plain.insert(0, "-(");
         outcome.plain += ')';
     }
-    Finish(std::move(typed), threw, outcome, nullptr);
+    if (record != nullptr) {
+        record->fieldText = text;
+        record->filteredText = outcome.plain;
+        record->filtered = true;
+        if (!threw) record->evaluated = true;
+    }
+    Finish(std::move(typed), threw, outcome, record);
+    if (record != nullptr) {
+        if (threw) {
+            record->typedWork.clear();
+        } else {
+            record->error = typed.error;
+            record->refusal = typed.refusal;
+            if (!settings.IsExact()) record->typedWork.swap(typed.carried.workText);
+        }
+    }
     return true;
 }
 
@@ -192,7 +218,7 @@ void Convert(std::string_view text, int sourceRow, const RecalcSettings& setting
              Outcome& outcome, bool withSteps) {
     RecalcRecord* const record = Begin(outcome, sourceRow, settings, withSteps);
     sourceRow = outcome.sourceRow;
-    if (record == nullptr && ConvertPlainAmount(text, outcome)) return;
+    if (ConvertPlainAmount(text, outcome, record)) return;
 
     // Stage 1: what the text is, read whole; and what the window's filter
     // beeps for, whether or not it is an amount.

@@ -29,13 +29,17 @@ int RowOfCode(std::string_view code) {
     return -1;
 }
 
-CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
-    char text[kMaxFixedTextLength + 1];
+void WriteCarriedEuro(double euro, bool roundEuro, char decimalPoint, std::string& text) {
+    char fixed[kMaxFixedTextLength + 1];
     const std::size_t length =
-        FormatFixed(text, sizeof text, euro, roundEuro ? kTriangulationDecimals : kCarriedDecimals,
+        FormatFixed(fixed, sizeof fixed, euro, roundEuro ? kTriangulationDecimals : kCarriedDecimals,
                     decimalPoint);
+    text.assign(fixed, std::min(length, sizeof fixed - 1));
+}
+
+CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint) {
     CarriedEuro carried;
-    carried.text.assign(text, std::min(length, sizeof text - 1));
+    WriteCarriedEuro(euro, roundEuro, decimalPoint, carried.text);
     carried.value = ReadNumber(carried.text, decimalPoint);
     return carried;
 }

@@ -96,6 +96,9 @@ struct CarriedEuro {
     double value = 0.0;
 };
 CarriedEuro CarryEuroOn(double euro, bool roundEuro, char decimalPoint);
+// CarryEuroOn's text alone, into a text the caller keeps (a record's, which
+// keeps its storage).
+void WriteCarriedEuro(double euro, bool roundEuro, char decimalPoint, std::string& text);
 // CarryEuroOn's number alone, the text not written (core/number_text.h
 // FixedTextValue): CarriedEuroValue(2.0005, true, '.') -> 2.001.
 double CarriedEuroValue(double euro, bool roundEuro, char decimalPoint);

@@ -122,7 +122,12 @@ bool ConvertIn128(const Fraction128& amount, int editedRow, const RecalcSettings
     }
     if (record == nullptr) return true;
     // Assigned into the record's numbers, which keep their limbs.
-    if (editedRow != kEuroRow) AssignMpq128(InLowestTerms(exactEuro, negative), record->euroExact);
+    // Without the switch the euro amount carried on is the quotient itself,
+    // already in lowest terms.
+    if (editedRow != kEuroRow) {
+        AssignMpq128(settings.roundEuro ? InLowestTerms(exactEuro, negative) : carried,
+                     record->euroExact);
+    }
     AssignMpq128(carried, record->euroCarriedExact);
     // The products as the GMP steps leave them: the carried euro's numerator
     // and denominator in lowest terms times the rate's, not reduced.

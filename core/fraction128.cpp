@@ -71,11 +71,12 @@ Uint128 PowerOfTen128(int n) { return kPowersOfTen128[static_cast<std::size_t>(n
 Fraction128 LowestTerms128(Uint128 num, Uint128 den, bool negative) {
     if (num == 0) return Fraction128{};
     const Uint128 g = Gcd128(num, den);
-    if (g != 1) {
-        num /= g;
-        den /= g;
+    if (g == 1) return Fraction128{num, den, negative};
+    if (High64(num) == 0 && High64(den) == 0) {
+        // In one machine word, where a division is cheap.
+        return Fraction128{Low64(num) / Low64(g), Low64(den) / Low64(g), negative};
     }
-    return Fraction128{num, den, negative};
+    return Fraction128{num / g, den / g, negative};
 }
 
 bool DecimalFraction128(Uint128 digits, bool negative, long power, Fraction128& out) {
@@ -198,31 +199,15 @@ std::size_t FixedText128(char* dest, Uint128 scaled, bool negative, int places,
     constexpr int kDigits = 40;
     constexpr std::uint64_t kTenTo19 = 10000000000000000000ULL;
     char digits[kDigits];
-    int first = kDigits;
-    const auto writeWord = [&](std::uint64_t word, int count) {
-        for (int k = 0; k < count; ++k) {
-            digits[--first] = static_cast<char>('0' + word % 10);
-            word /= 10;
-        }
-    };
+    char* const end = digits + kDigits;
+    char* first = end;
     while (High64(scaled) != 0) {
         const Uint128 high = scaled / kTenTo19;
-        writeWord(static_cast<std::uint64_t>(scaled - high * kTenTo19), 19);
+        first = WriteDigitsBefore(first, Low64(scaled - high * kTenTo19), 19);
         scaled = high;
     }
-    for (std::uint64_t rest = Low64(scaled); rest != 0; rest /= 10) {
-        digits[--first] = static_cast<char>('0' + rest % 10);
-    }
-    while (kDigits - first < places + 1) digits[--first] = '0';
-    const int integerDigits = kDigits - first - places;
-    std::size_t length = 0;
-    if (sign) dest[length++] = '-';
-    for (int i = first; i < first + integerDigits; ++i) dest[length++] = digits[i];
-    if (places > 0) {
-        dest[length++] = decimalPoint;
-        for (int i = first + integerDigits; i < kDigits; ++i) dest[length++] = digits[i];
-    }
-    return length;
+    first = WriteDigitsBefore(first, Low64(scaled), places + 1 - static_cast<int>(end - first));
+    return LayOutScaledDigits(dest, first, end, sign, places, decimalPoint);
 }
 
 bool NearestDouble128(const Fraction128& value, double& nearest) {

@@ -104,23 +104,56 @@ double FixedTextValue(double x, int decimals, char decimalPoint);
 //   WriteScaledText(dest, 268, true, 2, ',') -> "-2,68";  (5, false, 3, '.') -> "0.005"
 // Inline: every amount shown is written by it, and amounts have few digits.
 inline constexpr std::size_t kMaxScaledTextLength = 1 + 20 + 1 + 19;
+
+// "00" to "99": the digits are written two at a time.
+inline constexpr char kDigitPairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The decimal digits of value, at least `minimum` of them (zeros before),
+// written backward so that they end just before `end`; returns their first.
+inline char* WriteDigitsBefore(char* end, std::uint64_t value, int minimum) {
+    char* p = end;
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100);
+        value /= 100;
+        p -= 2;
+        p[0] = kDigitPairs[2 * pair];
+        p[1] = kDigitPairs[2 * pair + 1];
+    }
+    if (value >= 10) {
+        p -= 2;
+        p[0] = kDigitPairs[2 * value];
+        p[1] = kDigitPairs[2 * value + 1];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    while (end - p < minimum) *--p = '0';
+    return p;
+}
+
+// The digits [first, end), at least places + 1 of them, as a fixed text
+// with `places` decimals and a minus before it when asked; into dest,
+// returns the length.
+inline std::size_t LayOutScaledDigits(char* dest, const char* first, const char* end, bool minus,
+                                      int places, char decimalPoint) {
+    char* out = dest;
+    if (minus) *out++ = '-';
+    const char* const point = end - places;
+    while (first != point) *out++ = *first++;
+    if (places > 0) {
+        *out++ = decimalPoint;
+        while (first != end) *out++ = *first++;
+    }
+    return static_cast<std::size_t>(out - dest);
+}
+
 inline std::size_t WriteScaledText(char* dest, std::uint64_t scaled, bool minus, int places,
                                    char decimalPoint) {
-    // The digits are written from the last, at least places + 1 of them, the
-    // point after the decimals.
-    int count = 1;
-    while (count < 20 && scaled >= kPowersOfTen[static_cast<std::size_t>(count)]) ++count;
-    const int shown = std::max(count, places + 1);
-    const std::size_t length =
-        static_cast<std::size_t>((minus ? 1 : 0) + shown + (places > 0 ? 1 : 0));
-    char* p = dest + length;
-    for (int k = 0; k < shown; ++k) {
-        if (k == places && places > 0) *--p = decimalPoint;
-        *--p = static_cast<char>('0' + scaled % 10);
-        scaled /= 10;
-    }
-    if (minus) *--p = '-';
-    return length;
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    const char* const first = WriteDigitsBefore(end, scaled, places + 1);
+    return LayOutScaledDigits(dest, first, end, minus, places, decimalPoint);
 }
 
 }  // namespace tarvex

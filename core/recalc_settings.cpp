@@ -30,4 +30,12 @@ std::uint32_t NationalRowsOf(const RecalcSettings& settings, int editedRow) {
     return rows;
 }
 
+std::uint32_t WrittenRowsOf(const RecalcSettings& settings, int editedRow) {
+    std::uint32_t rows = NationalRowsOf(settings, editedRow);
+    if (editedRow != kEuroRow && IsRowConverted(settings, kEuroRow)) {
+        rows |= std::uint32_t{1} << kEuroRow;
+    }
+    return rows;
+}
+
 }  // namespace tarvex

@@ -85,5 +85,8 @@ bool IsRowConverted(const RecalcSettings& settings, int row);
 // the converted rows but the euro row and the edited one. Its loops visit
 // them in table order, lowest bit first.
 std::uint32_t NationalRowsOf(const RecalcSettings& settings, int editedRow);
+// Every row stage 3 writes: the national rows, and the euro row when it is
+// converted and a national field was edited.
+std::uint32_t WrittenRowsOf(const RecalcSettings& settings, int editedRow);
 
 }  // namespace tarvex

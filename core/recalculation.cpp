@@ -74,7 +74,7 @@ TypedAmount EvaluateInDoubles(const std::string& filtered, const RecalcSettings&
     TypedAmount typed;
     const double value = EvaluateExpression(filtered.c_str(), &typed.error, settings.decimalPoint);
     if (typed.error != 0) {
-        typed.valueText = " ";
+        typed.valueText.assign(1, ' ');
         typed.carried.workText = filtered;
     } else {
         TypedDoubleValue(value, settings, workText, typed);
@@ -104,17 +104,16 @@ void ConvertInDoubles(const CarriedAmount& typedAmount, int editedRow,
         }
         // With the switch on, the euro amount carried on is its three-decimal
         // text (the triangulation step); without it, its 16-decimal one,
-        // which for most amounts reads back as the amount itself.
-        if (record != nullptr || settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
+        // which for most amounts reads back as the amount itself. The text
+        // is written for a record; the number it reads back is known without
+        // reading it.
+        if (record != nullptr) {
+            WriteCarriedEuro(exactEuro, settings.roundEuro, point, record->euroWork);
+        }
+        if (settings.roundEuro || !ReadsBackAtSixteenDecimals(exactEuro)) {
             if (record != nullptr || euroCarried != nullptr ||
                 NationalRowsOf(settings, editedRow) != 0) {
-                if (record != nullptr) {
-                    CarriedEuro carried = CarryEuroOn(exactEuro, settings.roundEuro, point);
-                    euro = carried.value;
-                    record->euroWork = std::move(carried.text);
-                } else {
-                    euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
-                }
+                euro = CarriedEuroValue(exactEuro, settings.roundEuro, point);
             }
         } else {
             euro = exactEuro;
@@ -180,7 +179,7 @@ TypedAmount EvaluateExactly(const std::string& filtered, const RecalcSettings& s
         EvaluateExpressionExact(filtered.c_str(), &typed.error, settings.decimalPoint);
     if (typed.error != 0) {
         // The conversion goes on with the leading number of the filtered text.
-        typed.valueText = " ";
+        typed.valueText.assign(1, ' ');
         typed.carried.exact = ReadExactNumber(filtered, settings.decimalPoint);
         return typed;
     }
@@ -274,7 +273,7 @@ TypedAmount RefusedTypedAmount(const AmountReading& reading, const RecalcSetting
     TypedAmount typed;
     typed.error = kExprSyntax;
     typed.refusal = reading.refusal;
-    typed.valueText = " ";
+    typed.valueText.assign(1, ' ');
     if (settings.arithmetic == Arithmetic::kExact) {
         typed.carried.exact = ReadExactNumber(reading.plain, settings.decimalPoint);
     } else {
@@ -312,8 +311,15 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
     return typed;
 }
 
+void CopyWrittenTexts(const FieldTexts& texts, std::uint32_t rows, FieldTexts& to) {
+    for (; rows != 0; rows &= rows - 1) {
+        const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+        to[row] = texts[row];
+    }
+}
+
 bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
-                      TypedAmount& typed) {
+                      TypedAmount& typed, bool workText) {
     if (settings.decimalPoint != '.' && settings.decimalPoint != ',') return false;
     if (settings.arithmetic == Arithmetic::kExact) {
         ExactNumber value;
@@ -323,7 +329,7 @@ bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
     }
     double value = 0.0;
     if (!EvaluatePlainAmount(number, settings.negated, value)) return false;
-    TypedDoubleValue(value, settings, false, typed);
+    TypedDoubleValue(value, settings, workText, typed);
     return true;
 }
 
@@ -357,7 +363,7 @@ void ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
         ConvertInDoubles(carried, editedRow, settings, texts, record, euroCarried);
     }
     if (record != nullptr) {
-        record->texts = texts;
+        CopyWrittenTexts(texts, WrittenRowsOf(settings, editedRow), record->texts);
         record->converted = true;
     }
 }

@@ -111,8 +111,15 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
 // working text, the number not read again. False, with typed untouched,
 // when the number is to be read from the text: more digits than the
 // shortcut takes, or a decimal point other than '.' and ','.
+// With workText, a double value's working text is written too, as a record
+// needs it.
 bool TypedPlainAmount(const PlainNumber& number, const RecalcSettings& settings,
-                      TypedAmount& typed);
+                      TypedAmount& typed, bool workText = false);
+
+// The texts of the rows set in `rows` (bit i for row i) copied into `to`:
+// a record's, of the rows stage 3 wrote (WrittenRowsOf), the others left as
+// BeginRecord cleared them.
+void CopyWrittenTexts(const FieldTexts& texts, std::uint32_t rows, FieldTexts& to);
 
 // Stage 2 for an amount known exactly (a ledger's total): in exact
 // arithmetic the value itself; in doubles the evaluation of its text (every

@@ -1,6 +1,8 @@
 #include "core/text_escape.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "core/cp1252.h"
 #include "core/utf8.h"
@@ -83,11 +85,43 @@ std::string PrintableBytes(std::string_view bytes) {
     return out;
 }
 
+namespace {
+
+bool NeedsTsvQuotes(char c) { return c == '"' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Whether a byte of the eight in word may need the quotes: a quote, or a
+// byte below 0x0E (tab, line feed and carriage return among them). Exact for
+// the quote; the other controls below 0x0E only send the text to the byte
+// by byte look, which tells them apart.
+bool MayNeedTsvQuotes(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const std::uint64_t quotes = word ^ (kOnes * '"');
+    const std::uint64_t hasQuote = (quotes - kOnes) & ~quotes & kHighs;
+    const std::uint64_t hasLow = (word - kOnes * 0x0E) & ~word & kHighs;
+    return (hasQuote | hasLow) != 0;
+}
+
+// Every working line goes through here, most of its texts numbers and
+// words: eight bytes are looked at at once.
+bool TsvFieldNeedsQuotes(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    if (size < 8) return std::any_of(p, p + size, NeedsTsvQuotes);
+    // The last eight bytes, which may overlap the words before them, end the look.
+    std::uint64_t word = 0;
+    for (std::size_t at = 0;; at += 8) {
+        if (at > size - 8) at = size - 8;
+        std::memcpy(&word, p + at, sizeof word);
+        if (MayNeedTsvQuotes(word) && std::any_of(p + at, p + at + 8, NeedsTsvQuotes)) return true;
+        if (at == size - 8) return false;
+    }
+}
+
+}  // namespace
+
 void AppendTsvField(std::string& line, std::string_view text) {
-    const bool quote = std::any_of(text.begin(), text.end(), [](char c) {
-        return c == '"' || c == '\t' || c == '\r' || c == '\n';
-    });
-    if (!quote) {
+    if (!TsvFieldNeedsQuotes(text)) {
         line.append(text);
         return;
     }

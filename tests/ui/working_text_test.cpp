@@ -5,9 +5,11 @@
 // holds, '%.15g') and exact fractions (100 / 1.95583 = 51.1291881196218485...).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "converter/working_numbers.h"
 #include "converter/working_text.h"
 #include "core/recalculation.h"
 #include "tests/support/converted.h"
@@ -158,6 +160,33 @@ const WorkingCase kCases[] = {
       "rounded to 2 decimal places: 989,999,130,803,800,960.00 ITL",
       std::string("exact: 989,999,130,803,800,976.4294442768543278") + kEllipsis +
           " → 989,999,130,803,800,976.43 (without \"Calculate as Tarvex 2.5 (floating point)\")"}},
+    // A quotient that ends shows no "…", whatever the rate's denominator
+    // (340,75 is 1363/4); one that does not end shows it.
+    {"EurFromGrdEndingQuotientGerman",
+     "681,5",
+     kRowGrd,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kRowEur,
+     {"681,5 GRD ÷ 340,75 = 2 EUR", "auf 2 Dezimalstellen gerundet: 2,00 EUR"}},
+    {"EurFromDemEndingQuotientGerman",
+     "19,5583",
+     kRowDem,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kRowEur,
+     {"19,558299999999999 DEM ÷ 1,95583 = 10 EUR", "auf 2 Dezimalstellen gerundet: 10,00 EUR"}},
+    {"EurFromGrdQuarterGerman",
+     "0,25",
+     kRowGrd,
+     true,
+     false,
+     Arithmetic::kDouble,
+     kRowEur,
+     {std::string("0,25 GRD ÷ 340,75 = 0,0007336757153338") + kEllipsis + " EUR",
+      "auf 2 Dezimalstellen gerundet: 0,00 EUR"}},
     {"EurFromDemSwitchOnGerman",
      "100",
      kRowDem,
@@ -541,3 +570,32 @@ TEST(RecalcRecord, LeavesTheComputedTextsAsTheyAre) {
 }
 
 }  // namespace
+
+// A double product is shown to the 15 significant digits a double holds
+// ('%.15g' written out fixed), grouped under the record's marks, at any
+// magnitude.
+TEST(WorkingNumbers, DoubleShowsFifteenSignificantDigits) {
+    tarvex::RecalcRecord record;
+    record.settings = Settings(true, false, Arithmetic::kDouble);
+    const tarvex::WorkingNumbers numbers(record);
+    const struct {
+        double x;
+        const char* shown;
+    } cases[] = {
+        {8507.149793999999, "8.507,149794"},
+        {-2.5, "-2,5"},
+        {1.5e-7, "0,00000015"},
+        {123456789012345678.0, "123.456.789.012.346.000"},
+        {1e20, "100.000.000.000.000.000.000"},
+        {0.0, "0"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numbers.Double(c.x), c.shown) << c.x;
+        std::string appended = "x = ";
+        numbers.AppendDouble(appended, c.x);
+        EXPECT_EQ(appended, std::string("x = ") + c.shown) << c.x;
+    }
+}
