@@ -46,7 +46,7 @@ void CsvConversion::AddToTotal(int sourceRow, const std::string& cell, const Out
         source.decimals = std::max({source.decimals, DecimalsWritten(outcome.plain, plainPoint),
                                     std::clamp(m_recalc.places, 0, kMaxPlaces)});
         if (m_recalc.IsExact()) {
-            source.sum.Add(outcome.exactValue);
+            source.sum.Add(outcome.exactValue.Value());
         } else if (const auto exact = ExactValueOf(outcome.plain, m_recalc)) {
             source.sum.Add(*exact);
         }

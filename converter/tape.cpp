@@ -83,7 +83,7 @@ bool Tape::Add(std::string_view typed, int row, const RecalcSettings& settings) 
     line.exact = ExactValueOf(value, settings);
     line.value = std::move(value);
     line.hasValue = true;
-    m_total += line.exact;
+    Sum() += line.exact;
     ShowTotal();
     return true;
 }
@@ -116,7 +116,7 @@ void Tape::Compute(const RecalcSettings& settings) {
     m_settings = settings;
     m_computed = true;
     m_lines.resize(m_entries.size());
-    m_total = 0;
+    if (m_total) *m_total = 0;
     m_leftOut = 0;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         TapeLine& line = m_lines[i];
@@ -125,7 +125,7 @@ void Tape::Compute(const RecalcSettings& settings) {
         line.hasValue = !line.value.empty();
         if (line.hasValue) {
             line.exact = ExactValueOf(line.value, settings);
-            m_total += line.exact;
+            Sum() += line.exact;
         } else {
             line.exact = 0;
             ++m_leftOut;
@@ -135,9 +135,19 @@ void Tape::Compute(const RecalcSettings& settings) {
     ShowTotal();
 }
 
+const mpq_class& Tape::Total() const {
+    static const mpq_class zero;
+    return m_total ? *m_total : zero;
+}
+
+mpq_class& Tape::Sum() {
+    if (!m_total) m_total.emplace();
+    return *m_total;
+}
+
 void Tape::ShowTotal() {
     // Every value has the places in force, so their sum has them exactly.
-    m_totalText = Cp1252ToUtf8(GroupedAmountText(PlainText(m_total), Places(),
+    m_totalText = Cp1252ToUtf8(GroupedAmountText(PlainText(Total()), Places(),
                                                  m_settings.decimalPoint, m_settings.separator));
 }
 

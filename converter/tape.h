@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +82,7 @@ class Tape {
     const std::vector<TapeLine>& Lines() const { return m_lines; }
     // The total as the window shows an amount (grouped, the places in force).
     const std::string& TotalText() const { return m_totalText; }
-    const mpq_class& Total() const { return m_total; }
+    const mpq_class& Total() const;
     // Entries without a value under the settings, left out of the total.
     int LeftOut() const { return m_leftOut; }
     // The settings the lines were computed with.
@@ -101,7 +102,10 @@ class Tape {
     std::vector<TapeEntry> m_entries;
     int m_currency = kEuroRow;
     std::vector<TapeLine> m_lines;
-    mpq_class m_total;
+    // Made when the first line is added: a window whose tape holds no line
+    // touches no GMP number.
+    mpq_class& Sum();
+    std::optional<mpq_class> m_total;
     std::string m_totalText;
     int m_leftOut = 0;
     RecalcSettings m_settings;

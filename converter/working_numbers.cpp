@@ -135,10 +135,32 @@ void WorkingNumbers::AppendExact(std::string& out, const mpz_class& num, const m
 bool WorkingNumbers::AppendExact128(std::string& out, const mpz_class& num, const mpz_class& den,
                                     int decimals) const {
     Fraction128 value;
-    if (decimals > kMaxPowerOfTen128 || !Magnitude128Of(num, value.num) ||
-        !Magnitude128Of(den, value.den)) {
-        return false;
+    if (!Magnitude128Of(num, value.num) || !Magnitude128Of(den, value.den)) return false;
+    value.negative = (sgn(num) < 0) != (sgn(den) < 0);
+    return AppendExact128(out, value, decimals);
+}
+
+void WorkingNumbers::AppendExact(std::string& out, const ExactNumber& q, int decimals) const {
+    const Fraction128* small = q.Small();
+    if (small == nullptr || !AppendExact128(out, *small, decimals)) {
+        AppendExact(out, q.Value(), decimals);
     }
+}
+
+void WorkingNumbers::AppendExact(std::string& out, const ExactInteger& num, const ExactInteger& den,
+                                 int decimals) const {
+    Fraction128 value;
+    bool denNegative = false;
+    if (num.In128(value.num, value.negative) && den.In128(value.den, denNegative) &&
+        value.den != 0) {
+        value.negative = value.negative != denNegative;
+        if (AppendExact128(out, value, decimals)) return;
+    }
+    AppendExact(out, num.Value(), den.Value(), decimals);
+}
+
+bool WorkingNumbers::AppendExact128(std::string& out, Fraction128 value, int decimals) const {
+    if (decimals > kMaxPowerOfTen128) return false;
     // A quotient that ends before the decimals asked for is written with its
     // own: the zeros after them would be dropped.
     if (const int ending = EndingDecimals(value.den); ending >= 0 && ending < decimals) {
@@ -158,7 +180,7 @@ bool WorkingNumbers::AppendExact128(std::string& out, const mpz_class& num, cons
         quotient = scaled / value.den;
         cut = scaled - quotient * value.den != 0;
     }
-    const bool negative = (sgn(num) < 0) != (sgn(den) < 0);
+    const bool negative = value.negative;
     char fixed[kMaxFixedText128Length];
     const std::size_t length = FixedText128(fixed, quotient, negative, decimals, m_point);
     if (quotient == 0 && cut && negative) out += '-';

@@ -54,6 +54,10 @@ class WorkingNumbers {
     }
     void AppendExact(std::string& out, const mpz_class& num, const mpz_class& den,
                      int decimals) const;
+    // The same for the numbers of a record, in 128 bits while they fit.
+    void AppendExact(std::string& out, const ExactNumber& q, int decimals = kWorkingDecimals) const;
+    void AppendExact(std::string& out, const ExactInteger& num, const ExactInteger& den,
+                     int decimals) const;
 
     // The conversion rate of a row, as the table writes it.
     void AppendRate(std::string& out, int row) const;
@@ -64,6 +68,8 @@ class WorkingNumbers {
     // always fit.
     bool AppendExact128(std::string& out, const mpz_class& num, const mpz_class& den,
                         int decimals) const;
+    // value's sign is the quotient's; value.den is not 0.
+    bool AppendExact128(std::string& out, Fraction128 value, int decimals) const;
     // Appends a fixed text in the record's decimal point, its trailing zeros
     // dropped when asked, with the written marks and grouped, in UTF-8.
     void AppendGrouped(std::string& out, std::string_view fixed, bool trim) const;

@@ -259,8 +259,8 @@ const std::string& RecalcWorking::CarriedEuroAmount() const {
             text = CarriedTypedAmount();
         }
     } else if (r.settings.roundEuro) {
-        text = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact, 3), 3,
-                                                      r.settings.decimalPoint)
+        text = numbers.Kept(exact ? FixedTextOfScaled(RoundToScaled(r.euroCarriedExact.Value(), 3),
+                                                      3, r.settings.decimalPoint)
                                   : r.euroWork);
     } else if (exact) {
         numbers.AppendExact(text, r.euroCarriedExact);

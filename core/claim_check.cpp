@@ -83,7 +83,10 @@ SourceAmount ReadSourceAmount(std::string_view text, int row, bool negative,
     SourceAmount source;
     source.empty = outcome.emptyText;
     source.readable = outcome.HasValue() && !outcome.emptyText;
-    if (source.readable) source.value = negative ? mpq_class(-outcome.exactValue) : outcome.exactValue;
+    if (source.readable) {
+        source.value = outcome.exactValue.Value();
+        if (negative) source.value = -source.value;
+    }
     return source;
 }
 

@@ -43,7 +43,7 @@ RecalcRecord* Begin(Outcome& outcome, int sourceRow, const RecalcSettings& setti
     outcome.plain.clear();
     outcome.beeps = 0;
     outcome.valueText.clear();
-    outcome.exactValue = 0;
+    outcome.exactValue = ExactNumber();
     for (std::string& field : outcome.fields) field.clear();
     outcome.hasSteps = withSteps;
     RecalcRecord* record = withSteps ? &outcome.steps : nullptr;
@@ -100,7 +100,7 @@ void Finish(TypedAmount&& typed, bool threw, Outcome& outcome, RecalcRecord* rec
         if (outcome.refusal == AmountRefusal::kNone) outcome.refusal = typed.refusal;
         outcome.valueText = std::move(typed.valueText);
         if (!WritesAscii(settings)) MakeUtf8(outcome.valueText);
-        if (settings.IsExact()) typed.carried.exact.AssignTo(outcome.exactValue);
+        if (settings.IsExact()) outcome.exactValue = typed.carried.exact;
     }
     bool converted = false;
     try {
@@ -271,7 +271,7 @@ void ConvertAmount(const mpq_class& amount, int sourceRow, const RecalcSettings&
         record->valueText = typed.valueText;
         record->error = typed.error;
         record->evaluated = !threw;
-        if (settings.IsExact()) typed.carried.exact.AssignTo(record->typedExact);
+        if (settings.IsExact()) record->typedExact = typed.carried.exact;
         else record->typedWork = typed.carried.workText;
     }
     Finish(std::move(typed), threw, outcome, record);

@@ -10,6 +10,7 @@
 
 #include "core/amount_reader.h"
 #include "core/currency.h"
+#include "core/exact_number.h"
 #include "core/recalc_record.h"
 #include "core/recalc_settings.h"
 
@@ -76,9 +77,10 @@ struct Outcome {
     std::string plain;
 
     // The evaluated amount with the places in force (grouped), or " " when
-    // there is none; as exact value when the arithmetic is exact.
+    // there is none; as exact value when the arithmetic is exact (0 else),
+    // in 128 bits when it fits.
     std::string valueText;
-    mpq_class exactValue;
+    ExactNumber exactValue;
 
     // Every row's text as the window shows it; the source row's is empty
     // (the field keeps what was typed), and so are rows not converted.

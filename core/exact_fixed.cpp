@@ -15,12 +15,18 @@
 namespace tarvex {
 namespace {
 
-// Every rate in 128 bits, read once from the exact rates.
+// Every rate in 128 bits, read once from the rate's text as the exact rates
+// are, without a GMP number on the way.
 const Fraction128& RateIn128(int row) {
     static const std::array<Fraction128, kAllCurrencyCount> rates = [] {
         std::array<Fraction128, kAllCurrencyCount> table{};
         for (int i = 1; i < kAllCurrencyCount; ++i) {
-            Fraction128Of(ExactRateOf(i), table[static_cast<std::size_t>(i)]);
+            const ExactNumber rate = ReadExactNumber(kCurrencyTable[i].rateText, '.');
+            if (const Fraction128* small = rate.Small()) {
+                table[static_cast<std::size_t>(i)] = *small;
+            } else {
+                Fraction128Of(ExactRateOf(i), table[static_cast<std::size_t>(i)]);
+            }
         }
         return table;
     }();
@@ -121,22 +127,22 @@ bool ConvertIn128(const Fraction128& amount, int editedRow, const RecalcSettings
                             RowPlaces(settings, row, places), settings);
     }
     if (record == nullptr) return true;
-    // Assigned into the record's numbers, which keep their limbs.
+    // Into the record in 128 bits, as computed here.
     // Without the switch the euro amount carried on is the quotient itself,
     // already in lowest terms.
     if (editedRow != kEuroRow) {
-        AssignMpq128(settings.roundEuro ? InLowestTerms(exactEuro, negative) : carried,
-                     record->euroExact);
+        record->euroExact =
+            ExactNumber(settings.roundEuro ? InLowestTerms(exactEuro, negative) : carried);
     }
-    AssignMpq128(carried, record->euroCarriedExact);
+    record->euroCarriedExact = ExactNumber(carried);
     // The products as the GMP steps leave them: the carried euro's numerator
     // and denominator in lowest terms times the rate's, not reduced.
     for (std::uint32_t rows = nationalRows; rows != 0; rows &= rows - 1) {
         const int row = std::countr_zero(rows);
         const Fraction128& rate = RateIn128(row);
         RecalcRecord::Row& entry = record->rows[static_cast<std::size_t>(row)];
-        AssignMpz128(carried.num * rate.num, carried.negative, entry.productNum);
-        AssignMpz128(carried.den * rate.den, false, entry.productDen);
+        entry.productNum.Assign128(carried.num * rate.num, carried.negative);
+        entry.productDen.Assign128(carried.den * rate.den, false);
     }
     return true;
 }

@@ -119,6 +119,16 @@ void ExactNumber::AssignTo(mpq_class& out) const {
     out = 0;
 }
 
+bool operator==(const ExactNumber& a, const ExactNumber& b) {
+    const Fraction128* x = a.Small();
+    const Fraction128* y = b.Small();
+    if (x != nullptr && y != nullptr) {
+        // Both in lowest terms: equal parts, and the sign unless both are 0.
+        return x->num == y->num && x->den == y->den && (x->negative == y->negative || x->num == 0);
+    }
+    return a.Value() == b.Value();
+}
+
 double ExactNumber::ToDouble() const {
     double nearest = 0.0;
     switch (m_form) {

@@ -61,6 +61,10 @@ class ExactNumber {
     // Bits of numerator and denominator, the measure kMaxExactBits limits.
     std::size_t Bits() const;
 
+    // Equal values, whichever form holds them; a value not finite is 0 here,
+    // as Value() has it.
+    friend bool operator==(const ExactNumber& a, const ExactNumber& b);
+
   private:
     enum class Form : unsigned char { kSmall, kGmp, kNonFinite };
     Form m_form = Form::kSmall;
@@ -68,6 +72,44 @@ class ExactNumber {
     // Only a value held in GMP has one: an mpq_class allocates when it is made.
     std::optional<mpq_class> m_gmp;
     double m_nonFinite = 0.0;
+};
+
+// An integer held in 128 bits with a sign while it fits, else in GMP: a
+// product of the working before rounding, numerator or denominator. The GMP
+// form is made on first use and keeps its storage from then on.
+class ExactInteger {
+  public:
+    ExactInteger() = default;  // 0
+    void Assign128(Uint128 magnitude, bool negative) {
+        m_inGmp = false;
+        m_magnitude = magnitude;
+        m_negative = negative && magnitude != 0;
+    }
+    // The GMP form, for steps that compute into it.
+    mpz_class& Gmp() {
+        if (!m_gmp) m_gmp.emplace();
+        m_inGmp = true;
+        return *m_gmp;
+    }
+    // The magnitude and sign when held in 128 bits; false when in GMP.
+    bool In128(Uint128& magnitude, bool& negative) const {
+        magnitude = m_magnitude;
+        negative = m_negative;
+        return !m_inGmp;
+    }
+    mpz_class Value() const { return m_inGmp ? *m_gmp : MpzOf128(m_magnitude, m_negative); }
+    friend bool operator==(const ExactInteger& a, const ExactInteger& b) {
+        if (!a.m_inGmp && !b.m_inGmp) {
+            return a.m_magnitude == b.m_magnitude && a.m_negative == b.m_negative;
+        }
+        return a.Value() == b.Value();
+    }
+
+  private:
+    bool m_inGmp = false;
+    bool m_negative = false;
+    Uint128 m_magnitude = 0;
+    std::optional<mpz_class> m_gmp;
 };
 
 // The nearest double to q, ties to even; +-infinity beyond the double range.

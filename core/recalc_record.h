@@ -7,6 +7,7 @@
 
 #include "core/amount_reader.h"
 #include "core/currency.h"
+#include "core/exact_number.h"
 #include "core/recalc_settings.h"
 
 // What one recalculation computed, step by step, as the stages of
@@ -16,8 +17,10 @@
 // text only when asked (converter/working_text.h).
 //
 // The record is meant to be reused: the window keeps one and hands it to
-// every recalculation, so the strings and GMP numbers keep their storage and
-// recording a keystroke allocates nothing once they have grown.
+// every recalculation, so the strings keep their storage and recording a
+// keystroke allocates nothing once they have grown. The exact numbers are
+// held in 128 bits while they fit there, as the 128-bit steps compute them,
+// so a common amount touches no GMP number at all.
 
 namespace tarvex {
 
@@ -52,19 +55,19 @@ struct RecalcRecord {
     // working text (after a failed evaluation, the text's leading number).
     double typedRead = 0.0;
     std::string typedWork;  // double arithmetic: the working text carried on
-    mpq_class typedExact;   // exact arithmetic: the amount carried on
+    ExactNumber typedExact;  // exact arithmetic: the amount carried on
 
     // Stage 3, national field edited: the euro amount before and after the
     // triangulation step, and the euro field's places.
     int euroPlaces = 2;
     double euro = 0.0;    // double: amount / rate
-    mpq_class euroExact;  // exact: amount / rate
+    ExactNumber euroExact;  // exact: amount / rate
     // The euro amount the national fields are computed from: in double
     // arithmetic the working text read back (16 decimals, or 3 with the
     // switch), in exact arithmetic the amount itself.
     std::string euroWork;
     double euroCarried = 0.0;
-    mpq_class euroCarriedExact;
+    ExactNumber euroCarriedExact;
 
     // Stage 3, each national field filled: the product before rounding (in
     // exact arithmetic as numerator and denominator, not reduced) and the
@@ -72,8 +75,8 @@ struct RecalcRecord {
     // stay unused.
     struct Row {
         double product = 0.0;
-        mpz_class productNum;
-        mpz_class productDen;
+        ExactInteger productNum;
+        ExactInteger productDen;
     };
     std::array<Row, kAllCurrencyCount> rows;
     std::array<std::string, kAllCurrencyCount> texts;

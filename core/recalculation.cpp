@@ -196,7 +196,7 @@ void ConvertExactlyInGmp(const mpq_class& amount, int editedRow, const RecalcSet
         if (IsRowConverted(settings, kEuroRow)) {
             texts[kEuroRow] = ExactAmountText(euro, EuroPlaces(settings), settings);
         }
-        if (record != nullptr) record->euroExact = euro;
+        if (record != nullptr) record->euroExact = ExactNumber(euro);
         // Triangulation: the euro amount goes on rounded to three decimals.
         if (settings.roundEuro) {
             euro = mpq_class(RoundToScaled(euro, 3), 1000);
@@ -204,17 +204,19 @@ void ConvertExactlyInGmp(const mpq_class& amount, int editedRow, const RecalcSet
         }
     }
     if (euroCarried != nullptr) *euroCarried = NearestDouble(euro);
-    if (record != nullptr) record->euroCarriedExact = euro;
+    if (record != nullptr) record->euroCarriedExact = ExactNumber(euro);
     // euro x rate as a plain quotient: reducing each product first would cost
     // more than it saves. With a record the products are computed in it.
     mpz_class localNum;
     mpz_class localDen;
     for (std::uint32_t rows = NationalRowsOf(settings, editedRow); rows != 0; rows &= rows - 1) {
         const int row = std::countr_zero(rows);
-        mpz_class& num =
-            record != nullptr ? record->rows[static_cast<std::size_t>(row)].productNum : localNum;
-        mpz_class& den =
-            record != nullptr ? record->rows[static_cast<std::size_t>(row)].productDen : localDen;
+        mpz_class& num = record != nullptr
+                             ? record->rows[static_cast<std::size_t>(row)].productNum.Gmp()
+                             : localNum;
+        mpz_class& den = record != nullptr
+                             ? record->rows[static_cast<std::size_t>(row)].productDen.Gmp()
+                             : localDen;
         const mpq_class& rate = ExactRateOf(row);
         mpz_mul(num.get_mpz_t(), euro.get_num_mpz_t(), rate.get_num_mpz_t());
         mpz_mul(den.get_mpz_t(), euro.get_den_mpz_t(), rate.get_den_mpz_t());
@@ -302,7 +304,7 @@ TypedAmount EvaluateTypedAmount(const std::string& filtered, const RecalcSetting
         if (refused) record->refusedPlain = reading->plain;
         record->valueText = typed.valueText;
         if (exact) {
-            typed.carried.exact.AssignTo(record->typedExact);
+            record->typedExact = typed.carried.exact;
         } else {
             record->typedWork = typed.carried.workText;
         }
@@ -356,7 +358,7 @@ void ConvertCarriedAmount(const CarriedAmount& carried, int editedRow,
                           const RecalcSettings& settings, FieldTexts& texts, RecalcRecord* record,
                           double* euroCarried) {
     const bool exact = settings.arithmetic == Arithmetic::kExact;
-    if (record != nullptr && exact) carried.exact.AssignTo(record->typedExact);
+    if (record != nullptr && exact) record->typedExact = carried.exact;
     if (exact) {
         ConvertExactly(carried.exact, editedRow, settings, texts, record, euroCarried);
     } else {
