@@ -2,11 +2,13 @@
 // the window ignores (with a beep) ever turns a text into another number.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/conversion.h"
+#include "core/exact_rates.h"
 #include "core/utf8.h"
 
 namespace tarvex::test {
@@ -99,6 +101,77 @@ TEST(ConversionOfAnAmount, StartsFromTheExactValue) {
         EXPECT_EQ(outcome.valueText, "10,25");
         EXPECT_EQ(outcome.fields[kEuroRow], "5,24");
         EXPECT_TRUE(outcome.HasValue());
+    }
+}
+
+// GMP's allocations while one lives, counted through its memory functions.
+class GmpAllocations {
+  public:
+    GmpAllocations() {
+        mp_get_memory_functions(&s_allocate, &s_reallocate, &s_free);
+        s_count = 0;
+        mp_set_memory_functions(
+            [](std::size_t size) {
+                ++s_count;
+                return s_allocate(size);
+            },
+            [](void* block, std::size_t oldSize, std::size_t newSize) {
+                ++s_count;
+                return s_reallocate(block, oldSize, newSize);
+            },
+            s_free);
+    }
+    ~GmpAllocations() { mp_set_memory_functions(s_allocate, s_reallocate, s_free); }
+    GmpAllocations(const GmpAllocations&) = delete;
+    GmpAllocations& operator=(const GmpAllocations&) = delete;
+    int Count() const { return s_count; }
+
+  private:
+    static inline void* (*s_allocate)(std::size_t) = nullptr;
+    static inline void* (*s_reallocate)(void*, std::size_t, std::size_t) = nullptr;
+    static inline void (*s_free)(void*, std::size_t) = nullptr;
+    static inline int s_count = 0;
+};
+
+// An outcome with its working, made and filled in exact arithmetic: an amount
+// whose every number fits 128 bits makes no GMP number, one that does not fit
+// is computed in GMP; the numbers are the same either way.
+TEST(ConversionStorage, TouchesGmpOnlyForAValueBeyond128Bits) {
+    struct Case {
+        const char* text;
+        bool inGmp;
+        mpq_class value;
+    };
+    const mpq_class big("99999999999999999999");
+    const Case cases[] = {
+        {"100", false, mpq_class(100)},
+        {"-0,42", false, mpq_class(-42, 100)},
+        {"99999999999999999999*99999999999999999999", true, big * big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        mpq_class value = c.value;
+        value.canonicalize();
+        auto outcome = std::make_unique<Outcome>();
+        int allocations = 0;
+        {
+            const GmpAllocations counted;
+            Convert(c.text, kDem, German(Arithmetic::kExact), *outcome, true);
+            allocations = counted.Count();
+        }
+        EXPECT_EQ(allocations != 0, c.inGmp) << allocations;
+        ASSERT_TRUE(outcome->HasValue());
+        const RecalcRecord& steps = outcome->steps;
+        EXPECT_EQ(outcome->exactValue.Value(), value);
+        EXPECT_EQ(steps.typedExact.Value(), value);
+        const mpq_class euro = value / ExactRateOf(kDem);
+        EXPECT_EQ(steps.euroExact.Value(), euro);
+        EXPECT_EQ(steps.euroCarriedExact.Value(), euro);
+        // The products are euro x rate, not reduced.
+        constexpr int kBef = 2;
+        const mpq_class& rate = ExactRateOf(kBef);
+        EXPECT_EQ(steps.rows[kBef].productNum.Value(), euro.get_num() * rate.get_num());
+        EXPECT_EQ(steps.rows[kBef].productDen.Value(), euro.get_den() * rate.get_den());
     }
 }
 
