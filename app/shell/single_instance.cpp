@@ -1,7 +1,6 @@
 #include "app/shell/single_instance.h"
 
 #include <QDir>
-#include <QThreadPool>
 #include <memory>
 #include <utility>
 
@@ -25,11 +24,9 @@ bool SingleInstance::Acquire() {
 }
 
 void SingleInstance::AcquireInBackground() {
-    auto attempt = std::make_shared<std::promise<bool>>();
-    m_acquiring = attempt->get_future();
     // Acquire waits for the answer before it reads or changes anything the
     // attempt writes (the directory's name, the lock).
-    QThreadPool::globalInstance()->start([this, attempt] { attempt->set_value(AcquireHere()); });
+    m_acquiring = std::async(std::launch::async, [this] { return AcquireHere(); });
 }
 
 bool SingleInstance::AcquireHere() {

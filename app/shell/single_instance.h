@@ -32,11 +32,10 @@ class SingleInstance {
     // AcquireInBackground, the answer of that attempt, waited for.
     bool Acquire();
 
-    // Starts Acquire's work on a worker thread of Qt's global pool and
-    // returns at once: making the private directory and writing the lock
-    // (which QLockFile flushes to the disk) then go on while the caller does
-    // something else, such as connecting to the display. Needs no Qt
-    // application object yet.
+    // Starts Acquire's work on a thread of its own and returns at once:
+    // making the private directory and writing the lock (which QLockFile
+    // flushes to the disk) then go on while the caller does something else,
+    // such as connecting to the display. Needs no Qt application object yet.
     void AcquireInBackground();
 
     // First copy: answers later copies' requests with `raise`, which brings
